@@ -1,0 +1,252 @@
+#include "umain.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/readings.h"
+#include "settings.h"
+#include "widgets/bevelpanel.h"
+#include "widgets/desktop.h"
+#include "widgets/linklabel.h"
+#include "widgets/spinedit.h"
+
+namespace {
+
+// Records what the window asks of the desktop instead of showing boxes or opening programs.
+class FakeDesktop final : public Desktop {
+ public:
+  void showMessage(QWidget*, const QString& text) override { messages.push_back(text); }
+  void openAddress(QWidget*, const QString& address) override { addresses.push_back(address); }
+
+  std::vector<QString> messages;
+  std::vector<QString> addresses;
+};
+
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), utf8.size()); }
+
+class TfmainTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<Tfmain>(desktop);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+
+  void TearDown() override {
+    window.reset();
+    QApplication::processEvents();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      EXPECT_FALSE(widget->isVisible()) << "left open: " << widget->objectName().toStdString();
+    }
+  }
+
+  template <typename T>
+  T* Control(const char* name) {
+    T* control = window->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  BevelPanel* Cell(int k) { return Control<BevelPanel>(("Kvadrel_panel_" + std::to_string(k)).c_str()); }
+
+  std::vector<QString> Captions() {
+    std::vector<QString> captions;
+    for (int k = 1; k <= 9; ++k) captions.push_back(Cell(k)->text());
+    return captions;
+  }
+  QStringList PaneLines() { return Control<QPlainTextEdit>("RichEdit1")->toPlainText().split('\n'); }
+
+  void TypeYear(const QString& text) {
+    SpinEdit* year = Control<SpinEdit>("YEAR");
+    year->setFocus();
+    QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(year, Qt::Key_Delete);
+    for (QChar c : text) {  // typed one key at a time, Cyrillic letters included
+      QTest::sendKeyEvent(QTest::Click, year, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    ASSERT_EQ(year->text(), text);
+  }
+
+  FakeDesktop desktop;
+  std::unique_ptr<Tfmain> window;
+};
+
+TEST_F(TfmainTest, EnterInDayRightAfterStartComputesTheFirstOfJanuary2000) {
+  EXPECT_EQ(Control<QComboBox>("DAY")->currentText(), "1");
+  EXPECT_EQ(Control<QComboBox>("MONTH")->currentText(), "Января");
+  EXPECT_EQ(Control<SpinEdit>("YEAR")->text(), "2000");
+  EXPECT_EQ(Captions(), std::vector<QString>(9));
+  EXPECT_TRUE(Control<QPlainTextEdit>("RichEdit1")->toPlainText().isEmpty());
+
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+
+  EXPECT_EQ(Captions(), (std::vector<QString>{"11", "2", "", "4444", "", "", "", "88", ""}));
+  const QStringList expected = {
+      Text(kvadrel::CellReading(1, 11)), Text(kvadrel::CellReading(2, 2)),
+      Text(kvadrel::CellReading(4, 4444)), Text(kvadrel::CellReading(5, 0)),
+      Text(kvadrel::CellReading(6, 0)), Text(kvadrel::CellReading(7, 0)),
+      Text(kvadrel::CellReading(8, 88)), Text(kvadrel::CellReading(9, 0))};
+  EXPECT_EQ(PaneLines(), expected);
+  EXPECT_TRUE(PaneLines()[0].startsWith("Характер, близкий к эгоистическому."));
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(TfmainTest, EveryDateControlAndThePaneComputeOnEnterLikeTheButton) {
+  QTest::mouseClick(Control<QToolButton>("SpeedButton1"), Qt::LeftButton);
+  const std::vector<QString> first = Captions();
+  const QStringList first_lines = PaneLines();
+  ASSERT_EQ(first_lines.size(), 8);
+
+  for (const char* name : {"MONTH", "YEAR", "RichEdit1"}) {
+    Control<QComboBox>("DAY")->setCurrentIndex(14);  // 15 July 1985
+    Control<QComboBox>("MONTH")->setCurrentIndex(6);
+    Control<SpinEdit>("YEAR")->setValue(1985);
+    QTest::keyClick(window->findChild<QWidget*>(QLatin1String(name)), Qt::Key_Enter);
+    EXPECT_EQ(Captions(), (std::vector<QString>{"111", "", "33", "4", "55", "66", "777", "8", "99"}))
+        << name;
+    EXPECT_EQ(PaneLines().size(), 8) << "a second computation replaces the lines";
+    Control<QComboBox>("DAY")->setCurrentIndex(0);
+    Control<QComboBox>("MONTH")->setCurrentIndex(0);
+    Control<SpinEdit>("YEAR")->setValue(2000);
+    QTest::mouseClick(Control<QToolButton>("SpeedButton1"), Qt::LeftButton);
+    EXPECT_EQ(Captions(), first);
+    EXPECT_EQ(PaneLines(), first_lines);
+  }
+}
+
+TEST_F(TfmainTest, AnImpossibleDateIsReportedAndChangesNothing) {
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+  const std::vector<QString> captions = Captions();
+  const QStringList lines = PaneLines();
+
+  Control<QComboBox>("DAY")->setCurrentIndex(30);   // 31
+  Control<QComboBox>("MONTH")->setCurrentIndex(3);  // Апреля
+  QTest::mouseClick(Control<QToolButton>("SpeedButton1"), Qt::LeftButton);
+
+  EXPECT_EQ(desktop.messages, std::vector<QString>{"Такой даты не бывает"});
+  EXPECT_EQ(Captions(), captions);
+  EXPECT_EQ(PaneLines(), lines);
+  EXPECT_EQ(Control<QComboBox>("DAY")->currentText(), "31");
+  EXPECT_EQ(Control<QComboBox>("MONTH")->currentText(), "Апреля");
+}
+
+TEST_F(TfmainTest, AYearThatIsNoWholeNumberReadsAsZero) {
+  for (const char* text : {"", "-", "+", "20.5", "2000,", "год", "abc", "99999999999", "--5"}) {
+    desktop.messages.clear();
+    TypeYear(QString::fromUtf8(text));
+    QTest::keyClick(Control<SpinEdit>("YEAR"), Qt::Key_Return);
+    EXPECT_EQ(desktop.messages, std::vector<QString>{"Такой даты не бывает"}) << text;
+  }
+  for (const char* text : {"2000", "+2000", " 2000 "}) {
+    desktop.messages.clear();
+    TypeYear(QString::fromUtf8(text));
+    QTest::keyClick(Control<SpinEdit>("YEAR"), Qt::Key_Return);
+    EXPECT_TRUE(desktop.messages.empty()) << text;
+    EXPECT_EQ(Cell(4)->text(), "4444") << text;
+  }
+}
+
+TEST_F(TfmainTest, TheYearStepsWithoutBoundsButWithoutOverflow) {
+  SpinEdit* year = Control<SpinEdit>("YEAR");
+  year->setFocus();
+  QTest::keyClick(year, Qt::Key_Up);
+  EXPECT_EQ(year->value(), 2001);
+  QTest::keyClick(year, Qt::Key_Down);
+  QTest::keyClick(year, Qt::Key_Down);
+  EXPECT_EQ(year->value(), 1999);
+  year->setValue(std::numeric_limits<std::int32_t>::max());
+  QTest::keyClick(year, Qt::Key_Up);
+  EXPECT_EQ(year->value(), std::numeric_limits<std::int32_t>::max());
+  year->setValue(std::numeric_limits<std::int32_t>::min());
+  QTest::keyClick(year, Qt::Key_Down);
+  EXPECT_EQ(year->value(), std::numeric_limits<std::int32_t>::min());
+}
+
+TEST_F(TfmainTest, PanelsDescribeTheirCellsOnClickAndInTheirHints) {
+  QTest::mouseClick(Cell(3), Qt::LeftButton);  // before any computation
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0], Text(kvadrel::CellDescription(3)));
+  EXPECT_EQ(Cell(3)->toolTip(), Text(kvadrel::CellHint(3)));
+  EXPECT_LT(Cell(3)->toolTip().size(), desktop.messages[0].size());
+
+  desktop.messages.clear();
+  for (int k = 1; k <= 9; ++k) {
+    QTest::mouseClick(Cell(k), Qt::LeftButton);
+    EXPECT_EQ(Cell(k)->toolTip(), Text(kvadrel::CellHint(k)));
+  }
+  ASSERT_EQ(desktop.messages.size(), 9u);
+  for (int k = 1; k <= 9; ++k) {
+    EXPECT_TRUE(desktop.messages[k - 1].startsWith(QString("Ячейка %1 ").arg(k)));
+  }
+}
+
+TEST_F(TfmainTest, TheLinksOpenTheConfiguredAddresses) {
+  QTest::mouseClick(Control<LinkLabel>("fcLabel2"), Qt::LeftButton);
+  QTest::mouseClick(Control<LinkLabel>("Label6"), Qt::LeftButton);
+  EXPECT_EQ(desktop.addresses,
+            (std::vector<QString>{QString(HomePageAddress), QString(AuthorMailAddress)}));
+  EXPECT_TRUE(QString(AuthorMailAddress).startsWith("mailto:"));
+}
+
+TEST_F(TfmainTest, EverythingWorksFromTheKeyboard) {
+  QWidget* day = Control<QWidget>("DAY");
+  day->setFocus();
+  const char* order[] = {"MONTH", "YEAR", "RichEdit1", "SpeedButton1", "Kvadrel_panel_1"};
+  for (const char* name : order) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // panel 1 describes itself
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0], Text(kvadrel::CellDescription(1)));
+
+  Control<QWidget>("fcLabel2")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  Control<QWidget>("SpeedButton1")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(desktop.addresses, std::vector<QString>{QString(HomePageAddress)});
+  EXPECT_EQ(Cell(1)->text(), "11");
+}
+
+TEST_F(TfmainTest, ControlsCarryRussianAccessibleNames) {
+  const std::pair<const char*, const char*> names[] = {
+      {"DAY", "День"}, {"MONTH", "Месяц"}, {"YEAR", "Год"}, {"SpeedButton1", "Вычислить"},
+      {"RichEdit1", "Толкование"}, {"Kvadrel_panel_1", "Ячейка 1"}, {"Kvadrel_panel_9", "Ячейка 9"}};
+  for (const auto& [object, name] : names) {
+    QWidget* control = Control<QWidget>(object);
+    EXPECT_EQ(control->accessibleName(), QString::fromUtf8(name)) << object;
+    // On Linux a combo box reports its current item as its name; its label is set all the same.
+    if (qobject_cast<QComboBox*>(control)) continue;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(accessible, nullptr) << object;
+    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name)) << object;
+  }
+  // A panel reads out its caption as its value and its hint as its description.
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+  QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(Cell(4));
+  EXPECT_EQ(cell->text(QAccessible::Value), "4444");
+  EXPECT_EQ(cell->text(QAccessible::Description), Text(kvadrel::CellHint(4)));
+}
+
+TEST_F(TfmainTest, TheWindowHasItsFixedSizeAndTitle) {
+  EXPECT_EQ(window->size(), QSize(592, 373));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_EQ(window->windowTitle(), "Магический квадрат Пифагора");
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Tests are listed without a display too; they always run on the offscreen platform.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,120 @@
+#include "umain.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "core/readings.h"
+#include "core/square.h"
+#include "settings.h"
+#include "ui_umain.h"
+#include "widgets/desktop.h"
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+// The pictures live in the static GUI library, whose resources are registered by hand.
+static void LoadResources() { Q_INIT_RESOURCE(kvadrel); }
+
+Tfmain::Tfmain(Desktop& desktop, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::Tfmain>()), desktop_(desktop) {
+  [[maybe_unused]] static const bool resources_loaded = (LoadResources(), true);
+  ui->setupUi(this);
+  // A fixed dialog frame with a system menu and a close button only.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(size());
+  if (const QScreen* screen = this->screen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+
+  for (int cell = 1; cell <= 9; ++cell) {
+    CellPanel(cell)->setToolTip(FromUtf8(kvadrel::CellHint(cell)));
+  }
+  for (QWidget* control : {static_cast<QWidget*>(ui->DAY), static_cast<QWidget*>(ui->MONTH),
+                           static_cast<QWidget*>(ui->YEAR), static_cast<QWidget*>(ui->RichEdit1)}) {
+    control->installEventFilter(this);
+  }
+
+  connect(ui->SpeedButton1, &QToolButton::clicked, this, &Tfmain::SpeedButton1Click);
+  connect(ui->Kvadrel_panel_1, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_1Click);
+  connect(ui->Kvadrel_panel_2, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_2Click);
+  connect(ui->Kvadrel_panel_3, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_3Click);
+  connect(ui->Kvadrel_panel_4, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_4Click);
+  connect(ui->Kvadrel_panel_5, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_5Click);
+  connect(ui->Kvadrel_panel_6, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_6Click);
+  connect(ui->Kvadrel_panel_7, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_7Click);
+  connect(ui->Kvadrel_panel_8, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_8Click);
+  connect(ui->Kvadrel_panel_9, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_9Click);
+  connect(ui->fcLabel2, &ShadowLabel::clicked, this, &Tfmain::fcLabel2Click);
+  connect(ui->Label6, &LinkLabel::clicked, this, &Tfmain::Label6Click);
+}
+
+Tfmain::~Tfmain() = default;
+
+void Tfmain::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FormShow();
+}
+
+bool Tfmain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    DAYKeyPress(static_cast<QKeyEvent*>(event)->key());
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Tfmain::FormShow() {
+  ui->DAY->setCurrentIndex(0);
+  ui->MONTH->setCurrentIndex(0);
+}
+
+void Tfmain::SpeedButton1Click() {
+  const kvadrel::SquareResult square = kvadrel::ComputeSquare(
+      ui->DAY->currentIndex() + 1, ui->MONTH->currentIndex() + 1, ui->YEAR->value());
+  if (!square.Valid) {
+    desktop_.showMessage(this, QStringLiteral("Такой даты не бывает"));
+    return;
+  }
+  ui->RichEdit1->clear();
+  for (int cell = 1; cell <= 9; ++cell) {
+    CellPanel(cell)->setText(QString::fromStdString(square.Cells[cell]));
+  }
+  for (std::string_view line : kvadrel::ReadingLines(square)) {
+    ui->RichEdit1->appendPlainText(FromUtf8(line));
+  }
+  ui->RichEdit1->moveCursor(QTextCursor::Start);  // show the readings from the first one
+}
+
+void Tfmain::DAYKeyPress(int key) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) SpeedButton1Click();
+}
+
+void Tfmain::Kvadrel_panel_1Click() { ShowCellDescription(1); }
+void Tfmain::Kvadrel_panel_2Click() { ShowCellDescription(2); }
+void Tfmain::Kvadrel_panel_3Click() { ShowCellDescription(3); }
+void Tfmain::Kvadrel_panel_4Click() { ShowCellDescription(4); }
+void Tfmain::Kvadrel_panel_5Click() { ShowCellDescription(5); }
+void Tfmain::Kvadrel_panel_6Click() { ShowCellDescription(6); }
+void Tfmain::Kvadrel_panel_7Click() { ShowCellDescription(7); }
+void Tfmain::Kvadrel_panel_8Click() { ShowCellDescription(8); }
+void Tfmain::Kvadrel_panel_9Click() { ShowCellDescription(9); }
+
+void Tfmain::fcLabel2Click() { desktop_.openAddress(this, QString::fromLatin1(HomePageAddress)); }
+
+void Tfmain::Label6Click() { desktop_.openAddress(this, QString::fromLatin1(AuthorMailAddress)); }
+
+BevelPanel* Tfmain::CellPanel(int cell) const {
+  BevelPanel* const panels[] = {ui->Kvadrel_panel_1, ui->Kvadrel_panel_2, ui->Kvadrel_panel_3,
+                                ui->Kvadrel_panel_4, ui->Kvadrel_panel_5, ui->Kvadrel_panel_6,
+                                ui->Kvadrel_panel_7, ui->Kvadrel_panel_8, ui->Kvadrel_panel_9};
+  return panels[cell - 1];
+}
+
+void Tfmain::ShowCellDescription(int cell) {
+  desktop_.showMessage(this, FromUtf8(kvadrel::CellDescription(cell)));
+}

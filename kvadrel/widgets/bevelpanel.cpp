@@ -1,0 +1,60 @@
+#include "bevelpanel.h"
+
+#include <QAccessibleWidget>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace {
+
+// Screen readers get the panel's own accessible name, its caption as its value and its hint as
+// its description.
+class BevelPanelAccessible final : public QAccessibleWidget {
+ public:
+  explicit BevelPanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return static_cast<const QLabel*>(widget())->text();
+    return QAccessibleWidget::text(kind);
+  }
+};
+
+QAccessibleInterface* CreateBevelPanelAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("BevelPanel") && object->isWidgetType()) {
+    return new BevelPanelAccessible(static_cast<QWidget*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+BevelPanel::BevelPanel(QWidget* parent) : LinkLabel(parent) {
+  static const bool factory_installed =
+      (QAccessible::installFactory(CreateBevelPanelAccessible), true);
+  Q_UNUSED(factory_installed);
+  setAlignment(Qt::AlignCenter);
+}
+
+void BevelPanel::setBevelOuter(Bevel bevel) {
+  outer_ = bevel;
+  update();
+}
+
+void BevelPanel::setBevelInner(Bevel bevel) {
+  inner_ = bevel;
+  update();
+}
+
+void BevelPanel::paintEvent(QPaintEvent* event) {
+  LinkLabel::paintEvent(event);
+  QPainter painter(this);
+  QRect frame = rect();
+  for (Bevel bevel : {outer_, inner_}) {
+    if (bevel == None) continue;
+    qDrawShadeRect(&painter, frame, palette(), bevel == Lowered, 1);
+    frame.adjust(1, 1, -1, -1);
+  }
+  if (hasFocus()) {
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(frame.adjusted(2, 2, -3, -3));
+  }
+}

@@ -1,0 +1,14 @@
+// A clickable label that draws its caption over a soft grey drop shadow.
+#pragma once
+
+#include "linklabel.h"
+
+class ShadowLabel : public LinkLabel {
+  Q_OBJECT
+
+ public:
+  explicit ShadowLabel(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
