@@ -15,6 +15,25 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+constexpr QColor kFace(0xd4, 0xd0, 0xc8);  // the classic 3D face colour
+constexpr QColor kSilver(0xc0, 0xc0, 0xc0);
+constexpr QColor kTeal(0x00, 0x80, 0x80);
+constexpr QColor kInactiveCaptionText(0xd4, 0xd0, 0xc8);
+
+QFont PixelFont(const char* family, int pixels, bool bold = false, bool italic = false) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
 }  // namespace
 
 // The pictures live in the static GUI library, whose resources are registered by hand.
@@ -24,6 +43,7 @@ Tfmain::Tfmain(Desktop& desktop, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Tfmain>()), desktop_(desktop) {
   [[maybe_unused]] static const bool resources_loaded = (LoadResources(), true);
   ui->setupUi(this);
+  ApplyLook();
   // A fixed dialog frame with a system menu and a close button only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -107,6 +127,34 @@ void Tfmain::Kvadrel_panel_9Click() { ShowCellDescription(9); }
 void Tfmain::fcLabel2Click() { desktop_.openAddress(this, QString::fromLatin1(HomePageAddress)); }
 
 void Tfmain::Label6Click() { desktop_.openAddress(this, QString::fromLatin1(AuthorMailAddress)); }
+
+// Fonts and colours of the design. Its font heights are in pixels, which a form cannot state, so
+// the whole look is set here in one place (style sheets would cost start-up time and memory).
+void Tfmain::ApplyLook() {
+  setFont(PixelFont("MS Sans Serif", 11));
+  SetColour(this, QPalette::Window, kFace);
+  ui->Panel3->setAutoFillBackground(true);
+  SetColour(ui->Panel3, QPalette::Window, kSilver);
+
+  const QFont cell_font = PixelFont("Times New Roman", 21, true);
+  for (int cell = 1; cell <= 9; ++cell) {
+    BevelPanel* panel = CellPanel(cell);
+    panel->setFont(cell_font);
+    SetColour(panel, QPalette::WindowText, Qt::black);
+    for (QLabel* digit : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      SetColour(digit, QPalette::WindowText, kTeal);
+    }
+  }
+  ui->fcLabel2->setFont(PixelFont("Times New Roman", 19, true));
+  SetColour(ui->fcLabel2, QPalette::WindowText, Qt::blue);
+  ui->Label2->setFont(PixelFont("Times New Roman", 16, true));
+  SetColour(ui->Label2, QPalette::WindowText, Qt::black);
+  SetColour(ui->LabelVersion, QPalette::WindowText, Qt::black);
+  ui->Label6->setFont(PixelFont("MS Sans Serif", 11, true));
+  SetColour(ui->Label6, QPalette::WindowText, Qt::blue);
+  ui->RichEdit1->setFont(PixelFont("Times New Roman", 15, false, true));
+  SetColour(ui->RichEdit1, QPalette::Base, kInactiveCaptionText);
+}
 
 BevelPanel* Tfmain::CellPanel(int cell) const {
   BevelPanel* const panels[] = {ui->Kvadrel_panel_1, ui->Kvadrel_panel_2, ui->Kvadrel_panel_3,

@@ -44,6 +44,7 @@ class Tfmain : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ApplyLook();
   BevelPanel* CellPanel(int cell) const;
   void ShowCellDescription(int cell);
 
