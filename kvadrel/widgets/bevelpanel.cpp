@@ -1,7 +1,9 @@
 #include "bevelpanel.h"
 
 #include <QAccessibleWidget>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <qdrawutil.h>
 
 namespace {
@@ -42,6 +44,17 @@ void BevelPanel::setBevelOuter(Bevel bevel) {
 void BevelPanel::setBevelInner(Bevel bevel) {
   inner_ = bevel;
   update();
+}
+
+bool BevelPanel::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+    // Long hints wrap instead of running off the screen; blanks are kept as they are.
+    const QString wrapped =
+        QStringLiteral("<p style='white-space:pre-wrap'>") + toolTip().toHtmlEscaped() + "</p>";
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), wrapped, this);
+    return true;
+  }
+  return LinkLabel::event(event);
 }
 
 void BevelPanel::paintEvent(QPaintEvent* event) {

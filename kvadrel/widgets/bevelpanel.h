@@ -22,6 +22,7 @@ class BevelPanel : public LinkLabel {
   void setBevelInner(Bevel bevel);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
