@@ -1,26 +1,9 @@
 #include "square.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace kvadrel {
-namespace {
-
-// Sum of the decimal digits of a text; anything that is not a digit (a minus sign) counts 0.
-std::int32_t DigitSum(std::string_view text) {
-  std::int32_t sum = 0;
-  for (char c : text) {
-    if (c >= '0' && c <= '9') sum += c - '0';
-  }
-  return sum;
-}
-
-// The decimal digits of a working number. Work3 is -1 for eight valid dates (the 30th of January
-// and of October in the years 1, 10, 100 and 1000); the square is built from digits only, so the
-// sign is left out here and in the digit sums.
-std::string DigitsOf(std::int32_t value) {
-  const std::int64_t magnitude = value < 0 ? -static_cast<std::int64_t>(value) : value;
-  return std::to_string(magnitude);
-}
-
-}  // namespace
 
 std::string PadLeft(std::string_view text, std::size_t width, char fill) {
   std::string result;
@@ -28,6 +11,31 @@ std::string PadLeft(std::string_view text, std::size_t width, char fill) {
   result += text;
   return result;
 }
+
+namespace {
+
+// Sum of the decimal digits of a non-negative number.
+std::int32_t DigitSum(std::int32_t value) {
+  std::int32_t sum = 0;
+  for (; value > 0; value /= 10) sum += value % 10;
+  return sum;
+}
+
+// Writes the decimal digits of a small working number at `out` and returns the end. Work3 is -1
+// for eight valid dates (the 30th of January and of October in the years 1, 10, 100 and 1000);
+// the square is built from digits only, so the sign is left out here, as from the digit sum.
+char* WriteDigits(char* out, std::int32_t value) {
+  return std::to_chars(out, out + 11, value < 0 ? -value : value).ptr;
+}
+
+// The decimal text of a number, left-padded with "0" to `width` characters.
+std::string PaddedDecimal(std::int32_t value, std::size_t width) {
+  char buffer[12];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return PadLeft(std::string_view(buffer, result.ptr), width, '0');
+}
+
+}  // namespace
 
 bool IsValidDate(std::int32_t day, std::int32_t month, std::int32_t year) {
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
@@ -40,28 +48,31 @@ bool IsValidDate(std::int32_t day, std::int32_t month, std::int32_t year) {
 
 SquareResult ComputeSquare(std::int32_t day, std::int32_t month, std::int32_t year) {
   SquareResult r;
-  r.DayText = PadLeft(std::to_string(day), 2, '0');
-  r.MonthText = PadLeft(std::to_string(month), 2, '0');
-  r.YearText = PadLeft(std::to_string(year), 4, '0');
+  r.DayText = PaddedDecimal(day, 2);
+  r.MonthText = PaddedDecimal(month, 2);
+  r.YearText = PaddedDecimal(year, 4);
   if (!IsValidDate(day, month, year)) return r;
   r.Valid = true;
 
   // A valid date has exactly 2 + 2 + 4 digits, so every number below is small.
-  const std::string date = r.DayText + r.MonthText + r.YearText;
-  r.Work1 = DigitSum(date);
-  r.Work2 = DigitSum(std::to_string(r.Work1));
+  char digits[8 + 6 * 11];
+  char* end = std::copy(r.YearText.begin(), r.YearText.end(),
+                        std::copy(r.MonthText.begin(), r.MonthText.end(),
+                                  std::copy(r.DayText.begin(), r.DayText.end(), digits)));
+  for (const char* c = digits; c != end; ++c) r.Work1 += *c - '0';
+  r.Work2 = DigitSum(r.Work1);
   r.Work3 = r.Work1 - 2 * (r.DayText[0] - '0');
-  r.Work4 = DigitSum(DigitsOf(r.Work3));
+  r.Work4 = DigitSum(r.Work3 < 0 ? -r.Work3 : r.Work3);
   r.Work5 = r.Work1 + r.Work3;
   r.Work6 = r.Work2 + r.Work4;
-
-  r.Digits = date;
   for (std::int32_t work : {r.Work1, r.Work2, r.Work3, r.Work4, r.Work5, r.Work6}) {
-    r.Digits += DigitsOf(work);
+    end = WriteDigits(end, work);
   }
-  for (char c : r.Digits) {
-    if (c >= '1' && c <= '9') r.Cells[c - '0'] += c;
-  }
+  r.Digits.assign(digits, end);
+
+  std::array<std::size_t, 10> counts = {};
+  for (char c : r.Digits) ++counts[c - '0'];
+  for (int d = 1; d <= 9; ++d) r.Cells[d].assign(counts[d], static_cast<char>('0' + d));
   return r;
 }
 
