@@ -1,0 +1,33 @@
+// Arbitrary bytes as the name typed into the name-number edit.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "fuzz_check.h"
+#include "namenumber/namenumber.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace onomel;
+  const std::string_view name(reinterpret_cast<const char*>(data), size);
+  OnomelState state;
+  const NameNumberDisplay display = ComputeNameNumber(name, state);
+
+  const int number = display.number;
+  FUZZ_CHECK((number >= 0 && number <= 9) || number == 11 || number == 22);
+  FUZZ_CHECK(display.accepted == display.caption.has_value());
+  if (!display.accepted) FUZZ_CHECK(number == 0);
+  FUZZ_CHECK(state.CurrentName.view() == name.substr(0, 15));
+
+  const LetterSum sum = SumLetterValues(state.CurrentName.view());
+  FUZZ_CHECK(sum.sum >= 0 && sum.sum <= 15 * 9);
+  const std::size_t boxes = display.warnings.size();
+  FUZZ_CHECK(boxes == sum.invalid_characters.size() || boxes == sum.invalid_characters.size() + 1);
+
+  const auto reading = ReadingOfNameNumber(number);
+  FUZZ_CHECK(reading.has_value());
+  FUZZ_CHECK(display.pane_lines[reading->pane_line - 1] == reading->text);
+  FUZZ_CHECK(display.pane_lines[2 - reading->pane_line] == " ");
+  FUZZ_CHECK(display.font_height == reading->font_height);
+  return 0;
+}

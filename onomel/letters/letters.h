@@ -1,0 +1,45 @@
+#pragma once
+
+// Rules about Russian letters in cp1251 bytes: case mapping, the vowel and consonant classes,
+// and the check of a typed name. Capitals are 0xC0-0xDF and Ё 0xA8, small letters 0xE0-0xFF
+// and ё 0xB8; every other byte (Latin letters included) is left as it is and belongs to neither
+// class. й counts as a vowel; ъ and ь are neither vowel nor consonant.
+
+#include <optional>
+#include <string_view>
+
+#include "letters/shortstring.h"
+#include "letters/state.h"
+
+namespace onomel {
+
+// The working strings of the letter rules hold up to 255 bytes; longer text is cut.
+using RusText = ShortString<255>;
+
+// text with every Cyrillic capital turned small; the length never changes.
+RusText LowCaseRus(std::string_view text);
+// text with every small Cyrillic letter turned capital; the length never changes.
+RusText UpCaseRus(std::string_view text);
+// A typed name as the name edits show it: its first byte by UpCaseRus, the rest by LowCaseRus.
+RusText CapitalizeRus(std::string_view text);
+
+// а е ё и й о у ы э ю я, in either case.
+bool VowelRus(char letter);
+// б в г д ж з к л м н п р с т ф х ц ч ш щ, in either case.
+bool ConsonantRus(char letter);
+
+// The verdict on a typed name and the warning box to show with it, if any (cp1251 text).
+struct NameCheck {
+  bool accepted = false;
+  std::optional<std::string_view> warning;
+};
+
+// Checks a typed name (the first 255 bytes of name). A digit or a Latin letter rejects it with a
+// warning, whichever comes first; a name shorter than 3 (except "Ия" and "Ян"), three letters
+// ending in a doubled letter, a doubled first letter (except "Аарон") or no vowel rejects it
+// silently. Unless a digit or Latin letter stopped it, the check also fixes the stress where the
+// letters settle it: on the only vowel, or on the last small ё within the length of
+// state.PerceptionWord. It never sets state.StressPosition back to 0.
+NameCheck NameVerification(std::string_view name, OnomelState& state);
+
+}  // namespace onomel

@@ -1,0 +1,23 @@
+#pragma once
+
+// The values that Onomel's tabs share for the whole run. The main window owns one OnomelState
+// and passes it by reference to the core functions that read or write it.
+
+#include <cstdint>
+
+#include "letters/shortstring.h"
+
+namespace onomel {
+
+struct OnomelState {
+  // The name last looked up or numbered (cp1251).
+  ShortString<15> CurrentName;
+  // The index of the name record last shown in a name list.
+  std::int32_t CurrentRecordIndex = 0;
+  // 1-based position of the stressed letter of the perception name; 0 = not known yet.
+  std::uint8_t StressPosition = 0;
+  // The lower-cased first word of the name last scored on the perception tab (cp1251).
+  ShortString<15> PerceptionWord;
+};
+
+}  // namespace onomel

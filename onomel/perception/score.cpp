@@ -1,0 +1,109 @@
+#include "perception/score.h"
+
+#include <algorithm>
+#include <array>
+
+#include "letters/cp1251.h"
+#include "letters/letters.h"
+#include "letters/shortstring.h"
+#include "perception/soundtables.h"
+
+namespace onomel {
+
+namespace {
+
+// The letters that make the consonant before them soft.
+bool SoftensConsonant(char next_letter) {
+  static constexpr std::string_view kSoftening = "еиьюя"_cp1251;
+  return kSoftening.find(next_letter) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<Sound> SoundOfLetter(char letter, bool soft_or_stressed, int scale_index) {
+  std::optional<std::uint8_t> coefficient = GetCoefficient(letter, soft_or_stressed, scale_index);
+  if (!coefficient) coefficient = GetCoefficient(letter, !soft_or_stressed, scale_index);
+  std::optional<std::uint8_t> frequency = GetFrequency(letter, soft_or_stressed);
+  if (!frequency) frequency = GetFrequency(letter, !soft_or_stressed);
+  if (!coefficient || !frequency) return std::nullopt;
+  return Sound{*coefficient, *frequency};
+}
+
+std::string_view FirstWordOfName(std::string_view typed_name) {
+  const std::size_t blank = typed_name.substr(0, 15).find(' ');
+  return blank == std::string_view::npos ? typed_name : typed_name.substr(0, blank);
+}
+
+std::optional<int> ScoreName(std::string_view name, std::uint8_t stress_position, int scale_index) {
+  if (scale_index < 0 || scale_index >= kScaleCount) return std::nullopt;
+  const ShortString<15> word(LowCaseRus(name.substr(0, 15)).view());
+  const std::size_t length = word.size();
+
+  std::array<std::optional<Sound>, 15> sounds{};
+  std::uint32_t largest_frequency = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    const bool stressed = i + 1 == stress_position;
+    const bool soft = ConsonantRus(word[i]) && i + 1 < length && SoftensConsonant(word[i + 1]);
+    sounds[i] = SoundOfLetter(word[i], stressed || soft, scale_index);
+    if (sounds[i]) {
+      largest_frequency = std::max<std::uint32_t>(largest_frequency, sounds[i]->frequency);
+    }
+  }
+
+  // Frequencies are 1..67 and coefficients 12..48: one weight is at most 67 × 100 × 8 = 53600,
+  // the weights of 15 letters add up to at most 147400, and S × 100 stays below 2^30.
+  std::uint32_t weight_sum = 0;
+  std::uint32_t weighted_sum = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (!sounds[i]) continue;
+    std::uint32_t weight = largest_frequency * 100 / sounds[i]->frequency;
+    if (i == 0) weight *= 4;
+    if (i + 1 == stress_position) weight *= 2;
+    weight_sum += weight;
+    weighted_sum += sounds[i]->coefficient * weight;
+  }
+  if (weight_sum == 0) return std::nullopt;
+  return static_cast<int>(weighted_sum * 100 / weight_sum);
+}
+
+ScalePoles PolesOfScale(std::string_view scale_item) {
+  const std::string_view item = scale_item.substr(0, 50);
+  const std::size_t hyphen = item.find('-');
+  if (hyphen == std::string_view::npos) return {"", std::string(item)};
+  return {std::string(item.substr(0, hyphen)), std::string(item.substr(hyphen + 1))};
+}
+
+ScoreDisplay DisplayScore(int score, std::string_view scale_item) {
+  ScoreDisplay display;
+  display.score = std::clamp(score, 1000, 5000);
+  display.mark_offset = (display.score - 1000) * 110 / 1000;
+  display.mark_left = display.mark_offset + 6;
+
+  const int thousandths = display.score % 1000;
+  display.mark_hint = std::string("Оценка: "_cp1251) + std::to_string(display.score / 1000) + '.' +
+                      static_cast<char>('0' + thousandths / 100) +
+                      static_cast<char>('0' + thousandths / 10 % 10) +
+                      static_cast<char>('0' + thousandths % 10);
+
+  display.poles = PolesOfScale(scale_item);
+  const auto prevailing = [](const std::string& pole) {
+    return std::string("Преобладание признака \""_cp1251) + pole + '"';
+  };
+  if (display.score < 2650) {
+    display.verdict = prevailing(display.poles.left);
+  } else if (display.score <= 3350) {
+    display.verdict = "Оценка нейтральная"_cp1251;
+  } else {
+    display.verdict = prevailing(display.poles.right);
+  }
+  return display;
+}
+
+std::optional<ScoreDisplay> ScorePerception(std::string_view name, std::uint8_t stress_position,
+                                            int scale_index) {
+  const std::optional<int> score = ScoreName(name, stress_position, scale_index);
+  if (!score) return std::nullopt;
+  return DisplayScore(*score, kScaleItems[static_cast<std::size_t>(scale_index)]);
+}
+
+}  // namespace onomel

@@ -1,0 +1,69 @@
+#pragma once
+
+// The perception score of a name on one scale: the name is read as a sequence of sounds, and the
+// ratings of the sounds on the scale are averaged with weights in which rare sounds, the first
+// letter and the stressed vowel count for more. The score is in thousandths of a scale point,
+// from 1000 (the quality before the hyphen of the scale's item) to 5000 (the one after it), and
+// is shown as a mark on a 440-pixel bar with a hint and a verdict. Texts are cp1251.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace onomel {
+
+// What a letter of a name contributes to a score.
+struct Sound {
+  std::uint8_t coefficient = 0;  // rating on the scale, tenths of a point
+  std::uint8_t frequency = 0;    // frequency of the sound in speech
+};
+
+// The sound of a small letter in the variant given. A variant that the sound tables do not hold
+// takes the values of the letter's other variant: ж ц ч ш щ keep their hard values before е и ь ю
+// я, a stressed й keeps its unstressed frequency, an unstressed ё its stressed one. ъ, ь, the
+// hyphen and every other byte that is no small Russian letter have no sound (nullopt) and are
+// left out of the score.
+std::optional<Sound> SoundOfLetter(char letter, bool soft_or_stressed, int scale_index);
+
+// The part of a typed perception name that is scored: the text before its first blank, looked
+// for among the first 15 bytes; a text with no blank there stays whole.
+std::string_view FirstWordOfName(std::string_view typed_name);
+
+// The score, in thousandths, of the first 15 bytes of name, lower-cased, with the stress on the
+// letter at stress_position (1-based; a position outside the word stresses nothing) on the scale
+// scale_index (0-24). A consonant is read soft before е и ь ю я, the stressed letter as stressed;
+// each sound weighs (largest frequency in the word × 100) div its frequency, the first letter
+// four times more and the stressed letter twice more. nullopt for a scale index outside 0-24 and
+// for a word without any sound (never for a name of at most 15 bytes that NameVerification
+// accepts: it has a vowel).
+std::optional<int> ScoreName(std::string_view name, std::uint8_t stress_position, int scale_index);
+
+// The captions at the two ends of the bar, cut from a scale item (its first 50 bytes) at the
+// first hyphen, blanks kept. An item without a hyphen gives an empty left caption and the whole
+// item on the right.
+struct ScalePoles {
+  std::string left;   // LabelL
+  std::string right;  // LabelR
+};
+ScalePoles PolesOfScale(std::string_view scale_item);
+
+// How a score is shown on the perception tab.
+struct ScoreDisplay {
+  int score = 0;          // thousandths, 1000-5000
+  int mark_offset = 0;    // pixels from the left end of the bar: 110 per scale point
+  int mark_left = 0;      // left position of ScaleMark on its panel: mark_offset + 6
+  std::string mark_hint;  // "Оценка: 1.684", always with a point
+  ScalePoles poles;       // the end captions of the scale
+  std::string verdict;    // the hint of the bar: the prevailing pole, or neutral
+};
+
+// The display of a score (taken within 1000-5000) on the scale of the given item: below 2650 the
+// verdict names the left pole, from 2650 to 3350 it is neutral, above 3350 it names the right pole.
+ScoreDisplay DisplayScore(int score, std::string_view scale_item);
+
+// ScoreName and DisplayScore together, for the item of kScaleItems at scale_index.
+std::optional<ScoreDisplay> ScorePerception(std::string_view name, std::uint8_t stress_position,
+                                            int scale_index);
+
+}  // namespace onomel
