@@ -1,0 +1,41 @@
+#pragma once
+
+// The two tables of the name dictionary, FemaleNames (363 records) and MaleNames (521), filled
+// once at start-up from the program's constant data and read-only afterwards. Record numbers
+// start at 1; item k - 1 of a name list shows the name of record k.
+
+#include <string>
+#include <vector>
+
+#include "dictionary/namerecord.h"
+
+namespace onomel {
+
+class NameTable {
+ public:
+  explicit NameTable(std::vector<NameRecord> records) : records_(std::move(records)) {}
+
+  int Size() const { return static_cast<int>(records_.size()); }
+
+  // The record with the given number, 1 to Size(); nullptr for any other number.
+  const NameRecord* Record(int number) const {
+    return number >= 1 && number <= Size() ? &records_[number - 1] : nullptr;
+  }
+
+  // The names in record order, every byte kept (trailing blanks too): the items of a name list.
+  std::vector<std::string> ItemNames() const;
+
+ private:
+  std::vector<NameRecord> records_;
+};
+
+struct NameTables {
+  NameTable FemaleNames;
+  NameTable MaleNames;
+};
+
+// Builds both tables: every line of every record starts as " ", then the names and the lines the
+// data gives are stored, converted from the UTF-8 of the sources to cp1251.
+NameTables FillNameTables();
+
+}  // namespace onomel
