@@ -61,15 +61,14 @@ Tfmain::Tfmain(Desktop& desktop, QWidget* parent)
   }
 
   connect(ui->SpeedButton1, &QToolButton::clicked, this, &Tfmain::SpeedButton1Click);
-  connect(ui->Kvadrel_panel_1, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_1Click);
-  connect(ui->Kvadrel_panel_2, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_2Click);
-  connect(ui->Kvadrel_panel_3, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_3Click);
-  connect(ui->Kvadrel_panel_4, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_4Click);
-  connect(ui->Kvadrel_panel_5, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_5Click);
-  connect(ui->Kvadrel_panel_6, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_6Click);
-  connect(ui->Kvadrel_panel_7, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_7Click);
-  connect(ui->Kvadrel_panel_8, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_8Click);
-  connect(ui->Kvadrel_panel_9, &BevelPanel::clicked, this, &Tfmain::Kvadrel_panel_9Click);
+  using Handler = void (Tfmain::*)();
+  static constexpr Handler kCellClicks[] = {
+      &Tfmain::Kvadrel_panel_1Click, &Tfmain::Kvadrel_panel_2Click, &Tfmain::Kvadrel_panel_3Click,
+      &Tfmain::Kvadrel_panel_4Click, &Tfmain::Kvadrel_panel_5Click, &Tfmain::Kvadrel_panel_6Click,
+      &Tfmain::Kvadrel_panel_7Click, &Tfmain::Kvadrel_panel_8Click, &Tfmain::Kvadrel_panel_9Click};
+  for (int cell = 1; cell <= 9; ++cell) {
+    connect(CellPanel(cell), &BevelPanel::clicked, this, kCellClicks[cell - 1]);
+  }
   connect(ui->fcLabel2, &ShadowLabel::clicked, this, &Tfmain::fcLabel2Click);
   connect(ui->Label6, &LinkLabel::clicked, this, &Tfmain::Label6Click);
 }

@@ -21,36 +21,32 @@ std::int64_t ForEachValidDate(Visit visit) {
   return dates;
 }
 
-void BM_DateCheckAllDates(benchmark::State& state) {
+// Runs `compute` on every valid date in each iteration and reports dates per second.
+template <typename Compute>
+void OverAllDates(benchmark::State& state, Compute compute) {
   std::int64_t dates = 0;
   for (auto _ : state) {
-    dates += ForEachValidDate([](int day, int month, int year) {
-      benchmark::DoNotOptimize(kvadrel::IsValidDate(day, month, year));
+    dates += ForEachValidDate([&](int day, int month, int year) {
+      benchmark::DoNotOptimize(compute(day, month, year));
     });
   }
   state.SetItemsProcessed(dates);
+}
+
+void BM_DateCheckAllDates(benchmark::State& state) {
+  OverAllDates(state, kvadrel::IsValidDate);
 }
 BENCHMARK(BM_DateCheckAllDates)->Unit(benchmark::kMillisecond);
 
 void BM_ComputeSquareAllDates(benchmark::State& state) {
-  std::int64_t dates = 0;
-  for (auto _ : state) {
-    dates += ForEachValidDate([](int day, int month, int year) {
-      benchmark::DoNotOptimize(kvadrel::ComputeSquare(day, month, year));
-    });
-  }
-  state.SetItemsProcessed(dates);
+  OverAllDates(state, kvadrel::ComputeSquare);
 }
 BENCHMARK(BM_ComputeSquareAllDates)->Unit(benchmark::kMillisecond);
 
 void BM_SquareAndReadingsAllDates(benchmark::State& state) {
-  std::int64_t dates = 0;
-  for (auto _ : state) {
-    dates += ForEachValidDate([](int day, int month, int year) {
-      benchmark::DoNotOptimize(kvadrel::ReadingLines(kvadrel::ComputeSquare(day, month, year)));
-    });
-  }
-  state.SetItemsProcessed(dates);
+  OverAllDates(state, [](int day, int month, int year) {
+    return kvadrel::ReadingLines(kvadrel::ComputeSquare(day, month, year));
+  });
 }
 BENCHMARK(BM_SquareAndReadingsAllDates)->Unit(benchmark::kMillisecond);
 
