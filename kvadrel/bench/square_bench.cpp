@@ -26,16 +26,13 @@ template <typename Compute>
 void OverAllDates(benchmark::State& state, Compute compute) {
   std::int64_t dates = 0;
   for (auto _ : state) {
-    dates += ForEachValidDate([&](int day, int month, int year) {
-      benchmark::DoNotOptimize(compute(day, month, year));
-    });
+    dates += ForEachValidDate(
+        [&](int day, int month, int year) { benchmark::DoNotOptimize(compute(day, month, year)); });
   }
   state.SetItemsProcessed(dates);
 }
 
-void BM_DateCheckAllDates(benchmark::State& state) {
-  OverAllDates(state, kvadrel::IsValidDate);
-}
+void BM_DateCheckAllDates(benchmark::State& state) { OverAllDates(state, kvadrel::IsValidDate); }
 BENCHMARK(BM_DateCheckAllDates)->Unit(benchmark::kMillisecond);
 
 void BM_ComputeSquareAllDates(benchmark::State& state) {

@@ -6,6 +6,9 @@ namespace {
 // Readings by cell (index 0 = cell 1) and by the count of the cell's digit (index 0 to 9).
 using ReadingsByCount = std::array<std::string_view, 10>;
 
+// The texts are broken by words, not by the formatter's byte count of UTF-8.
+// clang-format off
+
 constexpr std::string_view k1x1 =
     "Законченные эгоисты, стремятся из любого положения извлечь максимальную выгоду.";
 constexpr std::string_view k1x2 =
@@ -156,6 +159,8 @@ constexpr std::array<std::string_view, 9> kDescriptions = {
     "чувства долга.",
     "Ячейка 9 - ум, мудрость.",
 };
+
+// clang-format on
 
 // The number of times `digit` repeats in `value` when value is d, dd, ..., ddddddddd or 0;
 // -1 for any other value.

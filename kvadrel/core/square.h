@@ -10,10 +10,10 @@
 namespace kvadrel {
 
 struct SquareResult {
-  bool Valid = false;     // the date exists in the proleptic Gregorian calendar, years 1 to 9999
-  std::string DayText;    // day, left-padded with "0" to 2 characters
-  std::string MonthText;  // month, left-padded with "0" to 2 characters
-  std::string YearText;   // year, left-padded with "0" to 4 characters
+  bool Valid = false;      // the date exists in the proleptic Gregorian calendar, years 1 to 9999
+  std::string DayText;     // day, left-padded with "0" to 2 characters
+  std::string MonthText;   // month, left-padded with "0" to 2 characters
+  std::string YearText;    // year, left-padded with "0" to 4 characters
   std::int32_t Work1 = 0;  // sum of the eight digits of the date
   std::int32_t Work2 = 0;  // digit sum of Work1
   std::int32_t Work3 = 0;  // Work1 minus twice the tens digit of the day; -1 for eight dates

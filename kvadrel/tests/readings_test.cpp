@@ -9,16 +9,21 @@ namespace {
 
 TEST(CellValue, ReadsCellTextsAndRefusesWhatNoCellHolds) {
   const std::pair<const char*, std::int32_t> cases[] = {
-      {"", 0},         {"1", 1},           {"4444", 4444},          {"999999999", 999999999},
-      {"1111111111", -1} /* ten ones: no value */,  {"11111111111", -1}, {"1x", -1},
+      {"", 0},
+      {"1", 1},
+      {"4444", 4444},
+      {"999999999", 999999999},
+      {"1111111111", -1} /* ten ones: no value */,
+      {"11111111111", -1},
+      {"1x", -1},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(CellValue(text), value) << text;
 }
 
 TEST(CellReading, KeysWithoutAnEntryGiveAnEmptyReading) {
   const std::pair<int, std::int32_t> empty[] = {
-      {1, 0}, {3, 0}, {3, 3}, {3, 333}, {1, 12}, {2, 21}, {1, 1000},
-      {1, -1}, {0, 0}, {10, 0}, {-1, 1}, {5, 55555556}, {9, 1},
+      {1, 0},  {3, 0}, {3, 3},  {3, 333}, {1, 12},       {2, 21}, {1, 1000},
+      {1, -1}, {0, 0}, {10, 0}, {-1, 1},  {5, 55555556}, {9, 1},
   };
   for (const auto& [cell, value] : empty) {
     EXPECT_TRUE(CellReading(cell, value).empty()) << cell << " " << value;

@@ -30,6 +30,7 @@ TEST_P(WorkedExamples, GiveDigitsWorkingNumbersAndCells) {
   for (int cell = 1; cell <= 9; ++cell) EXPECT_EQ(r.Cells[cell], e.cells[cell]) << "cell " << cell;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Square, WorkedExamples,
     testing::Values(
@@ -55,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {5, 5, -1, 1, 4, 6},
                       {"", "1111", "", "3", "4", "55", "6", "", "", ""}}),
     [](const auto& info) { return std::string(info.param.what); });
+// clang-format on
 
 TEST(PadLeft, FillsInFrontAndNeverCuts) {
   EXPECT_EQ(PadLeft("5", 2, '0'), "05");
@@ -88,9 +90,12 @@ TEST(IsValidDate, AgreesWithTheGregorianCalendar) {
 
 TEST(ComputeSquare, ImpossibleDatesGiveOnlyTheDateTexts) {
   const std::tuple<int, int, int, const char*, const char*, const char*> cases[] = {
-      {29, 2, 1900, "29", "02", "1900"}, {31, 4, 2000, "31", "04", "2000"},
-      {1, 1, 0, "01", "01", "0000"},     {1, 1, -5, "01", "01", "00-5"},
-      {1, 1, 10000, "01", "01", "10000"}, {INT_MIN, INT_MAX, INT_MIN, "-2147483648", "2147483647", "-2147483648"},
+      {29, 2, 1900, "29", "02", "1900"},
+      {31, 4, 2000, "31", "04", "2000"},
+      {1, 1, 0, "01", "01", "0000"},
+      {1, 1, -5, "01", "01", "00-5"},
+      {1, 1, 10000, "01", "01", "10000"},
+      {INT_MIN, INT_MAX, INT_MIN, "-2147483648", "2147483647", "-2147483648"},
   };
   for (const auto& [day, month, year, day_text, month_text, year_text] : cases) {
     const SquareResult r = ComputeSquare(day, month, year);
@@ -120,9 +125,9 @@ TEST(ComputeSquare, InvariantsHoldForEveryValidDate) {
         ASSERT_EQ(r.Digits.rfind(r.DayText + r.MonthText + r.YearText, 0), 0u);
         ASSERT_GE(r.Digits.size(), 14u);
         ASSERT_LE(r.Digits.size(), 20u);
-        ASSERT_TRUE(std::all_of(r.Digits.begin(), r.Digits.end(),
-                                [](char c) { return c >= '0' && c <= '9'; }))
-            << r.Digits;
+        ASSERT_TRUE(std::all_of(r.Digits.begin(), r.Digits.end(), [](char c) {
+          return c >= '0' && c <= '9';
+        })) << r.Digits;
         ASSERT_EQ(r.Work5, r.Work1 + r.Work3);
         ASSERT_EQ(r.Work6, r.Work2 + r.Work4);
         if (r.Work3 < 0) {
@@ -132,22 +137,23 @@ TEST(ComputeSquare, InvariantsHoldForEveryValidDate) {
         ASSERT_TRUE(r.Cells[0].empty());
         for (int d = 1; d <= 9; ++d) {
           const char digit = static_cast<char>('0' + d);
-          ASSERT_EQ(r.Cells[d], std::string(std::count(r.Digits.begin(), r.Digits.end(), digit), digit));
+          ASSERT_EQ(r.Cells[d],
+                    std::string(std::count(r.Digits.begin(), r.Digits.end(), digit), digit));
           most[d] = std::max(most[d], r.Cells[d].size());
         }
       }
     }
   }
-  const std::set<std::tuple<int, int, int>> expected = {
-      {30, 1, 1},   {30, 10, 1},   {30, 1, 10},   {30, 10, 10},
-      {30, 1, 100}, {30, 10, 100}, {30, 1, 1000}, {30, 10, 1000}};
+  const std::set<std::tuple<int, int, int>> expected = {{30, 1, 1},    {30, 10, 1},   {30, 1, 10},
+                                                        {30, 10, 10},  {30, 1, 100},  {30, 10, 100},
+                                                        {30, 1, 1000}, {30, 10, 1000}};
   EXPECT_EQ(negative_work3, expected);
   EXPECT_EQ(most, (std::array<std::size_t, 10>{0, 11, 9, 8, 9, 8, 9, 8, 9, 8}));
 }
 
 TEST(ComputeSquare, ElevenOnesAtMost) {
-  for (auto [day, month, year] : {std::tuple{14, 11, 1111}, {11, 11, 1114}, {11, 11, 1141},
-                                  {11, 11, 1411}, {11, 11, 4111}}) {
+  for (auto [day, month, year] :
+       {std::tuple{14, 11, 1111}, {11, 11, 1114}, {11, 11, 1141}, {11, 11, 1411}, {11, 11, 4111}}) {
     EXPECT_EQ(ComputeSquare(day, month, year).Cells[1], std::string(11, '1'));
   }
 }

@@ -52,14 +52,18 @@ class TfmainTest : public testing::Test {
     EXPECT_NE(control, nullptr) << name;
     return control;
   }
-  BevelPanel* Cell(int k) { return Control<BevelPanel>(("Kvadrel_panel_" + std::to_string(k)).c_str()); }
+  BevelPanel* Cell(int k) {
+    return Control<BevelPanel>(("Kvadrel_panel_" + std::to_string(k)).c_str());
+  }
 
   std::vector<QString> Captions() {
     std::vector<QString> captions;
     for (int k = 1; k <= 9; ++k) captions.push_back(Cell(k)->text());
     return captions;
   }
-  QStringList PaneLines() { return Control<QPlainTextEdit>("RichEdit1")->toPlainText().split('\n'); }
+  QStringList PaneLines() {
+    return Control<QPlainTextEdit>("RichEdit1")->toPlainText().split('\n');
+  }
 
   void TypeYear(const QString& text) {
     SpinEdit* year = Control<SpinEdit>("YEAR");
@@ -87,10 +91,10 @@ TEST_F(TfmainTest, EnterInDayRightAfterStartComputesTheFirstOfJanuary2000) {
 
   EXPECT_EQ(Captions(), (std::vector<QString>{"11", "2", "", "4444", "", "", "", "88", ""}));
   const QStringList expected = {
-      Text(kvadrel::CellReading(1, 11)), Text(kvadrel::CellReading(2, 2)),
+      Text(kvadrel::CellReading(1, 11)),   Text(kvadrel::CellReading(2, 2)),
       Text(kvadrel::CellReading(4, 4444)), Text(kvadrel::CellReading(5, 0)),
-      Text(kvadrel::CellReading(6, 0)), Text(kvadrel::CellReading(7, 0)),
-      Text(kvadrel::CellReading(8, 88)), Text(kvadrel::CellReading(9, 0))};
+      Text(kvadrel::CellReading(6, 0)),    Text(kvadrel::CellReading(7, 0)),
+      Text(kvadrel::CellReading(8, 88)),   Text(kvadrel::CellReading(9, 0))};
   EXPECT_EQ(PaneLines(), expected);
   EXPECT_TRUE(PaneLines()[0].startsWith("Характер, близкий к эгоистическому."));
   EXPECT_TRUE(desktop.messages.empty());
@@ -107,7 +111,8 @@ TEST_F(TfmainTest, EveryDateControlAndThePaneComputeOnEnterLikeTheButton) {
     Control<QComboBox>("MONTH")->setCurrentIndex(6);
     Control<SpinEdit>("YEAR")->setValue(1985);
     QTest::keyClick(window->findChild<QWidget*>(QLatin1String(name)), Qt::Key_Enter);
-    EXPECT_EQ(Captions(), (std::vector<QString>{"111", "", "33", "4", "55", "66", "777", "8", "99"}))
+    EXPECT_EQ(Captions(),
+              (std::vector<QString>{"111", "", "33", "4", "55", "66", "777", "8", "99"}))
         << name;
     EXPECT_EQ(PaneLines().size(), 8) << "a second computation replaces the lines";
     Control<QComboBox>("DAY")->setCurrentIndex(0);
@@ -214,9 +219,13 @@ TEST_F(TfmainTest, EverythingWorksFromTheKeyboard) {
 }
 
 TEST_F(TfmainTest, ControlsCarryRussianAccessibleNames) {
-  const std::pair<const char*, const char*> names[] = {
-      {"DAY", "День"}, {"MONTH", "Месяц"}, {"YEAR", "Год"}, {"SpeedButton1", "Вычислить"},
-      {"RichEdit1", "Толкование"}, {"Kvadrel_panel_1", "Ячейка 1"}, {"Kvadrel_panel_9", "Ячейка 9"}};
+  const std::pair<const char*, const char*> names[] = {{"DAY", "День"},
+                                                       {"MONTH", "Месяц"},
+                                                       {"YEAR", "Год"},
+                                                       {"SpeedButton1", "Вычислить"},
+                                                       {"RichEdit1", "Толкование"},
+                                                       {"Kvadrel_panel_1", "Ячейка 1"},
+                                                       {"Kvadrel_panel_9", "Ячейка 9"}};
   for (const auto& [object, name] : names) {
     QWidget* control = Control<QWidget>(object);
     EXPECT_EQ(control->accessibleName(), QString::fromUtf8(name)) << object;

@@ -1,10 +1,10 @@
 #include "bevelpanel.h"
 
+#include <qdrawutil.h>
 #include <QAccessibleWidget>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -12,7 +12,8 @@ namespace {
 // its description.
 class BevelPanelAccessible final : public QAccessibleWidget {
  public:
-  explicit BevelPanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+  explicit BevelPanelAccessible(QWidget* panel)
+      : QAccessibleWidget(panel, QAccessible::StaticText) {}
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Value) return static_cast<const QLabel*>(widget())->text();

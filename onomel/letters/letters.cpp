@@ -42,12 +42,8 @@ constexpr std::array<LetterClass, 256> kLetterClasses = [] {
   return classes;
 }();
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool IsLatinLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLatinLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 }  // namespace
 

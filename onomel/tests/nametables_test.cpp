@@ -87,7 +87,8 @@ TEST(NameTables, EveryRecordKeepsTheInvariants) {
         }
         if (line == 0) continue;  // line 1 may be blank before a used line 2
         if (text == " ") unused_seen = true;
-        EXPECT_FALSE(unused_seen && text != " ") << "used line " << line + 1 << " after a blank one";
+        EXPECT_FALSE(unused_seen && text != " ")
+            << "used line " << line + 1 << " after a blank one";
       }
       EXPECT_TRUE(LineOneFollowsTheConventions(*record)) << Utf8(record->Lines[0].view());
     }
@@ -143,8 +144,8 @@ TEST(NameTables, EachInitialLetterHoldsItsRange) {
       {"Р", 374, 398}, {"С", 399, 436}, {"Т", 437, 453}, {"У", 454, 455}, {"Ф", 456, 491},
       {"Х", 492, 499}, {"Ч", 500, 502}, {"Ш", 503, 505}, {"Э", 506, 511}, {"Ю", 512, 516},
       {"Я", 517, 521}};
-  for (const auto& [table, ranges] : {std::pair{&Tables().FemaleNames, &female},
-                                      std::pair{&Tables().MaleNames, &male}}) {
+  for (const auto& [table, ranges] :
+       {std::pair{&Tables().FemaleNames, &female}, std::pair{&Tables().MaleNames, &male}}) {
     int expected_first = 1;
     for (const Range& range : *ranges) {
       EXPECT_EQ(range.first, expected_first) << range.letter;
@@ -167,19 +168,27 @@ TEST(NameTables, GivenRecordsAreKeptByteForByte) {
   const Given given[] = {
       {true, 1, {"Августа", "(лат.)", "священная", " ", " ", " "}},
       {true, 6, {"Аглая", "(греч.)", "имя одной из трех граций;", "блестящая, красивая", " ", " "}},
-      {true, 10, {"Агриппина", "(лат.)", "римское родовое имя;", "или (?) - (роман.)",
-                  "сельская жительница,", "крестьянка"}},
-      {true, 19, {"Алевтина", "(лат.) от Валентина;", "или (?) - (греч.)", "чуждая дурного;",
-                  "натирающая", "благовониями"}},
+      {true,
+       10,
+       {"Агриппина", "(лат.)", "римское родовое имя;", "или (?) - (роман.)", "сельская жительница,",
+        "крестьянка"}},
+      {true,
+       19,
+       {"Алевтина", "(лат.) от Валентина;", "или (?) - (греч.)", "чуждая дурного;", "натирающая",
+        "благовониями"}},
       {true, 21, {"Алёна", "от Елена", " ", " ", " ", " "}},
       {true, 34, {"Анета", " ", "от Анна", " ", " ", " "}},
       {true, 111, {"Грация ", "(лат.)", "совершенная,", "прелестная", " ", " "}},
       {false, 1, {"Аарон", "(евр.)", "горный, высокий", " ", " ", " "}},
       {false, 5, {"Августин ", "(лат.)", "от  Август", " ", " ", " "}},
-      {false, 15, {"Адам", "(др.-евр.)", "человек;", "букв. краснозём;", "человек, вылепленный из",
-                   "красной глины"}},
+      {false,
+       15,
+       {"Адам", "(др.-евр.)", "человек;", "букв. краснозём;", "человек, вылепленный из",
+        "красной глины"}},
       {false, 350, {"Осип", "см. Иосиф", " ", " ", " ", " "}},
-      {false, 516, {"Юхан", "(эстон./фин. из др.-евр.)", "божья благодать,", "божий дар", " ", " "}},
+      {false,
+       516,
+       {"Юхан", "(эстон./фин. из др.-евр.)", "божья благодать,", "божий дар", " ", " "}},
   };
   for (const Given& g : given) {
     const NameTable& table = g.female ? Tables().FemaleNames : Tables().MaleNames;

@@ -10,9 +10,7 @@
 namespace onomel {
 namespace {
 
-char Letter(const char* utf8) {
-  return Cp(utf8)[0];
-}
+char Letter(const char* utf8) { return Cp(utf8)[0]; }
 
 struct WorkedScore {
   const char* name;  // UTF-8

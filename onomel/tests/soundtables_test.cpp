@@ -9,9 +9,7 @@
 namespace onomel {
 namespace {
 
-char Letter(const char* utf8) {
-  return Cp(utf8)[0];
-}
+char Letter(const char* utf8) { return Cp(utf8)[0]; }
 
 const std::string kSmallLetters = Cp("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
 

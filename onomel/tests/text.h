@@ -10,11 +10,7 @@
 
 namespace onomel {
 
-inline std::string Cp(std::string_view utf8) {
-  return Utf8ToCp1251(utf8);
-}
-inline std::string Utf8(std::string_view cp1251) {
-  return Cp1251ToUtf8(cp1251);
-}
+inline std::string Cp(std::string_view utf8) { return Utf8ToCp1251(utf8); }
+inline std::string Utf8(std::string_view cp1251) { return Cp1251ToUtf8(cp1251); }
 
 }  // namespace onomel
