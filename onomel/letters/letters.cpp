@@ -42,9 +42,6 @@ constexpr std::array<LetterClass, 256> kLetterClasses = [] {
   return classes;
 }();
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLatinLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 }  // namespace
 
 RusText LowCaseRus(std::string_view text) {
@@ -64,6 +61,10 @@ RusText CapitalizeRus(std::string_view text) {
   if (!result.empty()) result[0] = UpCase(result[0]);
   return result;
 }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsLatinLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool VowelRus(char letter) {
   return kLetterClasses[static_cast<unsigned char>(letter)] == LetterClass::kVowel;

@@ -23,6 +23,10 @@ RusText UpCaseRus(std::string_view text);
 // A typed name as the name edits show it: its first byte by UpCaseRus, the rest by LowCaseRus.
 RusText CapitalizeRus(std::string_view text);
 
+// The ASCII digits 0-9 and the Latin letters A-Z, a-z: a name may hold neither.
+bool IsDigit(char c);
+bool IsLatinLetter(char c);
+
 // а е ё и й о у ы э ю я, in either case.
 bool VowelRus(char letter);
 // б в г д ж з к л м н п р с т ф х ц ч ш щ, in either case.

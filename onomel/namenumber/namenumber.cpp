@@ -95,10 +95,10 @@ std::optional<int> LetterValue(char character) {
       return static_cast<int>(value);
     }
   }
-  const bool digit = character >= '0' && character <= '9';
-  const bool latin =
-      (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
-  if (digit || latin || kSkippedLetters.find(character) != std::string_view::npos) return 0;
+  if (IsDigit(character) || IsLatinLetter(character) ||
+      kSkippedLetters.find(character) != std::string_view::npos) {
+    return 0;
+  }
   return std::nullopt;
 }
 
