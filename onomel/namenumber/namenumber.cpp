@@ -143,7 +143,11 @@ NameNumberDisplay ComputeNameNumber(std::string_view typed_name, OnomelState& st
     display.warnings.push_back(InvalidCharacterWarning(character));
   }
 
-  const NameCheck check = NameVerification(typed_name, state);
+  // The check may fix a stress position, but only the perception tab's own check and its stress
+  // dialog may set the perception name's stress: a name numbered here must not leave it set for
+  // another name there. So the check runs on a copy of the shared state.
+  OnomelState check_state = state;
+  const NameCheck check = NameVerification(typed_name, check_state);
   if (check.warning) display.warnings.emplace_back(*check.warning);
   display.accepted = check.accepted;
   display.number = check.accepted ? ReduceNameNumber(sum.sum) : 0;

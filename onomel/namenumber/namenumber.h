@@ -56,8 +56,8 @@ struct NameNumberDisplay {
 };
 
 // Computes the number of the name typed into the name-number edit: sets state.CurrentName to its
-// first 15 bytes, adds their letter values, checks the typed name with NameVerification (which
-// may set state.StressPosition) and picks the reading.
+// first 15 bytes, adds their letter values, checks the typed name with NameVerification and picks
+// the reading. The perception tab's stress (state.StressPosition) is left as it was.
 NameNumberDisplay ComputeNameNumber(std::string_view typed_name, OnomelState& state);
 
 }  // namespace onomel

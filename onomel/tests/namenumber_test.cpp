@@ -160,11 +160,18 @@ TEST(ComputeNameNumberTest, SumsTheFirstFifteenBytes) {
   EXPECT_EQ(display.number, 3);
 }
 
-TEST(ComputeNameNumberTest, TheNameCheckFixesTheSharedStress) {
-  OnomelState state;
-  state.PerceptionWord = Cp("анна");
-  ComputeNameNumber(Cp("Глеб"), state);
-  EXPECT_EQ(state.StressPosition, 3);
+// Глеб has one vowel, on which its own check fixes the stress (3). Numbering it must not hand
+// that position to the perception tab's name: Анна there would score with the stress on н.
+TEST(ComputeNameNumberTest, LeavesThePerceptionStressAsItWas) {
+  for (const std::uint8_t stress : {std::uint8_t{0}, std::uint8_t{1}}) {
+    OnomelState state;
+    state.PerceptionWord = Cp("анна");
+    state.StressPosition = stress;
+    const NameNumberDisplay display = ComputeNameNumber(Cp("Глеб"), state);
+    EXPECT_TRUE(display.accepted);
+    EXPECT_EQ(state.StressPosition, stress);
+    EXPECT_EQ(Utf8(state.PerceptionWord.view()), "анна");
+  }
 }
 
 }  // namespace
