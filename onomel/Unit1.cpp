@@ -1,0 +1,304 @@
+#include "Unit1.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QScreen>
+#include <QTabBar>
+
+#include "dictionary/lookup.h"
+#include "letters/letters.h"
+#include "namenumber/namenumber.h"
+#include "perception/soundtables.h"
+#include "ui_Unit1.h"
+#include "widgets/cp1251text.h"
+#include "widgets/desktop.h"
+#include "widgets/fonts.h"
+
+namespace {
+
+constexpr QColor kFace(0xd4, 0xd0, 0xc8);  // the classic 3D face colour
+constexpr QColor kNavy(0x00, 0x00, 0x80);
+constexpr int kNameLength = 15;
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+void SetLook(QWidget* widget, const QFont& font, const QColor& colour) {
+  widget->setFont(font);
+  SetColour(widget, QPalette::WindowText, colour);
+  SetColour(widget, QPalette::Text, colour);
+  SetColour(widget, QPalette::ButtonText, colour);
+}
+
+void SetTextIfChanged(QLineEdit* edit, const QString& text) {
+  if (edit->text() != text) edit->setText(text);
+}
+
+// The keys whose release leaves a name list's edit line as it is: Enter, Page Up, Page Down, End,
+// Home and the four arrows.
+bool KeepsNameListText(int key) {
+  switch (key) {
+    case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_PageUp: case Qt::Key_PageDown:
+    case Qt::Key_End: case Qt::Key_Home: case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right:
+    case Qt::Key_Down:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// The keys whose release leaves the name-number display as it is, besides Enter: Shift, Ctrl,
+// Alt, Caps Lock and the keys that keep a name list's text.
+bool KeepsNameNumber(int key) {
+  switch (key) {
+    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_AltGr:
+    case Qt::Key_Meta: case Qt::Key_CapsLock:
+      return true;
+    default:
+      return !IsEnter(key) && KeepsNameListText(key);
+  }
+}
+
+// Puts a typed name in the form the name edits show: capital first letter, small letters after
+// it, at most 15 characters; the caret stays where it was and nothing is selected.
+void CapitalizeEdit(QLineEdit* edit) {
+  const int caret = edit->cursorPosition();
+  const std::string typed = ToCp1251(edit->text());
+  if (!typed.empty()) {
+    SetTextIfChanged(edit, FromCp1251(onomel::CapitalizeRus(typed).view().substr(0, kNameLength)));
+  }
+  edit->setCursorPosition(std::min<int>(caret, edit->text().size()));
+}
+
+}  // namespace
+
+// The pictures live in the static GUI library, whose resources are registered by hand.
+static void LoadResources() { Q_INIT_RESOURCE(onomel); }
+
+TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TMainForm>()), desktop_(desktop) {
+  [[maybe_unused]] static const bool resources_loaded = (LoadResources(), true);
+  ui->setupUi(this);
+  setWindowIcon(QIcon(QStringLiteral(":/onomel/onomel.png")));
+  // A fixed single border with a system menu and a minimise button, no maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(size());
+  if (const QScreen* screen = this->screen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  ApplyLook();
+
+  for (QLineEdit* edit : {ui->EditName1, ui->EditName2}) {
+    edit->setValidator(new Cp1251Validator(kNameLength, edit));
+  }
+  ui->EditName1->installEventFilter(this);
+  ui->StaticText3->setAccessiblePrefix(QStringLiteral("Число имени: "));
+  ui->ScaleMark->setAccessibleName(QStringLiteral("Оценка"));
+  for (int i = 0; i < onomel::kScaleCount; ++i) {
+    ui->ComboBoxScale->addItem(FromCp1251(onomel::kScaleItems[i]));
+  }
+  ui->ComboBoxScale->setCurrentIndex(-1);
+
+  FormCreate();
+
+  connect(ui->PageControl1, &PageControl::changing, this, &TMainForm::PageControl1Changing);
+  connect(ui->ComboBoxF, &SimpleComboBox::selected, this, &TMainForm::ComboBoxFClick);
+  connect(ui->ComboBoxM, &SimpleComboBox::selected, this, &TMainForm::ComboBoxMClick);
+  connect(ui->ComboBoxF, &SimpleComboBox::keyDown, this, &TMainForm::ComboBoxFKeyDown);
+  connect(ui->ComboBoxM, &SimpleComboBox::keyDown, this, &TMainForm::ComboBoxMKeyDown);
+  connect(ui->ComboBoxF, &SimpleComboBox::keyUp, this, &TMainForm::ComboBoxFKeyUp);
+  connect(ui->ComboBoxM, &SimpleComboBox::keyUp, this, &TMainForm::ComboBoxMKeyUp);
+  connect(ui->Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::FormCreate() {
+  state_.CurrentRecordIndex = 0;
+
+  tables_.emplace(onomel::FillNameTables());
+  female_ = {ui->ComboBoxF, ui->StaticTextF, ui->MemoF, &tables_->FemaleNames,
+             tables_->FemaleNames.ItemNames()};
+  male_ = {ui->ComboBoxM, ui->StaticTextM, ui->MemoM, &tables_->MaleNames,
+           tables_->MaleNames.ItemNames()};
+  for (NamePage* page : {&female_, &male_}) {
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(page->items.size()));
+    for (const std::string& item : page->items) items.append(FromCp1251(item));
+    page->list->addItems(items);
+  }
+
+  ui->MemoM->setLines({QStringLiteral("СПРАВОЧНИК."), QStringLiteral("Имена: Происхождение,"),
+                       QStringLiteral("значение. Число имени."),
+                       QStringLiteral("Психоэмоциональное"), QStringLiteral("восприятие имени.")});
+  ui->MemoF->setLines(ui->MemoM->lines());
+
+  DrawScale();
+  state_.StressPosition = 0;
+  desktop_.seedRandomFromClock();
+}
+
+void TMainForm::DrawScale() {
+  QImage image(440, 17, QImage::Format_RGB32);
+  image.fill(ui->Scale->palette().color(QPalette::Window));
+  QPainter painter(&image);
+  for (int i = 0; i <= 146; ++i) painter.fillRect(3 * i + 1, 3, 1, 11, Qt::black);
+  painter.end();
+  ui->ImageScale->setPixmap(QPixmap::fromImage(image));
+  ui->ImageScale->setToolTip(QString());
+}
+
+void TMainForm::PageControl1Changing(int leaving) {
+  const QWidget* page = ui->PageControl1->widget(leaving);
+  if (page == ui->TabSheetM || page == ui->TabSheetF) {
+    const QString name = (page == ui->TabSheetM ? ui->ComboBoxM : ui->ComboBoxF)->text();
+    SetTextIfChanged(ui->EditName1, name);
+    SetTextIfChanged(ui->EditName2, name);
+    ResetNameNumber();
+    state_.CurrentRecordIndex = 0;
+  } else if (page == ui->TabSheetN) {
+    state_.CurrentRecordIndex = 0;
+  }
+}
+
+void TMainForm::ComboBoxFClick() { NameListClick(female_); }
+void TMainForm::ComboBoxMClick() { NameListClick(male_); }
+void TMainForm::ComboBoxFKeyDown(int key) { NameListKeyDown(female_, key); }
+void TMainForm::ComboBoxMKeyDown(int key) { NameListKeyDown(male_, key); }
+void TMainForm::ComboBoxFKeyUp(int key) { NameListKeyUp(female_, key); }
+void TMainForm::ComboBoxMKeyUp(int key) { NameListKeyUp(male_, key); }
+void TMainForm::DisplayFNameMeaning() { DisplayNameMeaning(female_); }
+void TMainForm::DisplayMNameMeaning() { DisplayNameMeaning(male_); }
+
+void TMainForm::NameListClick(NamePage& page) {
+  state_.CurrentRecordIndex = page.list->itemIndex();
+  state_.CurrentName = ToCp1251(page.list->text());
+  DisplayNameMeaning(page);
+}
+
+void TMainForm::NameListKeyDown(NamePage& page, int key) {
+  if (!IsEnter(key)) return;
+  const int chosen = onomel::EnterWalkIndex(page.items, ToCp1251(page.list->text()));
+  page.list->setItemIndex(chosen);
+  state_.CurrentName = ToCp1251(page.list->text());
+  state_.CurrentRecordIndex = chosen;
+  DisplayNameMeaning(page);
+  page.list->lineEdit()->selectAll();
+}
+
+void TMainForm::NameListKeyUp(NamePage& page, int key) {
+  if (KeepsNameListText(key)) return;
+  CapitalizeEdit(page.list->lineEdit());
+}
+
+void TMainForm::DisplayNameMeaning(const NamePage& page) {
+  const onomel::NameRecord& record = *page.table->Record(
+      onomel::FindRecordNumber(*page.table, state_.CurrentName.view(), state_.CurrentRecordIndex));
+  page.caption->setCaption(FromCp1251(record.Name.view()));
+  for (int line = 1; line <= 5; ++line) {
+    page.pane->setLine(line, FromCp1251(record.Lines[line - 1].view()));
+  }
+}
+
+void TMainForm::EditName1KeyUp(int key) {
+  if (IsEnter(key)) {
+    Button1Click();
+    return;
+  }
+  if (KeepsNameNumber(key)) return;
+  ResetNameNumber();
+  CapitalizeEdit(ui->EditName1);
+}
+
+void TMainForm::Button1Click() {
+  DisplayNameNumber();
+}
+
+void TMainForm::DisplayNameNumber() {
+  const onomel::NameNumberDisplay display =
+      onomel::ComputeNameNumber(ToCp1251(ui->EditName1->text()), state_);
+  ui->MemoN->setLines({QStringLiteral(" "), QStringLiteral(" ")});
+  for (const std::string& warning : display.warnings) {
+    desktop_.showWarning(this, FromCp1251(warning));
+  }
+  ui->MemoN->setFont(PixelFont("Arial Cyr", display.font_height));
+  if (display.caption) ui->StaticText3->setCaption(QString::fromStdString(*display.caption));
+  ui->MemoN->setLines({FromCp1251(display.pane_lines[0]), FromCp1251(display.pane_lines[1])});
+}
+
+// Nothing computed: the reading pane blank and the number box "?".
+void TMainForm::ResetNameNumber() {
+  ui->MemoN->setLines({QStringLiteral(" ")});
+  ui->StaticText3->setCaption(QStringLiteral("?"));
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui->EditName1 && (event->type() == QEvent::KeyPress ||
+                                   event->type() == QEvent::KeyRelease)) {
+    const auto* key_event = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress) {
+      if (IsEnter(key_event->key())) enter_pressed_in_name_edit_ = true;
+    } else if (!key_event->isAutoRepeat()) {
+      // The release of an Enter pressed elsewhere (the Enter that closed a warning box) is not
+      // a request to compute again.
+      const bool counts = !IsEnter(key_event->key()) || enter_pressed_in_name_edit_;
+      if (IsEnter(key_event->key())) enter_pressed_in_name_edit_ = false;
+      if (counts) EditName1KeyUp(key_event->key());
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// Fonts and colours of the design. Its font heights are in pixels, which a form cannot state, so
+// the whole look is set here in one place.
+void TMainForm::ApplyLook() {
+  setFont(PixelFont("MS Sans Serif", 13));
+  SetColour(this, QPalette::Window, kFace);
+  SetColour(this, QPalette::Button, kFace);
+  SetColour(this, QPalette::Base, Qt::white);
+  ui->PageControl1->tabBar()->setFont(PixelFont("Arial Cyr", 15));
+  ui->PageControl1->setTabSize(QSize(129, 30));
+
+  for (SimpleComboBox* list : {ui->ComboBoxM, ui->ComboBoxF}) {
+    list->setFont(PixelFont("Arial", 18, false, true));
+    list->setItemHeight(22);
+  }
+  for (StaticText* caption : {ui->StaticTextM, ui->StaticTextF}) {
+    SetLook(caption, PixelFont("Times New Roman", 27, false, true), Qt::blue);
+  }
+  for (Memo* pane : {ui->MemoM, ui->MemoF, ui->MemoN}) {
+    SetColour(pane, QPalette::Base, kFace);
+    SetColour(pane, QPalette::Text, kNavy);
+  }
+  ui->MemoM->setFont(PixelFont("Arial Cyr", 20));
+  ui->MemoF->setFont(PixelFont("Arial Cyr", 20));
+  ui->MemoN->setFont(PixelFont("Arial Cyr", 14));
+
+  SetLook(ui->NameNumLabel, PixelFont("Times New Roman Cyr", 27, true, true), Qt::blue);
+  SetLook(ui->EditName1, PixelFont("Times New Roman Cyr", 27, true, true), kNavy);
+  SetLook(ui->Button1, PixelFont("Times New Roman Cyr", 27, true), Qt::blue);
+  SetLook(ui->StaticText3, PixelFont("Times New Roman", 27, true, true), Qt::blue);
+
+  SetLook(ui->PsychoValLabel, PixelFont("Times New Roman Cyr", 27, true, true), Qt::blue);
+  SetLook(ui->Button2, PixelFont("Times New Roman Cyr", 27, true), Qt::blue);
+  ui->GroupBoxNamPsi->setFont(PixelFont("Arial", 15));
+  ui->GroupBoxNamSc->setFont(PixelFont("Arial", 15));
+  SetLook(ui->EditName2, PixelFont("Times New Roman Cyr", 24, true, true), kNavy);
+  ui->ComboBoxScale->setFont(PixelFont("Arial Cyr", 15, true));
+  for (QLabel* pole : {ui->LabelL, ui->LabelR}) {
+    SetLook(pole, PixelFont("Arial", 13, true), Qt::black);
+  }
+  for (QLabel* number : {ui->Label_s1, ui->Label_s2, ui->Label_s3, ui->Label_s4, ui->Label_s5}) {
+    SetLook(number, PixelFont("Arial", 11), kNavy);
+  }
+  SetLook(ui->ScaleMark, PixelFont("Arial", 15, true), Qt::red);
+}

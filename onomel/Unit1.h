@@ -1,0 +1,84 @@
+// TMainForm, Onomel's main window: four pages of one page control.
+//
+// Data flow: FormCreate fills the two name lists from the dictionary tables and puts the welcome
+// text into both meaning panes. On a name page, choosing an item or pressing Enter in the list's
+// edit line sets CurrentName and CurrentRecordIndex and shows the found record in the page's
+// caption and meaning pane; every other key release re-capitalises the edit line. Leaving a name
+// page carries its name into both name edits. On the name-number page, Enter or "=" computes the
+// number of EditName1 through ComputeNameNumber and shows it in StaticText3 and its reading in
+// MemoN; any other key clears them. The perception page holds the scale and its bar. Boxes, the
+// clipboard and the random draw go through the Desktop given to the constructor; the values the
+// pages share live in one OnomelState.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dictionary/nametables.h"
+#include "letters/state.h"
+
+class Desktop;
+class Memo;
+class SimpleComboBox;
+class StaticText;
+namespace Ui {
+class TMainForm;
+}
+
+class TMainForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(Desktop& desktop, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  const onomel::OnomelState& State() const { return state_; }
+
+  void FormCreate();
+  void DrawScale();
+  void PageControl1Changing(int leaving);
+
+  void ComboBoxFClick();
+  void ComboBoxMClick();
+  void ComboBoxFKeyDown(int key);
+  void ComboBoxMKeyDown(int key);
+  void ComboBoxFKeyUp(int key);
+  void ComboBoxMKeyUp(int key);
+  void DisplayFNameMeaning();
+  void DisplayMNameMeaning();
+
+  void EditName1KeyUp(int key);
+  void Button1Click();
+  void DisplayNameNumber();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The controls and the table of one name page; the female and male pages work alike.
+  struct NamePage {
+    SimpleComboBox* list;
+    StaticText* caption;
+    Memo* pane;
+    const onomel::NameTable* table;
+    std::vector<std::string> items;  // the list's items as cp1251, for the Enter walk
+  };
+
+  void ApplyLook();
+  void NameListClick(NamePage& page);
+  void NameListKeyDown(NamePage& page, int key);
+  void NameListKeyUp(NamePage& page, int key);
+  void DisplayNameMeaning(const NamePage& page);
+  void ResetNameNumber();
+
+  const std::unique_ptr<Ui::TMainForm> ui;
+  Desktop& desktop_;
+  onomel::OnomelState state_;
+  std::optional<onomel::NameTables> tables_;
+  NamePage female_{};
+  NamePage male_{};
+  bool enter_pressed_in_name_edit_ = false;
+};

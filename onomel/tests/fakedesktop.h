@@ -1,0 +1,44 @@
+#pragma once
+
+// A Desktop for window tests: records every box, address and clipboard text instead of showing or
+// opening anything, answers confirmations as scripted and draws the numbers it is given.
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+#include "widgets/desktop.h"
+
+struct Box {
+  enum Kind { Warning, Error, Confirm } kind;
+  QString text;
+  friend bool operator==(const Box&, const Box&) = default;
+};
+
+class FakeDesktop final : public Desktop {
+ public:
+  void showWarning(QWidget*, const QString& text) override { boxes.push_back({Box::Warning, text}); }
+  void showError(QWidget*, const QString& text) override { boxes.push_back({Box::Error, text}); }
+  bool confirm(QWidget*, const QString& text) override {
+    boxes.push_back({Box::Confirm, text});
+    if (answers.empty()) return false;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  void openAddress(QWidget*, const QString& address) override { addresses.push_back(address); }
+  void setClipboardText(const QString& text) override { clipboard.push_back(text); }
+  void seedRandomFromClock() override { ++seeds; }
+  int drawFrom0To3() override {
+    ++draws;
+    return draw;
+  }
+
+  std::vector<Box> boxes;
+  std::deque<bool> answers;  // the answers to the next confirmations, Yes = true
+  std::vector<QString> addresses;
+  std::vector<QString> clipboard;
+  int seeds = 0;
+  int draws = 0;
+  int draw = 3;  // what every draw gives
+};

@@ -1,0 +1,53 @@
+#include "desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+#include <chrono>
+
+namespace {
+
+QMessageBox::StandardButton ShowBox(QWidget* owner, QMessageBox::Icon icon, const char* caption,
+                                    const QString& text, QMessageBox::StandardButtons buttons) {
+  // The program's texts break lines with CR LF, which a Qt label would show as two breaks.
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QMessageBox box(icon, QString::fromLatin1(caption), shown, buttons, owner);
+  box.adjustSize();
+  const QScreen* screen = owner ? owner->screen() : QApplication::primaryScreen();
+  if (screen) box.move(screen->availableGeometry().center() - box.rect().center());
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
+void SystemDesktop::showWarning(QWidget* owner, const QString& text) {
+  ShowBox(owner, QMessageBox::Warning, "Warning", text, QMessageBox::Ok);
+}
+
+void SystemDesktop::showError(QWidget* owner, const QString& text) {
+  ShowBox(owner, QMessageBox::Critical, "Error", text, QMessageBox::Ok);
+}
+
+bool SystemDesktop::confirm(QWidget* owner, const QString& text) {
+  return ShowBox(owner, QMessageBox::Question, "Confirm", text,
+                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void SystemDesktop::openAddress(QWidget*, const QString& address) {
+  QDesktopServices::openUrl(QUrl(address));  // returns at once; the result is of no concern
+}
+
+void SystemDesktop::setClipboardText(const QString& text) {
+  QApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+void SystemDesktop::seedRandomFromClock() {
+  random_.seed(static_cast<std::minstd_rand::result_type>(
+      std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+int SystemDesktop::drawFrom0To3() { return std::uniform_int_distribution<int>(0, 3)(random_); }

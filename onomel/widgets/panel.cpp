@@ -1,0 +1,72 @@
+#include "panel.h"
+
+#include <QPainter>
+
+namespace {
+
+// Draws a bevel of the given width inside rect and returns the rect inside it.
+QRect DrawBevel(QPainter& painter, QRect rect, Panel::Bevel bevel, int width,
+                const QPalette& palette) {
+  if (bevel == Panel::None) return rect;
+  const QColor top_left = palette.color(bevel == Panel::Raised ? QPalette::Light : QPalette::Dark);
+  const QColor bottom_right =
+      palette.color(bevel == Panel::Raised ? QPalette::Dark : QPalette::Light);
+  for (int i = 0; i < width; ++i) {
+    painter.setPen(top_left);
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(bottom_right);
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    rect.adjust(1, 1, -1, -1);
+  }
+  return rect;
+}
+
+}  // namespace
+
+Panel::Panel(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
+
+void Panel::setBevelOuter(Bevel bevel) {
+  outer_ = bevel;
+  update();
+}
+
+void Panel::setBevelInner(Bevel bevel) {
+  inner_ = bevel;
+  update();
+}
+
+void Panel::setBevelWidth(int width) {
+  bevel_width_ = width;
+  update();
+}
+
+void Panel::setBorderWidth(int width) {
+  border_width_ = width;
+  update();
+}
+
+void Panel::setSingleBorder(bool on) {
+  single_border_ = on;
+  update();
+}
+
+void Panel::setCaption(const QString& caption) {
+  caption_ = caption;
+  update();
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QRect rect = this->rect();
+  if (single_border_) {
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    rect.adjust(1, 1, -1, -1);
+  }
+  rect = DrawBevel(painter, rect, outer_, bevel_width_, palette());
+  rect.adjust(border_width_, border_width_, -border_width_, -border_width_);
+  rect = DrawBevel(painter, rect, inner_, bevel_width_, palette());
+  if (!caption_.isEmpty()) painter.drawText(rect, Qt::AlignCenter, caption_);
+}
