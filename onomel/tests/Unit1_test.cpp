@@ -19,6 +19,16 @@
 #include "widgets/simplecombobox.h"
 #include "widgets/statictext.h"
 
+// Readable failures: gtest prints Qt's texts as UTF-8.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+  *out << '{';
+  for (const QString& text : list) *out << '"' << text.toStdString() << "\" ";
+  *out << '}';
+}
+QT_END_NAMESPACE
+
 namespace {
 
 const QStringList kWelcome = {"СПРАВОЧНИК.", "Имена: Происхождение,", "значение. Число имени.",
@@ -59,13 +69,18 @@ class MainFormTest : public testing::Test {
     ASSERT_EQ(Pages()->currentIndex(), index);
   }
 
-  // Clears an edit line and types text into it one key at a time.
+  // Clears an edit line with End and Backspace and types text into it one key at a time. (A
+  // selection would not survive: the release of every key but a few puts the caret back.)
   void Type(QLineEdit* edit, const QString& text) {
     edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_End);
+    while (!edit->text().isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
+    TypeMore(edit, text);
+  }
+  // Types text where the caret is, one key at a time (Cyrillic letters too).
+  void TypeMore(QWidget* widget, const QString& text) {
     for (QChar c : text) {
-      QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
   }
 
@@ -121,6 +136,377 @@ TEST_F(MainFormTest, StartsAsDesigned) {
   EXPECT_EQ(window->State().StressPosition, 0);
   EXPECT_EQ(desktop.seeds, 1);
   EXPECT_TRUE(desktop.boxes.empty());
+}
+
+TEST_F(MainFormTest, DrawScaleDrawsTicksOnTheFace) {
+  auto* bar = Control<QLabel>("ImageScale");
+  const QColor face = Control<Panel>("Scale")->palette().color(QPalette::Window);
+  for (int run = 0; run < 2; ++run) {  // drawing again draws the same picture
+    const QImage image = bar->pixmap().toImage();
+    ASSERT_EQ(image.size(), QSize(440, 17));
+    int ticks = 0;
+    for (int x = 0; x < 440; ++x) {
+      const bool tick_column = x % 3 == 1;
+      ticks += tick_column;
+      for (int y = 0; y < 17; ++y) {
+        const QColor expected = tick_column && y >= 3 && y < 14 ? QColor(Qt::black) : face;
+        ASSERT_EQ(image.pixelColor(x, y), expected) << x << "," << y;
+      }
+    }
+    EXPECT_EQ(ticks, 147);
+    bar->setToolTip("3,28");
+    window->DrawScale();
+    EXPECT_TRUE(bar->toolTip().isEmpty());
+  }
+}
+
+// What the name page shows after typing text into its list's edit line and pressing Enter.
+struct EnterCase {
+  const char* what;
+  char page;
+  const char* typed;
+  const char* shown;  // the edit line and the caption afterwards
+  int item;           // the selected item
+};
+
+class EnterWalkTest : public MainFormTest, public testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterWalkTest, ShowsTheChosenRecord) {
+  const EnterCase& c = GetParam();
+  if (c.page == 'M') ClickTab(0);
+  SimpleComboBox* list = List(c.page);
+  Type(list->lineEdit(), QString::fromUtf8(c.typed));
+  QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+
+  EXPECT_EQ(list->text(), QString::fromUtf8(c.shown));
+  EXPECT_EQ(list->itemIndex(), c.item);
+  EXPECT_EQ(Caption(c.page)->text(), QString::fromUtf8(c.shown));
+  EXPECT_EQ(list->lineEdit()->selectedText(), list->text()) << "the whole text is selected";
+  EXPECT_EQ(window->State().CurrentRecordIndex, c.item);
+  const Memo* pane = Pane(c.page == 'F' ? "MemoF" : "MemoM");
+  EXPECT_EQ(pane->lineCount(), 5);
+  EXPECT_NE(pane->lines(), kWelcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EnterWalkTest,
+    testing::Values(
+        EnterCase{"BeginningShowsTheNameBeforeIt", 'F', "ан", "Амалия", 30},
+        EnterCase{"SmallLettersAreCapitalised", 'F', "анна", "Анна", 38},
+        EnterCase{"YoSortsBeforeYe", 'F', "Алена", "Алёна", 20},
+        EnterCase{"APrefixSortsBeforeTheLongerName", 'F', "Алён", "Акулина", 17},
+        EnterCase{"TheTrailingBlankCounts", 'F', "Грация", "Горислава", 109},
+        EnterCase{"PastEveryName", 'F', "Яя", "Ярослава", 362},
+        EnterCase{"Empty", 'F', "", "Августа", 0},
+        EnterCase{"LatinFirst", 'F', "Anna", "Августа", 0},
+        EnterCase{"CapitalYoFirst", 'F', "Ёлка", "Августа", 0},
+        EnterCase{"MaleOutOfOrderPair", 'M', "Алп", "Аллар", 31},
+        EnterCase{"MaleEmpty", 'M', "", "Аарон", 0},
+        EnterCase{"MaleTrailingBlank", 'M', "Августин ", "Августин ", 4}),
+    [](const testing::TestParamInfo<EnterCase>& info) { return info.param.what; });
+
+TEST_F(MainFormTest, EnterShowsTheRecordLinesInPlace) {
+  SimpleComboBox* list = List('F');
+  Type(list->lineEdit(), "анна");
+  QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(Caption('F')->text(), "Анна");
+  const QStringList anna = Pane("MemoF")->lines();
+  ASSERT_EQ(anna.size(), 5);
+  EXPECT_EQ(anna[0].trimmed().isEmpty(), false);
+
+  // Алёна uses one line: the other four hold a blank and the pane keeps five lines.
+  Type(list->lineEdit(), "Алёна");
+  EXPECT_EQ(list->text(), "Алёна");
+  QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(list->text(), "Алёна");
+  EXPECT_EQ(Caption('F')->text(), "Алёна");
+  const QStringList alyona = Pane("MemoF")->lines();
+  ASSERT_EQ(alyona.size(), 5);
+  EXPECT_EQ(alyona.mid(1), QStringList({" ", " ", " ", " "}));
+  EXPECT_EQ(Pane("MemoM")->lines(), kWelcome) << "the other page keeps its text";
+}
+
+TEST_F(MainFormTest, TypingCapitalisesAndKeepsTheCaret) {
+  QLineEdit* edit = List('F')->lineEdit();
+  Type(edit, "а");
+  EXPECT_EQ(edit->text(), "А");
+  TypeMore(edit, "н");
+  EXPECT_EQ(edit->text(), "Ан");
+
+  Type(edit, "аНнА");
+  EXPECT_EQ(edit->text(), "Анна");
+  EXPECT_EQ(edit->cursorPosition(), 4);
+  EXPECT_FALSE(edit->hasSelectedText());
+
+  // An edit in the middle keeps the caret where the key left it.
+  QTest::keyClick(edit, Qt::Key_Home);
+  QTest::keyClick(edit, Qt::Key_Right);
+  TypeMore(edit, "Ж");
+  EXPECT_EQ(edit->text(), "Ажнна");
+  EXPECT_EQ(edit->cursorPosition(), 2);
+
+  // Latin letters and digits keep their case; the arrows and Home do not re-capitalise.
+  Type(edit, "xYz");
+  EXPECT_EQ(edit->text(), "xYz");
+  edit->setText("иВАН");
+  QTest::keyClick(edit, Qt::Key_Left);
+  QTest::keyClick(edit, Qt::Key_Home);
+  EXPECT_EQ(edit->text(), "иВАН");
+  QTest::keyClick(edit, Qt::Key_Shift);
+  EXPECT_EQ(edit->text(), "Иван") << "Shift alone re-capitalises";
+}
+
+TEST_F(MainFormTest, ClickingAnItemShowsItsRecord) {
+  SimpleComboBox* list = List('F');
+  QListWidget* items = list->list();
+  items->scrollToItem(items->item(110));
+  QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                    items->visualItemRect(items->item(110)).center());
+  EXPECT_EQ(list->text(), "Грация ");
+  EXPECT_EQ(Caption('F')->text(), "Грация ");
+  EXPECT_EQ(window->State().CurrentRecordIndex, 110);
+}
+
+TEST_F(MainFormTest, ArrowsWalkThroughEveryRecord) {
+  for (char page : {'F', 'M'}) {
+    if (page == 'M') ClickTab(0);
+    SimpleComboBox* list = List(page);
+    QLineEdit* edit = list->lineEdit();
+    edit->setFocus();
+    for (int item = 0; item < list->count(); ++item) {
+      QTest::keyClick(edit, Qt::Key_Down);
+      ASSERT_EQ(list->itemIndex(), item);
+      ASSERT_EQ(Caption(page)->text(), list->item(item));
+      ASSERT_EQ(edit->text(), list->item(item));
+    }
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(list->itemIndex(), list->count() - 1) << "the last item stays";
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(Caption(page)->text(), list->item(list->count() - 2));
+    QTest::keyClick(edit, Qt::Key_PageUp);
+    EXPECT_LT(list->itemIndex(), list->count() - 2);
+    EXPECT_EQ(Caption(page)->text(), list->item(list->itemIndex()));
+  }
+}
+
+TEST_F(MainFormTest, LeavingANamePageCarriesItsName) {
+  Type(List('F')->lineEdit(), "Лариса");  // typed, not chosen
+  ClickTab(2);
+  EXPECT_EQ(Edit("EditName1")->text(), "Лариса");
+  EXPECT_EQ(Edit("EditName2")->text(), "Лариса");
+  EXPECT_EQ(Caption('3')->text(), "?");
+  EXPECT_EQ(Pane("MemoN")->lines(), QStringList{" "});
+  EXPECT_TRUE(desktop.boxes.empty()) << "carried over, not computed";
+
+  // Leaving the male page with an empty edit line empties both name edits.
+  ClickTab(0);
+  ClickTab(3);
+  EXPECT_EQ(Edit("EditName1")->text(), "");
+  EXPECT_EQ(Edit("EditName2")->text(), "");
+}
+
+TEST_F(MainFormTest, LeavingTheOtherPagesKeepsTheNames) {
+  SimpleComboBox* list = List('F');
+  list->lineEdit()->setFocus();
+  QTest::keyClick(list->lineEdit(), Qt::Key_Down);
+  QTest::keyClick(list->lineEdit(), Qt::Key_Down);
+  ASSERT_EQ(window->State().CurrentRecordIndex, 1);
+  ClickTab(2);
+  ASSERT_EQ(window->State().CurrentRecordIndex, 0);
+  Type(Edit("EditName1"), "Анна");
+  QTest::keyClick(Edit("EditName1"), Qt::Key_Return);
+  ASSERT_EQ(Caption('3')->text(), "5");
+
+  ClickTab(3);  // leaving the number page
+  EXPECT_EQ(Caption('3')->text(), "5");
+  EXPECT_EQ(Edit("EditName2")->text(), "Авдотья");
+  Type(Edit("EditName2"), "Мария");
+  ClickTab(2);  // leaving the perception page
+  EXPECT_EQ(Edit("EditName1")->text(), "Анна");
+  EXPECT_EQ(Edit("EditName2")->text(), "Мария");
+}
+
+// What the name-number page shows after a name is typed and Enter pressed.
+struct NumberCase {
+  const char* what;
+  const char* typed;
+  const char* box;       // StaticText3 afterwards
+  int line;              // the pane line that holds the reading (0: the rejection)
+  int font_height;       // of the pane
+  int warnings;          // boxes shown
+};
+
+class NameNumberTest : public MainFormTest, public testing::WithParamInterface<NumberCase> {};
+
+TEST_P(NameNumberTest, ComputesOnEnter) {
+  const NumberCase& c = GetParam();
+  ClickTab(2);
+  QLineEdit* edit = Edit("EditName1");
+  Type(edit, QString::fromUtf8(c.typed));
+  QTest::keyClick(edit, Qt::Key_Return);
+
+  EXPECT_EQ(Caption('3')->text(), QString::fromUtf8(c.box));
+  const QStringList lines = Pane("MemoN")->lines();
+  ASSERT_EQ(lines.size(), 2);
+  if (c.line == 0) {
+    EXPECT_EQ(lines, QStringList({" ", "Имя введено с ошибками."}));
+  } else {
+    EXPECT_GT(lines[c.line - 1].size(), 100) << "the reading";
+    EXPECT_EQ(lines[2 - c.line], " ");
+  }
+  EXPECT_EQ(Pane("MemoN")->font().pixelSize(), c.font_height);
+  EXPECT_EQ(static_cast<int>(desktop.boxes.size()), c.warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameNumberTest,
+    testing::Values(NumberCase{"Anna", "Анна", "5", 1, 13, 0},
+                    NumberCase{"Angelina", "Ангелина", "11", 2, 14, 0},
+                    NumberCase{"Zhanna", "Жанна", "22", 2, 14, 0},
+                    NumberCase{"Maria", "Мария", "2", 1, 14, 0},
+                    NumberCase{"Igor", "Игорь", "3", 1, 14, 0},
+                    NumberCase{"Iya", "Ия", "5", 1, 13, 0},
+                    NumberCase{"Yan", "Ян", "1", 1, 14, 0},
+                    NumberCase{"OneLetter", "Я", "?", 0, 14, 0},
+                    NumberCase{"Empty", "", "?", 0, 14, 0},
+                    NumberCase{"Digit", "Ан2а", "?", 0, 14, 1},
+                    NumberCase{"Hyphen", "Анна-Мария", "7", 1, 13, 1}),
+    [](const testing::TestParamInfo<NumberCase>& info) { return info.param.what; });
+
+TEST_F(MainFormTest, TheInitialNameAndTheButton) {
+  ClickTab(2);  // brings the female list's empty text along
+  Type(Edit("EditName1"), "Имя");
+  QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+  EXPECT_EQ(Caption('3')->text(), "1");
+  EXPECT_TRUE(Pane("MemoN")->line(1).startsWith("Традиционно считается мужским числом."));
+  EXPECT_EQ(Pane("MemoN")->line(2), " ");
+}
+
+TEST_F(MainFormTest, WarningsComeOneByOneInOrder) {
+  ClickTab(2);
+  Type(Edit("EditName1"), "Анна-Мария");
+  QTest::keyClick(Edit("EditName1"), Qt::Key_Return);
+  ASSERT_EQ(desktop.boxes.size(), 1u);
+  EXPECT_EQ(desktop.boxes[0],
+            (Box{Box::Warning, "- - Недопустимый символ\r\nЭто повлияет на правильность вычислений"}));
+
+  desktop.boxes.clear();
+  Type(Edit("EditName1"), "А.н2");
+  QTest::keyClick(Edit("EditName1"), Qt::Key_Return);
+  ASSERT_EQ(desktop.boxes.size(), 2u);
+  EXPECT_TRUE(desktop.boxes[0].text.startsWith(". - Недопустимый символ"));
+  EXPECT_EQ(desktop.boxes[1].kind, Box::Warning) << "then the check's own warning";
+  EXPECT_EQ(Pane("MemoN")->line(2), "Имя введено с ошибками.");
+}
+
+TEST_F(MainFormTest, ARejectedNameKeepsTheBoxCaption) {
+  ClickTab(2);
+  QLineEdit* edit = Edit("EditName1");
+  Type(edit, "Анна");
+  QTest::keyClick(edit, Qt::Key_Return);
+  ASSERT_EQ(Caption('3')->text(), "5");
+  // The box is only "?" again after a key that edits; Enter on the rejected name keeps it.
+  edit->setText("Я");
+  QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+  EXPECT_EQ(Caption('3')->text(), "5");
+  EXPECT_EQ(Pane("MemoN")->line(2), "Имя введено с ошибками.");
+}
+
+TEST_F(MainFormTest, KeysThatEditResetTheNumberOthersDoNot) {
+  ClickTab(2);
+  QLineEdit* edit = Edit("EditName1");
+  Type(edit, "Анна");
+  QTest::keyClick(edit, Qt::Key_Return);
+  ASSERT_EQ(Caption('3')->text(), "5");
+  for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_CapsLock, Qt::Key_Left,
+                      Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
+                      Qt::Key_PageUp, Qt::Key_PageDown}) {
+    QTest::keyClick(edit, key);
+    ASSERT_EQ(Caption('3')->text(), "5") << key;
+  }
+  EXPECT_GT(Pane("MemoN")->line(1).size(), 100);
+
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(Caption('3')->text(), "?");
+  EXPECT_EQ(Pane("MemoN")->lines(), QStringList{" "});
+  EXPECT_EQ(edit->text(), "Анн");
+
+  Type(edit, "иВАН");
+  EXPECT_EQ(edit->text(), "Иван");
+  EXPECT_EQ(edit->cursorPosition(), 4);
+}
+
+// The Enter that closes a warning box is released in the name edit; that is no new request.
+TEST_F(MainFormTest, AReleasedEnterWithoutItsPressDoesNotComputeAgain) {
+  ClickTab(2);
+  QLineEdit* edit = Edit("EditName1");
+  Type(edit, "Анна-Мария");
+  QTest::keyClick(edit, Qt::Key_Return);
+  ASSERT_EQ(desktop.boxes.size(), 1u);
+  QTest::keyRelease(edit, Qt::Key_Return);
+  EXPECT_EQ(desktop.boxes.size(), 1u);
+  QTest::keyClick(edit, Qt::Key_Enter);
+  EXPECT_EQ(desktop.boxes.size(), 2u) << "a whole key press still computes";
+}
+
+TEST_F(MainFormTest, NumberingANameLeavesThePerceptionStress) {
+  ClickTab(2);
+  Type(Edit("EditName1"), "Глеб");
+  QTest::keyClick(Edit("EditName1"), Qt::Key_Return);
+  ASSERT_EQ(Caption('3')->text(), "7");
+  EXPECT_EQ(window->State().StressPosition, 0);
+}
+
+// Text that cp1251 cannot hold becomes one '?' a character, and the 15-character limit counts
+// the characters the program holds.
+TEST_F(MainFormTest, EditsHoldWhatTheProgramHolds) {
+  ClickTab(2);
+  for (QLineEdit* edit : {Edit("EditName1"), List('F')->lineEdit(), Edit("EditName2")}) {
+    edit->setFocus();
+    edit->clear();
+    QApplication::clipboard()->setText(QString::fromUtf8("Ан😀на ŁĘ"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "Ан?на ??") << edit->objectName().toStdString();
+    QApplication::clipboard()->setText(QString::fromUtf8("😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀"));
+    edit->clear();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QString(15, '?'));
+  }
+  Edit("EditName1")->setText(QString::fromUtf8("Ан😀на"));
+  QTest::keyClick(Edit("EditName1"), Qt::Key_Return);
+  ASSERT_EQ(desktop.boxes.size(), 1u);
+  EXPECT_TRUE(desktop.boxes[0].text.startsWith("? - Недопустимый символ"));
+}
+
+TEST_F(MainFormTest, ControlsHaveRussianAccessibleNames) {
+  EXPECT_EQ(List('F')->accessibleName(), "Женские имена");
+  EXPECT_EQ(List('M')->accessibleName(), "Мужские имена");
+  EXPECT_EQ(List('F')->lineEdit()->accessibleName(), "Имя");
+  EXPECT_EQ(List('F')->list()->accessibleName(), "Список имён");
+  EXPECT_EQ(Pane("MemoF")->accessibleName(), "Значение имени");
+  EXPECT_EQ(Pane("MemoN")->accessibleName(), "Толкование числа");
+  EXPECT_EQ(Edit("EditName1")->accessibleName(), "Имя");
+  EXPECT_EQ(Control<QPushButton>("Button1")->accessibleName(), "Вычислить число имени");
+  EXPECT_EQ(Control<QPushButton>("Button2")->accessibleName(), "Вычислить оценку");
+  EXPECT_EQ(Caption('3')->accessibleName(), "Число имени: ?");
+  ClickTab(2);
+  Type(Edit("EditName1"), "Анна");
+  QTest::keyClick(Edit("EditName1"), Qt::Key_Return);
+  EXPECT_EQ(Caption('3')->accessibleName(), "Число имени: 5");
+}
+
+TEST_F(MainFormTest, EveryControlAUserOperatesTakesTheKeyboardFocus) {
+  const QList<QWidget*> controls = {List('F')->lineEdit(), Edit("EditName1"),
+                                    Control<QPushButton>("Button1"), Edit("EditName2"),
+                                    Control<QComboBox>("ComboBoxScale"),
+                                    Control<QPushButton>("Button2")};
+  for (QWidget* control : controls) {
+    EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus) << control->objectName().toStdString();
+  }
+  // Ctrl+Tab moves from page to page.
+  List('F')->lineEdit()->setFocus();
+  QTest::keyClick(List('F')->lineEdit(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(Pages()->currentIndex(), 2);
 }
 
 }  // namespace

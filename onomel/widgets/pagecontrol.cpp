@@ -1,5 +1,7 @@
 #include "pagecontrol.h"
 
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 
 namespace {
@@ -14,6 +16,19 @@ class FixedSizeTabBar final : public QTabBar {
     return size_.isValid() ? size_ : QTabBar::tabSizeHint(index);
   }
   QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+  // The captions are centred across the whole tab: the style's own padding would cut the longer
+  // ones off at the designed tab width.
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    for (int i = 0; i < count(); ++i) {
+      QStyleOptionTab option;
+      initStyleOption(&option, i);
+      painter.drawControl(QStyle::CE_TabBarTabShape, option);
+      painter.setPen(option.palette.color(QPalette::WindowText));
+      painter.drawText(option.rect, Qt::AlignCenter, option.text);
+    }
+  }
 };
 
 }  // namespace

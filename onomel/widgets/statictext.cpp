@@ -10,6 +10,7 @@ StaticText::StaticText(QWidget* parent) : QLabel(parent) {
 void StaticText::setCaption(const QString& caption) {
   if (text() == caption) return;
   setText(caption);
+  resize(sizeHint().width(), height());  // the width follows the caption, as in the design
   UpdateAccessibleName();
 }
 
