@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -258,10 +258,10 @@ TEST_F(MainFormTest, TypingCapitalisesAndKeepsTheCaret) {
 
 TEST_F(MainFormTest, ClickingAnItemShowsItsRecord) {
   SimpleComboBox* list = List('F');
-  QListWidget* items = list->list();
-  items->scrollToItem(items->item(110));
-  QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
-                    items->visualItemRect(items->item(110)).center());
+  QListView* items = list->list();
+  const QModelIndex item = items->model()->index(110, 0);
+  items->scrollTo(item);
+  QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualRect(item).center());
   EXPECT_EQ(list->text(), "Грация ");
   EXPECT_EQ(Caption('F')->text(), "Грация ");
   EXPECT_EQ(window->State().CurrentRecordIndex, 110);

@@ -2,16 +2,36 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
 
 #include "cp1251text.h"
 
 namespace {
+
 constexpr int kMaxLength = 15;
-}
+
+// Every item of the list is one fixed height.
+class FixedHeightDelegate final : public QStyledItemDelegate {
+ public:
+  FixedHeightDelegate(const int& height, QObject* parent)
+      : QStyledItemDelegate(parent), height_(height) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+  }
+
+ private:
+  const int& height_;
+};
+
+}  // namespace
 
 SimpleComboBox::SimpleComboBox(QWidget* parent)
-    : QWidget(parent), edit_(new QLineEdit(this)), list_(new QListWidget(this)) {
+    : QWidget(parent),
+      edit_(new QLineEdit(this)),
+      list_(new QListView(this)),
+      items_(new QStringListModel(this)) {
   edit_->setObjectName(QStringLiteral("edit"));
   edit_->setAccessibleName(QStringLiteral("Имя"));
   edit_->setValidator(new Cp1251Validator(kMaxLength, edit_));
@@ -20,12 +40,16 @@ SimpleComboBox::SimpleComboBox(QWidget* parent)
 
   list_->setObjectName(QStringLiteral("list"));
   list_->setAccessibleName(QStringLiteral("Список имён"));
-  list_->setFocusPolicy(Qt::NoFocus);  // the arrow keys of the edit line move through it
+  list_->setModel(items_);
+  list_->setItemDelegate(new FixedHeightDelegate(item_height_, list_));
   list_->setUniformItemSizes(true);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setFocusPolicy(Qt::NoFocus);  // the arrow keys of the edit line move through it
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  connect(list_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { SelectByUser(list_->row(item)); });
+  connect(list_, &QListView::clicked, this,
+          [this](const QModelIndex& index) { SelectByUser(index.row()); });
   connect(edit_, &QLineEdit::textEdited, this, &SimpleComboBox::ShowNearestItem);
 }
 
@@ -36,40 +60,38 @@ void SimpleComboBox::setText(const QString& text) {
 }
 
 void SimpleComboBox::addItems(const QStringList& items) {
-  list_->addItems(items);
-  for (int i = list_->count() - items.size(); i < list_->count(); ++i) {
-    list_->item(i)->setSizeHint(QSize(0, item_height_));
-  }
+  items_->setStringList(items_->stringList() + items);
 }
 
-int SimpleComboBox::count() const { return list_->count(); }
+int SimpleComboBox::count() const { return items_->rowCount(); }
 
 QString SimpleComboBox::item(int index) const {
-  const QListWidgetItem* item = list_->item(index);
-  return item ? item->text() : QString();
+  return items_->data(items_->index(index)).toString();
 }
 
 int SimpleComboBox::itemIndex() const {
-  return list_->selectedItems().isEmpty() ? -1 : list_->currentRow();
+  const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void SimpleComboBox::setItemIndex(int index) {
-  if (index < 0 || index >= list_->count()) {
+  if (index < 0 || index >= count()) {
     list_->clearSelection();
     return;
   }
-  list_->setCurrentRow(index);
-  list_->scrollToItem(list_->item(index));
-  setText(list_->item(index)->text());
+  const QModelIndex item = items_->index(index);
+  list_->setCurrentIndex(item);
+  list_->scrollTo(item);
+  setText(item.data().toString());
 }
 
 void SimpleComboBox::setItemHeight(int height) {
   item_height_ = height;
-  for (int i = 0; i < list_->count(); ++i) list_->item(i)->setSizeHint(QSize(0, height));
+  list_->doItemsLayout();
 }
 
 void SimpleComboBox::SelectByUser(int index) {
-  if (index < 0 || index >= list_->count()) return;
+  if (index < 0 || index >= count()) return;
   setItemIndex(index);
   Q_EMIT selected();
 }
@@ -77,8 +99,9 @@ void SimpleComboBox::SelectByUser(int index) {
 // Brings the first item that begins with the typed text into view, without selecting it.
 void SimpleComboBox::ShowNearestItem(const QString& text) {
   if (text.isEmpty()) return;
-  const QList<QListWidgetItem*> found = list_->findItems(text, Qt::MatchStartsWith);
-  if (!found.isEmpty()) list_->scrollToItem(found.first(), QAbstractItemView::PositionAtTop);
+  const QModelIndexList found =
+      items_->match(items_->index(0), Qt::DisplayRole, text, 1, Qt::MatchStartsWith);
+  if (!found.isEmpty()) list_->scrollTo(found.first(), QAbstractItemView::PositionAtTop);
 }
 
 bool SimpleComboBox::eventFilter(QObject* watched, QEvent* event) {
@@ -96,7 +119,7 @@ bool SimpleComboBox::eventFilter(QObject* watched, QEvent* event) {
       default: return false;
     }
     const int current = itemIndex();
-    const int next = current < 0 ? 0 : std::clamp(current + step, 0, list_->count() - 1);
+    const int next = current < 0 ? 0 : std::clamp(current + step, 0, count() - 1);
     if (next != current) SelectByUser(next);
     return true;
   }

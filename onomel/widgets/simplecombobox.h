@@ -8,8 +8,8 @@
 #include <QWidget>
 
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
+class QStringListModel;
 
 class SimpleComboBox : public QWidget {
   Q_OBJECT
@@ -18,7 +18,7 @@ class SimpleComboBox : public QWidget {
   explicit SimpleComboBox(QWidget* parent = nullptr);
 
   QLineEdit* lineEdit() const { return edit_; }
-  QListWidget* list() const { return list_; }
+  QListView* list() const { return list_; }
 
   QString text() const;
   void setText(const QString& text);  // rewrites the edit line only when the text differs
@@ -45,6 +45,7 @@ class SimpleComboBox : public QWidget {
   void ShowNearestItem(const QString& text);
 
   QLineEdit* edit_;
-  QListWidget* list_;
+  QListView* list_;
+  QStringListModel* items_;
   int item_height_ = 22;
 };

@@ -1,0 +1,44 @@
+// Shows one window and quits as soon as it has been exposed and painted once.
+//   onomel_startup window   the program's main window, both name lists filled
+//   onomel_startup bare     an empty Qt window of the same size, the baseline
+#include <QApplication>
+#include <QPaintEvent>
+#include <QTimer>
+#include <cstring>
+#include <memory>
+
+#include "Unit1.h"
+#include "widgets/desktop.h"
+#include "widgets/fonts.h"
+
+namespace {
+
+// Quits the application after the first paint of the watched window has been handled.
+class FirstPaint final : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QApplication::quit);
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Onomel"));
+  SystemDesktop desktop;
+  std::unique_ptr<QWidget> window;
+  if (bare) {
+    window = std::make_unique<QWidget>();
+    window->resize(539, 283);
+  } else {
+    RegisterFontSubstitutes();
+    window = std::make_unique<TMainForm>(desktop);
+  }
+  FirstPaint first_paint;
+  window->installEventFilter(&first_paint);
+  window->show();
+  return QApplication::exec();
+}
