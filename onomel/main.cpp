@@ -1,27 +1,9 @@
 #include <QApplication>
-#include <QProxyStyle>
 
 #include "Unit1.h"
 #include "widgets/desktop.h"
 #include "widgets/fonts.h"
-
-namespace {
-
-// The pause before a control's hint shows, in milliseconds.
-class HintDelayStyle final : public QProxyStyle {
- public:
-  explicit HintDelayStyle(int delay) : delay_(delay) {}
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* answer) const override {
-    if (hint == SH_ToolTip_WakeUpDelay) return delay_;
-    return QProxyStyle::styleHint(hint, option, widget, answer);
-  }
-
- private:
-  int delay_;
-};
-
-}  // namespace
+#include "widgets/hintdelay.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -30,7 +12,7 @@ int main(int argc, char* argv[]) {
   SystemDesktop desktop;
   TMainForm main_form(desktop);  // runs FormCreate
   main_form.show();
-  QApplication::setStyle(new HintDelayStyle(200));
+  SetHintDelay(200);
 
   // The about box is created here, hidden, before the message loop runs.
 

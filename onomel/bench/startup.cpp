@@ -10,6 +10,7 @@
 #include "Unit1.h"
 #include "widgets/desktop.h"
 #include "widgets/fonts.h"
+#include "widgets/hintdelay.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
   } else {
     RegisterFontSubstitutes();
     window = std::make_unique<TMainForm>(desktop);
+    SetHintDelay(200);
   }
   FirstPaint first_paint;
   window->installEventFilter(&first_paint);

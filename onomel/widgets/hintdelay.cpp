@@ -1,0 +1,24 @@
+#include "hintdelay.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+
+namespace {
+
+// The platform's style with its own hint delay.
+class HintDelayStyle final : public QProxyStyle {
+ public:
+  explicit HintDelayStyle(int delay) : delay_(delay) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    if (hint == SH_ToolTip_WakeUpDelay) return delay_;
+    return QProxyStyle::styleHint(hint, option, widget, answer);
+  }
+
+ private:
+  int delay_;
+};
+
+}  // namespace
+
+void SetHintDelay(int milliseconds) { QApplication::setStyle(new HintDelayStyle(milliseconds)); }
