@@ -10,6 +10,7 @@
 #include "dictionary/lookup.h"
 #include "letters/letters.h"
 #include "namenumber/namenumber.h"
+#include "perception/Unit3.h"
 #include "perception/soundtables.h"
 #include "ui_Unit1.h"
 #include "widgets/cp1251text.h"
@@ -301,4 +302,9 @@ void TMainForm::ApplyLook() {
     SetLook(number, PixelFont("Arial", 11), kNavy);
   }
   SetLook(ui->ScaleMark, PixelFont("Arial", 15, true), Qt::red);
+}
+
+bool TMainForm::ShowAccentDialog() {
+  TAccentDlg dialog(desktop_, state_, this);
+  return dialog.exec() == QDialog::Accepted;
 }

@@ -81,4 +81,12 @@ class TMainForm : public QWidget {
   NamePage female_{};
   NamePage male_{};
   bool enter_pressed_in_name_edit_ = false;
+
+ public:
+  // Asks the user on which vowel of state.PerceptionWord the stress falls, in the stress dialog
+  // (created, shown modally and freed here). True when the user confirmed a vowel:
+  // State().StressPosition holds its position (1-based). False when the user cancelled the
+  // dialog (Escape or the window manager's close): State().StressPosition is 0, and nothing may
+  // be scored.
+  bool ShowAccentDialog();
 };
