@@ -7,13 +7,16 @@
 #include <QTabBar>
 
 #include "dictionary/lookup.h"
+#include "letters/copymark.h"
 #include "letters/letters.h"
 #include "namenumber/namenumber.h"
+#include "perception/Unit3.h"
 #include "perception/soundtables.h"
 #include "ui_Unit1.h"
 #include "widgets/cp1251text.h"
 #include "widgets/desktop.h"
 #include "widgets/fonts.h"
+#include "widgets/windowhook.h"
 
 namespace {
 
@@ -117,6 +120,14 @@ TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
   connect(ui->ComboBoxF, &SimpleComboBox::keyUp, this, &TMainForm::ComboBoxFKeyUp);
   connect(ui->ComboBoxM, &SimpleComboBox::keyUp, this, &TMainForm::ComboBoxMKeyUp);
   connect(ui->Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
+
+  RxWinHook = std::make_unique<WindowHook>();
+  connect(RxWinHook.get(), &WindowHook::beforeMessage, this, &TMainForm::RxWinHookBeforeMessage);
+  connect(ui->MemoM, &Memo::entered, RxWinHook.get(), [this] { MemoMEnter(); });
+  connect(ui->MemoF, &Memo::entered, RxWinHook.get(), [this] { MemoFEnter(); });
+  // What leaves the meaning panes leaves them marked, never as a plain selection.
+  ui->MemoM->setExportsSelection(false);
+  ui->MemoF->setExportsSelection(false);
 }
 
 TMainForm::~TMainForm() = default;
@@ -303,4 +314,22 @@ void TMainForm::ApplyLook() {
     SetLook(number, PixelFont("Arial", 11), kNavy);
   }
   SetLook(ui->ScaleMark, PixelFont("Arial", 15, true), Qt::red);
+}
+
+bool TMainForm::ShowAccentDialog() {
+  TAccentDlg dialog(desktop_, state_, this);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void TMainForm::MemoMEnter() { RxWinHook->setWinControl(ui->MemoM); }
+void TMainForm::MemoFEnter() { RxWinHook->setWinControl(ui->MemoF); }
+
+void TMainForm::RxWinHookBeforeMessage(QEvent* message, bool& handled) {
+  const auto* memo = qobject_cast<const Memo*>(RxWinHook->winControl());
+  if (message->type() != Memo::copyRequest() || !memo) return;
+  const std::string selection = ToCp1251(memo->selectedText());
+  const int draw = desktop_.drawFrom0To3();  // on every copy, whatever its length
+  desktop_.setClipboardText(
+      FromCp1251(onomel::MarkCopiedText(selection, onomel::CopyMarker(draw))));
+  handled = true;
 }

@@ -24,6 +24,7 @@ class Desktop;
 class Memo;
 class SimpleComboBox;
 class StaticText;
+class WindowHook;
 namespace Ui {
 class TMainForm;
 }
@@ -81,4 +82,24 @@ class TMainForm : public QWidget {
   NamePage female_{};
   NamePage male_{};
   bool enter_pressed_in_name_edit_ = false;
+
+ public:
+  // Asks the user on which vowel of state.PerceptionWord the stress falls, in the stress dialog
+  // (created, shown modally and freed here). True when the user confirmed a vowel:
+  // State().StressPosition holds its position (1-based). False when the user cancelled the
+  // dialog (Escape or the window manager's close): State().StressPosition is 0, and nothing may
+  // be scored.
+  bool ShowAccentDialog();
+
+  // The copy hook of the two meaning panes: entering MemoM or MemoF hooks that pane, and a copy
+  // out of the hooked pane puts its selection on the clipboard with an attribution marker drawn
+  // at random (copymark.h) instead of copying it plainly.
+  void MemoMEnter();
+  void MemoFEnter();
+  void RxWinHookBeforeMessage(QEvent* message, bool& handled);
+
+ private:
+  // Declared last, so destroyed first: the panes can still take the focus while the base class
+  // deletes them, and by then their entries and copies no longer reach this window.
+  std::unique_ptr<WindowHook> RxWinHook;
 };

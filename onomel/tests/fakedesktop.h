@@ -7,12 +7,17 @@
 #include <deque>
 #include <vector>
 
+#include "qtprint.h"
 #include "widgets/desktop.h"
 
 struct Box {
   enum Kind { Warning, Error, Confirm } kind;
   QString text;
   friend bool operator==(const Box&, const Box&) = default;
+  friend void PrintTo(const Box& box, std::ostream* out) {
+    *out << (box.kind == Warning ? "Warning: " : box.kind == Error ? "Error: " : "Confirm: ");
+    PrintTo(box.text, out);
+  }
 };
 
 class FakeDesktop final : public Desktop {

@@ -1,8 +1,14 @@
 #include "memo.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <memory>
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
@@ -45,10 +51,58 @@ void Memo::setLines(const QStringList& lines) {
 
 QStringList Memo::lines() const { return toPlainText().split(QLatin1Char('\n')); }
 
+QString Memo::selectedText() const {
+  QString text = textCursor().selectedText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  return text;
+}
+
+QEvent::Type Memo::copyRequest() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+void Memo::RequestCopy() {
+  QEvent request(copyRequest());
+  QCoreApplication::sendEvent(this, &request);
+}
+
+bool Memo::event(QEvent* event) {
+  if (event->type() == copyRequest()) {
+    copy();
+    return true;
+  }
+  return QPlainTextEdit::event(event);
+}
+
 void Memo::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     event->ignore();
     return;
   }
+  if (event->matches(QKeySequence::Copy)) {
+    RequestCopy();
+    return;
+  }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+void Memo::focusInEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusInEvent(event);
+  Q_EMIT entered();
+}
+
+// The standard menu, with its Copy sending the copy request.
+void Memo::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+  if (auto* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"))) {
+    disconnect(copy, &QAction::triggered, nullptr, nullptr);
+    connect(copy, &QAction::triggered, this, &Memo::RequestCopy);
+  }
+  menu->exec(event->globalPos());
+}
+
+QMimeData* Memo::createMimeDataFromSelection() const {
+  if (!exports_selection_) return new QMimeData;
+  return QPlainTextEdit::createMimeDataFromSelection();
 }

@@ -2,6 +2,11 @@
 // arrow cursor; reached by a click, not by Tab; its selection stays visible when it loses the
 // focus; Enter does nothing. Its text is a list of lines that can be replaced one by one, so the
 // pane never gains or loses a line by a replacement.
+//
+// Every copy command of the memo (the copy keys, Ctrl+C or Ctrl+Insert, and the Copy of its
+// context menu) sends the memo one copy request event, as a window receives a copy message; the
+// memo's own handling of it copies the selection to the clipboard, and an event filter (a
+// WindowHook) may take the request over instead.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -22,6 +27,31 @@ class Memo : public QPlainTextEdit {
   void setLines(const QStringList& lines);
   QStringList lines() const;
 
+  // The selected text, its lines separated by '\n'.
+  QString selectedText() const;
+
+  // The type of the copy request event.
+  static QEvent::Type copyRequest();
+
+  // Whether the selection may leave the memo other than by a copy request. Off, selecting text
+  // does not make it X11's primary selection (which a middle click pastes), a drag carries
+  // nothing, and the memo's own copy leaves the clipboard empty: for a memo whose copy requests
+  // are always taken over.
+  void setExportsSelection(bool on) { exports_selection_ = on; }
+
+ Q_SIGNALS:
+  // The memo received the keyboard focus.
+  void entered();
+
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  QMimeData* createMimeDataFromSelection() const override;
+
+ private:
+  void RequestCopy();
+
+  bool exports_selection_ = true;
 };

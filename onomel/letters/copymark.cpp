@@ -1,0 +1,33 @@
+#include "letters/copymark.h"
+
+#include <algorithm>
+
+#include "letters/cp1251.h"
+#include "settings.h"
+
+namespace onomel {
+
+std::string CopyMarker(int draw) {
+  switch (draw) {
+    case 0:
+      return "/" + Utf8ToCp1251(AuthorCredit) + "/";
+    case 1:
+      return "< (c) Onomel >";
+    case 2:
+      return "> " + Utf8ToCp1251(HomePageAddress) + " <";
+    default:
+      return {};
+  }
+}
+
+std::string MarkCopiedText(std::string_view selection, std::string_view marker) {
+  const std::size_t line_breaks =
+      static_cast<std::size_t>(std::count(selection.begin(), selection.end(), '\n'));
+  std::string marked(selection);
+  if (selection.size() + line_breaks <= kLongestUnmarkedCopy) return marked;
+  const std::size_t blank = selection.find(' ');
+  marked.insert(blank == std::string_view::npos ? 0 : blank, marker);
+  return marked;
+}
+
+}  // namespace onomel

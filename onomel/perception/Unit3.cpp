@@ -1,0 +1,94 @@
+#include "perception/Unit3.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "perception/stress.h"
+#include "ui_Unit3.h"
+#include "widgets/cp1251text.h"
+#include "widgets/desktop.h"
+#include "widgets/fonts.h"
+
+namespace {
+
+constexpr QColor kFace(0xd4, 0xd0, 0xc8);  // the classic 3D face colour, as the main window's
+constexpr QColor kNavy(0x00, 0x00, 0x80);
+
+// The row of letter buttons: 22 × 22 at top 53, the last letter's at left 365 and each earlier
+// one 25 pixels further left.
+constexpr int kButtonSize = 22;
+constexpr int kButtonTop = 53;
+constexpr int kLastButtonLeft = 365;
+constexpr int kButtonStep = 25;
+
+}  // namespace
+
+TAccentDlg::TAccentDlg(Desktop& desktop, onomel::OnomelState& state, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TAccentDlg>()), desktop_(desktop), state_(state) {
+  ui->setupUi(this);
+  // A fixed dialog border with a title and no border icons.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(size());
+  if (const QScreen* screen = this->screen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+
+  setFont(PixelFont("Arial", 16));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kFace);
+  palette.setColor(QPalette::Button, kFace);
+  setPalette(palette);
+  QPalette question = ui->StaticText1->palette();
+  question.setColor(QPalette::WindowText, kNavy);
+  ui->StaticText1->setPalette(question);
+}
+
+TAccentDlg::~TAccentDlg() = default;
+
+void TAccentDlg::showEvent(QShowEvent* event) {
+  // Each showing gets its row, from the word as it is at that moment.
+  if (!event->spontaneous()) FormActivate();
+  QDialog::showEvent(event);
+}
+
+void TAccentDlg::FormActivate() {
+  for (QPushButton* button : letter_buttons_) delete button;
+  letter_buttons_.clear();
+
+  const std::string_view word = state_.PerceptionWord.view();
+  const int n = static_cast<int>(word.size());
+  for (int i = 1; i <= n; ++i) {
+    const QString letter = FromCp1251(word.substr(i - 1, 1));
+    auto* button = new QPushButton(this);
+    button->setObjectName(QStringLiteral("LetterButton%1").arg(i));
+    button->setGeometry(kLastButtonLeft - kButtonStep * (n - i), kButtonTop, kButtonSize,
+                        kButtonSize);
+    button->setText(QString(letter).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    button->setAccessibleName(QStringLiteral("Буква ") + letter);
+    connect(button, &QPushButton::clicked, this, [this, i] { LetterButtonClick(i); });
+    button->show();
+    button->raise();
+    letter_buttons_.push_back(button);
+  }
+  if (!letter_buttons_.empty()) letter_buttons_.front()->setFocus();
+}
+
+void TAccentDlg::LetterButtonClick(int position) {
+  const onomel::StressClick click =
+      onomel::ClickStressLetter(static_cast<std::uint8_t>(position), state_);
+  if (click.error) {
+    desktop_.showError(this, FromCp1251(*click.error));
+    return;
+  }
+  if (desktop_.confirm(this, FromCp1251(click.question))) {
+    accept();
+  } else {
+    onomel::RefuseStress(state_);
+  }
+}
+
+void TAccentDlg::reject() {
+  state_.StressPosition = 0;
+  QDialog::reject();
+}

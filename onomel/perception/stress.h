@@ -1,0 +1,37 @@
+#pragma once
+
+// The questions of the stress dialog. The dialog shows the perception word as a row of letter
+// buttons; a click on a letter either is refused (the stress falls only on a vowel) or proposes
+// that letter, shown as a capital inside the word, for the user to confirm. Texts are cp1251.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "letters/cp1251.h"
+#include "letters/state.h"
+
+namespace onomel {
+
+// The error box for a click on a letter that cannot carry the stress.
+inline constexpr std::string_view kStressOnVowelOnly =
+    "Ударение может падать\r\nтолько на гласный звук !"_cp1251;
+
+// What follows a click on a letter: an error box, or a question to confirm.
+struct StressClick {
+  std::optional<std::string_view> error;
+  std::string question;  // empty when error is set
+};
+
+// A click on the letter at position (1-based) of state.PerceptionWord. state.StressPosition
+// becomes position whatever the letter is. For a vowel (VowelRus: й and ё too) that letter of
+// state.PerceptionWord becomes its capital and the question reads the word so marked, e.g.
+// "марИя - ударение на И.\r\nПравильно?". For any other letter (a consonant, ъ, ь, or a position
+// outside the word) the word stays as it is and the answer is the error kStressOnVowelOnly.
+StressClick ClickStressLetter(std::uint8_t position, OnomelState& state);
+
+// The user did not confirm the proposed letter: state.PerceptionWord back in small letters.
+void RefuseStress(OnomelState& state);
+
+}  // namespace onomel
