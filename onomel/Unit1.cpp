@@ -11,6 +11,7 @@
 #include "letters/letters.h"
 #include "namenumber/namenumber.h"
 #include "perception/Unit3.h"
+#include "perception/score.h"
 #include "perception/soundtables.h"
 #include "ui_Unit1.h"
 #include "widgets/cp1251text.h"
@@ -103,8 +104,9 @@ TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
     edit->setValidator(new Cp1251Validator(kNameLength, edit));
   }
   ui->EditName1->installEventFilter(this);
+  ui->EditName2->installEventFilter(this);
   ui->StaticText3->setAccessiblePrefix(QStringLiteral("Число имени: "));
-  ui->ScaleMark->setAccessibleName(QStringLiteral("Оценка"));
+  ui->ImageScale->setAccessibleName(QStringLiteral("Шкала оценки"));
   for (int i = 0; i < onomel::kScaleCount; ++i) {
     ui->ComboBoxScale->addItem(FromCp1251(onomel::kScaleItems[i]));
   }
@@ -120,6 +122,10 @@ TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
   connect(ui->ComboBoxF, &SimpleComboBox::keyUp, this, &TMainForm::ComboBoxFKeyUp);
   connect(ui->ComboBoxM, &SimpleComboBox::keyUp, this, &TMainForm::ComboBoxMKeyUp);
   connect(ui->Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
+  connect(ui->Button2, &QPushButton::clicked, this, &TMainForm::Button2Click);
+  // A pick by the user, by mouse or keys; a selection made by the program runs the handler itself.
+  connect(ui->ComboBoxScale, &QComboBox::activated, this, &TMainForm::ComboBoxScaleChange);
+  connect(ui->EditName2, &QLineEdit::textChanged, this, &TMainForm::EditName2Change);
 
   RxWinHook = std::make_unique<WindowHook>();
   connect(RxWinHook.get(), &WindowHook::beforeMessage, this, &TMainForm::RxWinHookBeforeMessage);
@@ -251,7 +257,65 @@ void TMainForm::ResetNameNumber() {
   ui->StaticText3->setCaption(QStringLiteral("?"));
 }
 
+void TMainForm::Button2Click() {
+  if (ui->ComboBoxScale->currentIndex() <= 0 && state_.StressPosition == 0) {
+    ui->ComboBoxScale->setCurrentIndex(0);
+    ComboBoxScaleChange();
+  }
+
+  // Only the first word is scored; the edit keeps the user's letter case. Cutting the edit's
+  // text is a change of the name, which forgets the stress.
+  const std::string typed = ToCp1251(ui->EditName2->text());
+  const std::string_view first_word = onomel::FirstWordOfName(typed);
+  state_.PerceptionWord = onomel::LowCaseRus(first_word).view();
+  SetTextIfChanged(ui->EditName2, FromCp1251(first_word));
+
+  const onomel::NameCheck check =
+      onomel::NameVerification(ToCp1251(ui->EditName2->text()), state_);
+  if (check.warning) desktop_.showWarning(this, FromCp1251(*check.warning));
+  if (!check.accepted) return;
+  if (state_.StressPosition == 0 && !ShowAccentDialog()) return;
+
+  state_.PerceptionWord = onomel::LowCaseRus(ToCp1251(ui->EditName2->text())).view();
+  const std::optional<onomel::ScoreDisplay> score = onomel::ScorePerception(
+      state_.PerceptionWord.view(), state_.StressPosition, ui->ComboBoxScale->currentIndex());
+  if (!score) return;
+  ui->ScaleMark->move(score->mark_left, ui->ScaleMark->y());
+  ui->ScaleMark->setToolTip(FromCp1251(score->mark_hint));
+  ui->ScaleMark->setAccessibleName(FromCp1251(score->mark_hint));
+  ui->ScaleMark->show();
+  ui->ImageScale->setToolTip(FromCp1251(score->verdict));
+  ui->ImageScale->setAccessibleDescription(FromCp1251(score->verdict));
+}
+
+void TMainForm::ComboBoxScaleChange() {
+  const onomel::ScalePoles poles =
+      onomel::PolesOfScale(ToCp1251(ui->ComboBoxScale->currentText()));
+  ui->LabelL->setText(FromCp1251(poles.left));
+  ui->LabelR->setText(FromCp1251(poles.right));
+  HideScore();
+  if (state_.StressPosition != 0) Button2Click();
+}
+
+void TMainForm::EditName2KeyUp(int) { CapitalizeEdit(ui->EditName2); }
+
+void TMainForm::EditName2Change() {
+  HideScore();
+  state_.StressPosition = 0;
+}
+
+// No score shown: the mark hidden and the bar without a hint.
+void TMainForm::HideScore() {
+  ui->ScaleMark->hide();
+  ui->ImageScale->setToolTip(QString());
+  ui->ImageScale->setAccessibleDescription(QString());
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui->EditName2 && event->type() == QEvent::KeyRelease &&
+      !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+    EditName2KeyUp(static_cast<QKeyEvent*>(event)->key());
+  }
   if (watched == ui->EditName1 && (event->type() == QEvent::KeyPress ||
                                    event->type() == QEvent::KeyRelease)) {
     const auto* key_event = static_cast<QKeyEvent*>(event);

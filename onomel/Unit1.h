@@ -6,7 +6,10 @@
 // caption and meaning pane; every other key release re-capitalises the edit line. Leaving a name
 // page carries its name into both name edits. On the name-number page, Enter or "=" computes the
 // number of EditName1 through ComputeNameNumber and shows it in StaticText3 and its reading in
-// MemoN; any other key clears them. The perception page holds the scale and its bar. Boxes, the
+// MemoN; any other key clears them. On the perception page "?" scores the first word of EditName2
+// on the chosen scale through ScorePerception, asking for the stress with the stress dialog when
+// the letters do not settle it, and shows the score as ScaleMark over the bar; any change of the
+// name or of the scale hides the score again. Boxes, the
 // clipboard and the random draw go through the Desktop given to the constructor; the values the
 // pages share live in one OnomelState.
 #pragma once
@@ -55,6 +58,11 @@ class TMainForm : public QWidget {
   void Button1Click();
   void DisplayNameNumber();
 
+  void Button2Click();
+  void ComboBoxScaleChange();
+  void EditName2KeyUp(int key);
+  void EditName2Change();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -74,6 +82,7 @@ class TMainForm : public QWidget {
   void NameListKeyUp(NamePage& page, int key);
   void DisplayNameMeaning(const NamePage& page);
   void ResetNameNumber();
+  void HideScore();
 
   const std::unique_ptr<Ui::TMainForm> ui;
   Desktop& desktop_;

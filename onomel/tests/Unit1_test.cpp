@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include "fakedesktop.h"
+#include "perception/Unit3.h"
 #include "widgets/memo.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/panel.h"
@@ -21,7 +23,6 @@
 
 // Readable failures: gtest prints Qt's texts as UTF-8.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QStringList& list, std::ostream* out) {
   *out << '{';
   for (const QString& text : list) *out << '"' << text.toStdString() << "\" ";
@@ -507,6 +508,197 @@ TEST_F(MainFormTest, EveryControlAUserOperatesTakesTheKeyboardFocus) {
   List('F')->lineEdit()->setFocus();
   QTest::keyClick(List('F')->lineEdit(), Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(Pages()->currentIndex(), 2);
+}
+
+// The perception page, with the stress dialog answered as a user answers it.
+class PerceptionTest : public MainFormTest {
+ protected:
+  void SetUp() override {
+    MainFormTest::SetUp();
+    ClickTab(3);
+  }
+
+  // Picks a scale in the closed list with the arrow keys, as a keyboard user does.
+  void PickScale(int index) {
+    auto* scale = Control<QComboBox>("ComboBoxScale");
+    scale->setFocus();
+    if (scale->currentIndex() < 0) QTest::keyClick(scale, Qt::Key_Down);
+    while (scale->currentIndex() < index) QTest::keyClick(scale, Qt::Key_Down);
+    while (scale->currentIndex() > index) QTest::keyClick(scale, Qt::Key_Up);
+  }
+
+  // Presses "?". If the stress dialog opens, clicks the letter at `stress` and confirms it, or
+  // presses Escape when stress is 0. Returns the letters the dialog offered ("" when it did not
+  // open).
+  QString Score(int stress) {
+    QString offered;
+    QTimer::singleShot(0, window.get(), [&] {
+      auto* dialog = qobject_cast<TAccentDlg*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      for (int i = 1; auto* button = dialog->findChild<QPushButton*>(
+                          QStringLiteral("LetterButton%1").arg(i));
+           ++i) {
+        offered += button->text();
+      }
+      if (stress == 0) {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+      } else {
+        desktop.answers.push_back(true);
+        QTest::mouseClick(
+            dialog->findChild<QPushButton*>(QStringLiteral("LetterButton%1").arg(stress)),
+            Qt::LeftButton);
+      }
+      if (dialog->isVisible()) {
+        ADD_FAILURE() << "the stress dialog stayed open";
+        dialog->reject();
+      }
+    });
+    QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
+    QApplication::processEvents();  // runs the timer above when no dialog opened
+    return offered;
+  }
+
+  Panel* Mark() { return Control<Panel>("ScaleMark"); }
+  QLabel* Bar() { return Control<QLabel>("ImageScale"); }
+  QString Pole(const char* name) { return Control<QLabel>(name)->text(); }
+};
+
+struct ScoreCase {
+  const char* what;
+  const char* name;
+  int scale;
+  int stress;           // the letter clicked in the dialog; 0 when the dialog must not open
+  int mark_left;
+  const char* mark_hint;
+  const char* verdict;
+};
+
+class ScoreTest : public PerceptionTest, public testing::WithParamInterface<ScoreCase> {};
+
+TEST_P(ScoreTest, ShowsTheMarkAndTheHints) {
+  const ScoreCase& c = GetParam();
+  PickScale(c.scale);
+  Type(Edit("EditName2"), QString::fromUtf8(c.name));
+  const QString offered = Score(c.stress);
+  EXPECT_EQ(offered.isEmpty(), c.stress == 0) << "whether the dialog asked";
+  EXPECT_TRUE(Mark()->isVisible());
+  EXPECT_EQ(Mark()->x(), c.mark_left);
+  EXPECT_EQ(Mark()->toolTip(), QString::fromUtf8(c.mark_hint));
+  EXPECT_EQ(Mark()->accessibleName(), QString::fromUtf8(c.mark_hint));
+  EXPECT_EQ(Bar()->toolTip(), QString::fromUtf8(c.verdict));
+  EXPECT_EQ(Bar()->accessibleDescription(), QString::fromUtf8(c.verdict));
+  EXPECT_TRUE(desktop.boxes.size() == (c.stress ? 1u : 0u)) << "only the confirmation";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ScoreTest,
+    testing::Values(
+        ScoreCase{"Anna", "Анна", 0, 1, 81, "Оценка: 1.684", "Преобладание признака \"Хороший \""},
+        ScoreCase{"Maria", "Мария", 0, 4, 127, "Оценка: 2.106",
+                  "Преобладание признака \"Хороший \""},
+        ScoreCase{"PyotrYoFixesTheStress", "Пётр", 0, 0, 215, "Оценка: 2.903",
+                  "Оценка нейтральная"},
+        ScoreCase{"GlebOneVowel", "Глеб", 0, 0, 201, "Оценка: 2.774", "Оценка нейтральная"},
+        ScoreCase{"IvanJustBelowNeutral", "Иван", 5, 3, 184, "Оценка: 2.626",
+                  "Преобладание признака \"Активный \""}),
+    [](const testing::TestParamInfo<ScoreCase>& info) { return info.param.what; });
+
+TEST_F(PerceptionTest, NoScaleChosenTakesTheFirstAndItsPolesFirst) {
+  EXPECT_EQ(Pole("LabelL"), ">");
+  Type(Edit("EditName2"), "Глеб");
+  EXPECT_EQ(Score(0), "");
+  EXPECT_EQ(Control<QComboBox>("ComboBoxScale")->currentIndex(), 0);
+  EXPECT_EQ(Pole("LabelL"), "Хороший ");
+  EXPECT_EQ(Pole("LabelR"), " Плохой");
+  EXPECT_TRUE(Mark()->isVisible());
+}
+
+TEST_F(PerceptionTest, OnlyTheFirstWordIsScored) {
+  Type(Edit("EditName2"), "Анна Мария");
+  EXPECT_EQ(Score(1), "анна");
+  EXPECT_EQ(Edit("EditName2")->text(), "Анна");
+  EXPECT_EQ(Mark()->toolTip(), "Оценка: 1.684");
+}
+
+TEST_F(PerceptionTest, ANewScaleMovesTheMarkWithoutAskingAgain) {
+  Type(Edit("EditName2"), "Анна");
+  ASSERT_EQ(Score(1), "анна");
+  const int first = Mark()->x();
+  bool asked = false;
+  QTimer::singleShot(0, window.get(), [&] { asked = QApplication::activeModalWidget(); });
+  PickScale(5);
+  QApplication::processEvents();
+  EXPECT_FALSE(asked);
+  EXPECT_TRUE(Mark()->isVisible());
+  EXPECT_NE(Mark()->x(), first);
+  EXPECT_EQ(Pole("LabelL"), "Активный ");
+  EXPECT_EQ(window->State().StressPosition, 1);
+}
+
+TEST_F(PerceptionTest, BeforeAnyStressAScaleOnlyChangesThePoles) {
+  PickScale(2);
+  EXPECT_EQ(Pole("LabelL"), "Нежный ");
+  EXPECT_EQ(Pole("LabelR"), " Грубый");
+  EXPECT_FALSE(Mark()->isVisible());
+  EXPECT_TRUE(desktop.boxes.empty());
+}
+
+TEST_F(PerceptionTest, AnyEditHidesTheScoreAndTheNextScoreAsksAgain) {
+  Type(Edit("EditName2"), "Анна");
+  ASSERT_EQ(Score(1), "анна");
+  ASSERT_TRUE(Mark()->isVisible());
+  QTest::keyClick(Edit("EditName2"), Qt::Key_Backspace);
+  EXPECT_FALSE(Mark()->isVisible());
+  EXPECT_TRUE(Bar()->toolTip().isEmpty());
+  EXPECT_EQ(window->State().StressPosition, 0);
+  TypeMore(Edit("EditName2"), "а");
+  EXPECT_EQ(Score(1), "анна") << "asked again";
+  EXPECT_TRUE(Mark()->isVisible());
+}
+
+TEST_F(PerceptionTest, ACancelledDialogScoresNothing) {
+  Type(Edit("EditName2"), "Мария");
+  EXPECT_EQ(Score(0), "мария");
+  EXPECT_FALSE(Mark()->isVisible());
+  EXPECT_EQ(window->State().StressPosition, 0);
+  EXPECT_EQ(Score(4), "мария") << "the next score asks again";
+  EXPECT_EQ(Mark()->toolTip(), "Оценка: 2.106");
+}
+
+TEST_F(PerceptionTest, ARejectedNameIsNotScored) {
+  Type(Edit("EditName2"), "Ан2а");
+  EXPECT_EQ(Score(0), "");
+  ASSERT_EQ(desktop.boxes.size(), 1u);
+  EXPECT_EQ(desktop.boxes[0].kind, Box::Warning);
+  EXPECT_FALSE(Mark()->isVisible());
+
+  desktop.boxes.clear();
+  Type(Edit("EditName2"), " Анна");  // a leading blank leaves no first word
+  EXPECT_EQ(Score(0), "");
+  EXPECT_EQ(Edit("EditName2")->text(), "");
+  EXPECT_TRUE(desktop.boxes.empty());
+  EXPECT_FALSE(Mark()->isVisible());
+}
+
+TEST_F(PerceptionTest, TypingCapitalisesAndKeepsTheCaret) {
+  QLineEdit* edit = Edit("EditName2");
+  Type(edit, "аННА");
+  EXPECT_EQ(edit->text(), "Анна");
+  EXPECT_EQ(edit->cursorPosition(), 4);
+  Type(edit, "а");
+  EXPECT_EQ(edit->text(), "А");
+}
+
+// A name numbered on the number page must not lend its stress to the perception page.
+TEST_F(PerceptionTest, ANumberedNameDoesNotSetTheStressOfAnother) {
+  Type(Edit("EditName2"), "Анна");
+  ClickTab(2);
+  Type(Edit("EditName1"), "Глеб");
+  QTest::keyClick(Edit("EditName1"), Qt::Key_Return);
+  ASSERT_EQ(Caption('3')->text(), "7");
+  ClickTab(3);
+  EXPECT_EQ(Score(1), "анна") << "the stress of Анна is asked for";
+  EXPECT_EQ(Mark()->toolTip(), "Оценка: 1.684");
 }
 
 }  // namespace
