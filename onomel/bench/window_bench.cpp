@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -70,6 +71,29 @@ void BM_NameNumber(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NameNumber);
+
+// "?" on the perception page for a name whose letters settle the stress (no dialog).
+void BM_Score(benchmark::State& state) {
+  Window window;
+  window.Control<QLineEdit>("EditName2")->setText(QStringLiteral("Глеб"));
+  auto* button = window.Control<QPushButton>("Button2");
+  for (auto _ : state) {
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+}
+BENCHMARK(BM_Score);
+
+// A new scale picked with the keyboard after a score: the poles and the score on the new scale.
+void BM_ScaleChange(benchmark::State& state) {
+  Window window;
+  window.Control<QLineEdit>("EditName2")->setText(QStringLiteral("Глеб"));
+  QTest::mouseClick(window.Control<QPushButton>("Button2"), Qt::LeftButton);
+  auto* scale = window.Control<QComboBox>("ComboBoxScale");
+  for (auto _ : state) {
+    QTest::keyClick(scale, scale->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+  }
+}
+BENCHMARK(BM_ScaleChange);
 
 }  // namespace
 
