@@ -2,6 +2,7 @@
 #include <QProxyStyle>
 
 #include "Unit1.h"
+#include "Unit2.h"
 #include "widgets/desktop.h"
 #include "widgets/fonts.h"
 
@@ -32,7 +33,9 @@ int main(int argc, char* argv[]) {
   main_form.show();
   QApplication::setStyle(new HintDelayStyle(200));
 
-  // The about box is created here, hidden, before the message loop runs.
+  // The about box is created here, hidden, before the message loop runs; the main window shows
+  // it when it is closed.
+  main_form.setAboutBox(std::make_unique<TAboutBox>(desktop, &main_form));
 
   return QApplication::exec();
 }
