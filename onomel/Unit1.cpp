@@ -1,11 +1,13 @@
 #include "Unit1.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <QTabBar>
 
+#include "Unit2.h"
 #include "dictionary/lookup.h"
 #include "letters/copymark.h"
 #include "letters/letters.h"
@@ -396,4 +398,16 @@ void TMainForm::RxWinHookBeforeMessage(QEvent* message, bool& handled) {
   desktop_.setClipboardText(
       FromCp1251(onomel::MarkCopiedText(selection, onomel::CopyMarker(draw))));
   handled = true;
+}
+
+void TMainForm::setAboutBox(std::unique_ptr<TAboutBox> box) { AboutBox = std::move(box); }
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  FormClose();
+  QWidget::closeEvent(event);  // the close is never refused
+}
+
+// Shows the about box once, and frees it whichever way it was closed.
+void TMainForm::FormClose() {
+  if (const std::unique_ptr<TAboutBox> box = std::move(AboutBox)) box->exec();
 }

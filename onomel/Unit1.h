@@ -27,6 +27,7 @@ class Desktop;
 class Memo;
 class SimpleComboBox;
 class StaticText;
+class TAboutBox;
 class WindowHook;
 namespace Ui {
 class TMainForm;
@@ -107,7 +108,17 @@ class TMainForm : public QWidget {
   void MemoFEnter();
   void RxWinHookBeforeMessage(QEvent* message, bool& handled);
 
+  // The about box, created hidden at start-up: the window shows it modally when it is closed,
+  // while it is still on screen, and frees it when the box is dismissed. Without one, closing
+  // shows nothing.
+  void setAboutBox(std::unique_ptr<TAboutBox> box);
+  void FormClose();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  std::unique_ptr<TAboutBox> AboutBox;
   // Declared last, so destroyed first: the panes can still take the focus while the base class
   // deletes them, and by then their entries and copies no longer reach this window.
   std::unique_ptr<WindowHook> RxWinHook;

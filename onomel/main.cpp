@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "Unit1.h"
+#include "Unit2.h"
 #include "widgets/desktop.h"
 #include "widgets/fonts.h"
 #include "widgets/hintdelay.h"
@@ -14,7 +15,9 @@ int main(int argc, char* argv[]) {
   main_form.show();
   SetHintDelay(200);
 
-  // The about box is created here, hidden, before the message loop runs.
+  // The about box is created here, hidden, before the message loop runs; the main window shows
+  // it when it is closed.
+  main_form.setAboutBox(std::make_unique<TAboutBox>(desktop, &main_form));
 
   return QApplication::exec();
 }

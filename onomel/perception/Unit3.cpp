@@ -42,6 +42,13 @@ TAccentDlg::TAccentDlg(Desktop& desktop, onomel::OnomelState& state, QWidget* pa
   QPalette question = ui->StaticText1->palette();
   question.setColor(QPalette::WindowText, kNavy);
   ui->StaticText1->setPalette(question);
+  // The question's place was measured with Windows' Arial; where the metric twin draws it a few
+  // pixels wider, the text grows about its centre instead of being cut off at both ends.
+  const int missing = ui->StaticText1->sizeHint().width() - ui->StaticText1->width();
+  if (missing > 0) {
+    ui->StaticText1->setGeometry(
+        ui->StaticText1->geometry().adjusted(-(missing + 1) / 2, 0, missing / 2, 0));
+  }
 }
 
 TAccentDlg::~TAccentDlg() = default;

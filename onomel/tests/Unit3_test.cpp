@@ -41,7 +41,7 @@ class AccentDialogTest : public testing::Test {
     TAccentDlg dialog(desktop, state);
     bool acted = false;
     QTimer::singleShot(0, &dialog, [&] {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
       act(dialog);
       acted = true;
       if (dialog.isVisible()) {
@@ -91,7 +91,12 @@ TEST_F(AccentDialogTest, LooksAsDesignedWithOneButtonPerLetterAlignedRight) {
       EXPECT_EQ(dialog.font().pixelSize(), 16);
       EXPECT_EQ(dialog.findChild<Panel*>("Panel1")->geometry(), QRect(8, 8, 393, 89));
       auto* question = dialog.findChild<StaticText*>("StaticText1");
-      EXPECT_EQ(question->geometry(), QRect(24, 8, 353, 22));
+      // At its place, or grown about its centre where the text needs more than its 353 pixels.
+      EXPECT_EQ(question->y(), 8);
+      EXPECT_EQ(question->height(), 22);
+      EXPECT_NEAR(question->x() + question->width() / 2.0, 24 + 353 / 2.0, 1);
+      EXPECT_GE(question->width(), 353);
+      EXPECT_GE(question->width(), question->fontMetrics().horizontalAdvance(kQuestion));
       EXPECT_EQ(question->text(), kQuestion);
       EXPECT_EQ(question->alignment(), Qt::AlignCenter);
       // A screen reader reads the question with the dialog and on the text itself.
@@ -222,7 +227,7 @@ TEST_F(AccentDialogTest, TheMainWindowOwnsTheDialogOnlyWhileItAsks) {
   QTimer::singleShot(0, &window, [&] {
     auto* dialog = qobject_cast<TAccentDlg*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
     asked = true;
     EXPECT_EQ(dialog->parent(), &window);
     Key(Qt::Key_Escape);

@@ -1,0 +1,80 @@
+#include "Unit2.h"
+
+#include <QScreen>
+#include <algorithm>
+
+#include "settings.h"
+#include "ui_Unit2.h"
+#include "widgets/desktop.h"
+#include "widgets/fonts.h"
+
+namespace {
+
+constexpr QColor kFace(0xd4, 0xd0, 0xc8);  // the classic 3D face colour, as the main window's
+constexpr QColor kNavy(0x00, 0x00, 0x80);
+
+void SetLook(QWidget* widget, const QFont& font, const QColor& colour) {
+  widget->setFont(font);
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+// The icon lives in the static GUI library, whose resources are registered by hand.
+static void LoadResources() { Q_INIT_RESOURCE(onomel); }
+
+TAboutBox::TAboutBox(Desktop& desktop, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()), desktop_(desktop) {
+  [[maybe_unused]] static const bool resources_loaded = (LoadResources(), true);
+  ui->setupUi(this);
+  // A fixed dialog border with a close button only.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(size());
+  if (const QScreen* screen = this->screen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  ApplyLook();
+  FormActivate();
+
+  connect(ui->ProgramIcon, &LinkLabel::clicked, this, &TAboutBox::ProgramIconClick);
+  connect(ui->ProductName, &LinkLabel::clicked, this, &TAboutBox::ProgramIconClick);
+  connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::FormActivate() {
+  ui->LabelCopir->setText(QString::fromUtf8(CreditLine));
+  // As a classic label, it grows with its text, which is a setting.
+  ui->LabelCopir->resize(std::max(ui->LabelCopir->width(), ui->LabelCopir->sizeHint().width()),
+                         ui->LabelCopir->height());
+}
+
+void TAboutBox::ProgramIconClick() {
+  desktop_.openAddress(this, QString::fromUtf8(HomePageAddress));
+}
+
+bool TAboutBox::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  return QDialog::event(event);
+}
+
+// OK is no tab stop, but it holds the focus when the box opens, so that Enter closes the box.
+void TAboutBox::showEvent(QShowEvent* event) {
+  ui->OKButton->setFocus();
+  QDialog::showEvent(event);
+}
+
+// The box's fonts and colours; the form cannot give font heights in pixels.
+void TAboutBox::ApplyLook() {
+  setFont(PixelFont("MS Sans Serif", 11));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kFace);
+  palette.setColor(QPalette::Button, kFace);
+  setPalette(palette);
+  SetLook(ui->ProductName, PixelFont("Times New Roman", 27, false, true), kNavy);
+  SetLook(ui->LabelCopir, PixelFont("Arial Cyr", 13), Qt::black);
+}

@@ -1,0 +1,21 @@
+// A label that works as a link: it reports clicks, by mouse or, when it has the keyboard focus,
+// by Enter or Space, shows a dotted frame while it has the focus, and tells screen readers that
+// it is a link they can press. Its accessible name is its text unless one is set.
+#pragma once
+
+#include <QLabel>
+
+class LinkLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit LinkLabel(QWidget* parent = nullptr);
+
+ Q_SIGNALS:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+};
