@@ -23,8 +23,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/kvadrel-onomel)
-# dpkg-shlibdeps finds the Qt libraries the programs link; Qt loads its platform plugins and the
-# programs use the Liberation fonts for the fonts of their design, which it cannot see.
+# dpkg-shlibdeps finds the Qt libraries the programs link. It cannot see the two things named by
+# hand: the platform plugins that Qt loads at start, and the Liberation fonts that stand in for
+# the fonts of the programs' design.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
