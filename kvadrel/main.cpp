@@ -8,6 +8,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kvadrel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Магический квадрат Пифагора"));
+  // Lets the desktop match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kvadrel"));
   RegisterFontSubstitutes();
   SystemDesktop desktop;
   Tfmain window(desktop);

@@ -1,6 +1,8 @@
 #include "umain.h"
 
+#include <QDate>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QScreen>
 
 #include "core/readings.h"
@@ -28,6 +30,13 @@ QFont PixelFont(const char* family, int pixels, bool bold = false, bool italic =
   return font;
 }
 
+// "Версия 1.0.0.0 от 1 августа 2001 г.", from the version and release date the build defines.
+QString VersionLine() {
+  const QDate released = QDate::fromString(QStringLiteral(KVADREL_RELEASE_DATE), Qt::ISODate);
+  const QString date = QLocale(QLocale::Russian).toString(released, QStringLiteral("d MMMM yyyy"));
+  return QStringLiteral("Версия %1 от %2 г.").arg(QStringLiteral(KVADREL_VERSION), date);
+}
+
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget->palette();
   palette.setColor(role, colour);
@@ -43,6 +52,7 @@ Tfmain::Tfmain(Desktop& desktop, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Tfmain>()), desktop_(desktop) {
   [[maybe_unused]] static const bool resources_loaded = (LoadResources(), true);
   ui->setupUi(this);
+  ui->LabelVersion->setText(VersionLine());
   ApplyLook();
   // A fixed dialog frame with a system menu and a close button only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -9,6 +9,7 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Onomel"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Onomel"));
   RegisterFontSubstitutes();
   SystemDesktop desktop;
   TMainForm main_form(desktop);  // runs FormCreate

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
@@ -248,6 +249,11 @@ TEST_F(TfmainTest, TheWindowHasItsFixedSizeAndTitle) {
   EXPECT_EQ(window->windowTitle(), "Магический квадрат Пифагора");
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// The line is put together from the version and release date that the build defines.
+TEST_F(TfmainTest, TheVersionLineNamesVersionAndDateInRussian) {
+  EXPECT_EQ(Control<QLabel>("LabelVersion")->text(), "Версия 1.0.0.0 от 1 августа 2001 г.");
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+# How the programs reach their users.
+# On Windows: each executable gets its resource file (icon, and Onomel's version record).
+# Elsewhere: `cmake --install` puts in place the executables and, per program, a desktop entry,
+# hicolor icons (the SVG and PNGs rendered from it), AppStream metainfo and a manual page.
+# Each program keeps these files in <program>/desktop/ and <program>/resources/.
+
+include(GNUInstallDirs)
+
+if(BUILD_GUI AND NOT WIN32)
+  find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+endif()
+
+# program_distribution(<program> <desktop id>)
+# Reads the program's version and release date from <PROGRAM>_VERSION and <PROGRAM>_RELEASE_DATE.
+# Does nothing on Linux while the program has no executable target.
+function(program_distribution program id)
+  string(TOUPPER ${program} PROGRAM)
+  set(VERSION ${${PROGRAM}_VERSION})
+  set(RELEASE_DATE ${${PROGRAM}_RELEASE_DATE})
+  set(source ${PROJECT_SOURCE_DIR}/${program})
+  set(binary ${PROJECT_BINARY_DIR}/${program})
+
+  if(WIN32)
+    # Configured even without the executable, so that the cross-build of the cores checks it.
+    string(REPLACE "." "," VERSION_COMMAS ${VERSION})
+    set(ICON ${source}/resources/${program}.ico)
+    configure_file(${source}/resources/${program}.rc.in ${binary}/${program}.rc @ONLY)
+    if(TARGET ${program})
+      target_sources(${program} PRIVATE ${binary}/${program}.rc)
+      set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE ON)
+    endif()
+    return()
+  endif()
+  if(NOT TARGET ${program})
+    return()
+  endif()
+
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${source}/desktop/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  configure_file(${source}/desktop/${id}.metainfo.xml.in ${binary}/${id}.metainfo.xml @ONLY)
+  install(FILES ${binary}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+  set(svg ${source}/resources/${program}.svg)
+  set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+  install(FILES ${svg} DESTINATION ${icons}/scalable/apps RENAME ${id}.svg)
+  set(generated)
+  foreach(size 16 24 32 48 64 128 256)  # the sizes menus, docks and software centres ask for
+    set(png ${binary}/icons/${size}x${size}/${id}.png)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${binary}/icons/${size}x${size}
+      COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${svg}
+      DEPENDS ${svg} VERBATIM)
+    install(FILES ${png} DESTINATION ${icons}/${size}x${size}/apps)
+    list(APPEND generated ${png})
+  endforeach()
+
+  # Manual pages are installed compressed, without a time stamp in the archive.
+  set(man ${binary}/${program}.1.gz)
+  add_custom_command(OUTPUT ${man}
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${source}/desktop/${program}.1 ${man}
+    DEPENDS ${source}/desktop/${program}.1 VERBATIM)
+  install(FILES ${man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  list(APPEND generated ${man})
+
+  add_custom_target(${program}_desktop_files ALL DEPENDS ${generated})
+endfunction()
+
+program_distribution(kvadrel org.example.Kvadrel)
+program_distribution(onomel org.example.Onomel)
+
+# Installs into a scratch directory and runs the desktop's own validators on the result.
+if(BUILD_TESTING AND BUILD_GUI AND NOT WIN32)
+  add_test(NAME installed_desktop_files_validate
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/validate-install ${PROJECT_BINARY_DIR})
+endif()

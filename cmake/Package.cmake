@@ -1,0 +1,45 @@
+# The Debian package: `cmake --workflow --preset package` builds build/package/<name>.deb with
+# both programs and everything cmake/Distribution.cmake installs.
+
+if(WIN32 OR NOT BUILD_GUI)
+  return()
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kvadrel-onomel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Kvadrel/Onomel developers")
+set(CPACK_PACKAGE_CONTACT "Kvadrel/Onomel developers <developers@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Pythagorean square of a birth date and Russian first names")
+set(CPACK_PACKAGE_DESCRIPTION "\
+Two small desktop programs in Russian.
+Kvadrel ${KVADREL_VERSION}, the magic square of Pythagoras, takes a date of
+birth and builds its Pythagorean square: nine cells in a 3x3 grid with one
+reading per cell.
+Onomel ${ONOMEL_VERSION} is a reference book of Russian first names: their
+origin and meaning, the number of a name and how its sound is perceived on
+25 scales.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/kvadrel-onomel)
+# dpkg-shlibdeps finds the Qt libraries the programs link. It cannot see the two things named by
+# hand: the platform plugins that Qt loads at start, and the Liberation fonts that stand in for
+# the fonts of the programs' design.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+
+# Debian wants a copyright file and the package's changelog in its documentation folder.
+set(doc ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/changelog @ONLY)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
+  COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${PROJECT_BINARY_DIR}/changelog
+    ${PROJECT_BINARY_DIR}/changelog.gz
+  DEPENDS ${PROJECT_BINARY_DIR}/changelog VERBATIM)
+add_custom_target(package_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/changelog.gz
+  DESTINATION ${doc})
+
+include(CPack)
