@@ -366,8 +366,8 @@ void TMainForm::ApplyLook() {
 
   SetLook(ui->PsychoValLabel, PixelFont("Times New Roman Cyr", 27, true, true), Qt::blue);
   // The two titles are as wide as their text, which the italic overhang makes a little wider here.
-  //ui->NameNumLabel->adjustSize();
-  //ui->PsychoValLabel->adjustSize();
+  ui->NameNumLabel->adjustSize();
+  ui->PsychoValLabel->adjustSize();
   SetLook(ui->Button2, PixelFont("Times New Roman Cyr", 27, true), Qt::blue);
   ui->GroupBoxNamPsi->setFont(PixelFont("Arial", 15));
   ui->GroupBoxNamSc->setFont(PixelFont("Arial", 15));
