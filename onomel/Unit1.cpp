@@ -293,8 +293,13 @@ void TMainForm::Button2Click() {
 void TMainForm::ComboBoxScaleChange() {
   const onomel::ScalePoles poles =
       onomel::PolesOfScale(ToCp1251(ui->ComboBoxScale->currentText()));
+  // The pole captions are as wide as their words: the left one grows to the right from the
+  // left end of the bar, the right one to the left from its right end.
+  const int right_end = ui->LabelR->geometry().right();
   ui->LabelL->setText(FromCp1251(poles.left));
   ui->LabelR->setText(FromCp1251(poles.right));
+  for (QLabel* pole : {ui->LabelL, ui->LabelR}) pole->resize(pole->sizeHint().width(), pole->height());
+  ui->LabelR->move(right_end + 1 - ui->LabelR->width(), ui->LabelR->y());
   HideScore();
   if (state_.StressPosition != 0) Button2Click();
 }

@@ -611,6 +611,14 @@ TEST_F(PerceptionTest, NoScaleChosenTakesTheFirstAndItsPolesFirst) {
   EXPECT_EQ(Pole("LabelL"), "Хороший ");
   EXPECT_EQ(Pole("LabelR"), " Плохой");
   EXPECT_TRUE(Mark()->isVisible());
+  // The words are shown whole: the left one from the left end of the bar, the right one up to
+  // its right end.
+  for (const char* name : {"LabelL", "LabelR"}) {
+    auto* pole = Control<QLabel>(name);
+    EXPECT_GE(pole->width(), pole->fontMetrics().horizontalAdvance(pole->text())) << name;
+  }
+  EXPECT_EQ(Control<QLabel>("LabelL")->x(), 8);
+  EXPECT_EQ(Control<QLabel>("LabelR")->geometry().right(), 443 + 8 - 1);
 }
 
 TEST_F(PerceptionTest, OnlyTheFirstWordIsScored) {
