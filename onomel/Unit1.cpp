@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScreen>
 #include <QTabBar>
 
 #include "Unit2.h"
@@ -18,6 +17,7 @@
 #include "ui_Unit1.h"
 #include "widgets/cp1251text.h"
 #include "widgets/desktop.h"
+#include "widgets/windowsetup.h"
 #include "widgets/fonts.h"
 #include "widgets/windowhook.h"
 
@@ -84,22 +84,17 @@ void CapitalizeEdit(QLineEdit* edit) {
 
 }  // namespace
 
-// The pictures live in the static GUI library, whose resources are registered by hand.
-static void LoadResources() { Q_INIT_RESOURCE(onomel); }
 
 TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TMainForm>()), desktop_(desktop) {
-  [[maybe_unused]] static const bool resources_loaded = (LoadResources(), true);
+  LoadProgramResources();
   ui->setupUi(this);
   setWindowIcon(QIcon(QStringLiteral(":/onomel/onomel.png")));
   // A fixed single border with a system menu and a minimise button, no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(size());
-  if (const QScreen* screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  FixAndCentre(this);
   ApplyLook();
 
   for (QLineEdit* edit : {ui->EditName1, ui->EditName2}) {

@@ -1,11 +1,11 @@
 #include "Unit2.h"
 
-#include <QScreen>
 #include <algorithm>
 
 #include "settings.h"
 #include "ui_Unit2.h"
 #include "widgets/desktop.h"
+#include "widgets/windowsetup.h"
 #include "widgets/fonts.h"
 
 namespace {
@@ -22,20 +22,15 @@ void SetLook(QWidget* widget, const QFont& font, const QColor& colour) {
 
 }  // namespace
 
-// The icon lives in the static GUI library, whose resources are registered by hand.
-static void LoadResources() { Q_INIT_RESOURCE(onomel); }
 
 TAboutBox::TAboutBox(Desktop& desktop, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()), desktop_(desktop) {
-  [[maybe_unused]] static const bool resources_loaded = (LoadResources(), true);
+  LoadProgramResources();
   ui->setupUi(this);
   // A fixed dialog border with a close button only.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(size());
-  if (const QScreen* screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  FixAndCentre(this);
   ApplyLook();
   FormActivate();
 

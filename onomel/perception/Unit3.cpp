@@ -1,13 +1,13 @@
 #include "perception/Unit3.h"
 
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 #include "perception/stress.h"
 #include "ui_Unit3.h"
 #include "widgets/cp1251text.h"
 #include "widgets/desktop.h"
+#include "widgets/windowsetup.h"
 #include "widgets/fonts.h"
 
 namespace {
@@ -29,10 +29,7 @@ TAccentDlg::TAccentDlg(Desktop& desktop, onomel::OnomelState& state, QWidget* pa
   ui->setupUi(this);
   // A fixed dialog border with a title and no border icons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(size());
-  if (const QScreen* screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  FixAndCentre(this);
 
   setFont(PixelFont("Arial", 16));
   QPalette palette = this->palette();

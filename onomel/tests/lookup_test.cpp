@@ -4,24 +4,11 @@
 
 #include <limits>
 
+#include "tables.h"
 #include "text.h"
 
 namespace onomel {
 namespace {
-
-const NameTables& Tables() {
-  static const NameTables tables = FillNameTables();
-  return tables;
-}
-
-struct NamedTable {
-  const char* what;
-  const NameTable& table;
-};
-
-std::vector<NamedTable> BothTables() {
-  return {{"female", Tables().FemaleNames}, {"male", Tables().MaleNames}};
-}
 
 // The rule of the Enter walk read literally, without the walk: the first equal item, else the
 // last item from index 1 on that sorts at or before the text, else item 0.

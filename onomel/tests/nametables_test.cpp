@@ -5,29 +5,16 @@
 #include <algorithm>
 #include <set>
 
+#include "tables.h"
 #include "text.h"
 
 namespace onomel {
 namespace {
 
-const NameTables& Tables() {
-  static const NameTables tables = FillNameTables();
-  return tables;
-}
-
 std::vector<const NameRecord*> Records(const NameTable& table) {
   std::vector<const NameRecord*> records;
   for (int number = 1; number <= table.Size(); ++number) records.push_back(table.Record(number));
   return records;
-}
-
-struct NamedTable {
-  const char* what;
-  const NameTable& table;
-};
-
-std::vector<NamedTable> BothTables() {
-  return {{"female", Tables().FemaleNames}, {"male", Tables().MaleNames}};
 }
 
 TEST(NameTables, SizesNumberingAndListItems) {

@@ -1,0 +1,143 @@
+"""Onomel as a screen reader meets it: the real program on a virtual display, names typed on the
+keyboard, every value the name pages, the name-number page and the perception page show read back over the
+accessibility bus.
+
+    scripts/atspi-run /usr/bin/python3 onomel/tests/Unit1_atspi_test.py build/test/onomel/onomel
+"""
+
+import sys
+
+import atspi_client as at
+
+failures = []
+
+
+def check(actual, expected, what):
+    if actual != expected:
+        failures.append(f"{what}: got {actual!r}, expected {expected!r}")
+
+
+def replace_text(edit, typed, shown):
+    """Empties an edit with End and BackSpace, as a user would, types text into it and waits until
+    the edit shows it as the program capitalises it. The virtual keyboard has no Cyrillic keys, so
+    each letter is mapped onto a spare key while it is typed; a letter lost that way on a busy
+    machine is typed again, a few times at most."""
+    for attempt in range(3):
+        at.focus(edit)
+        at.keys("End")
+        for _ in range(len(at.text(edit))):
+            at.keys("BackSpace")
+        at.wait_until(lambda: at.text(edit) == "", "an empty edit")
+        at.type_text(typed)
+        try:
+            at.wait_until(lambda: at.text(edit) == shown, f"{shown!r} typed", timeout=5)
+            return
+        except at.WaitTimeout:
+            if attempt == 2:
+                raise
+
+
+def name_page(program, list_name, typed, shown, lines):
+    """Types a name into a name list's edit line, presses Enter and reads the page back."""
+    names = program.find("filler", list_name)
+    edit = at.find(names, "text", "Имя")
+    replace_text(edit, typed, typed[:1].upper() + typed[1:].lower())
+    at.keys("Return")
+    try:
+        at.wait_until(lambda: at.text(edit) == shown, f"{shown} in the edit line")
+        program.find("label", shown)  # the caption says the name too
+    except at.WaitTimeout as error:
+        failures.append(str(error))
+        return
+    pane = program.find("text", "Значение имени")
+    check(at.text(pane).split("\n"), lines, f"the meaning of {shown}")
+
+
+def switch_to(program, page):
+    at.keys("ctrl+Tab")
+    at.wait_until(lambda: at.name(program.find("page tab list")) == page, f"the page {page}")
+
+
+def score(program, typed, shown):
+    """Types a name on the perception page and presses "?" from the keyboard."""
+    replace_text(program.find("text", "Имя"), typed, shown)
+    button = program.find("push button", "Вычислить оценку")
+    at.focus(button)
+    at.keys("space")
+
+
+def read_score(program, mark_name, verdict):
+    try:
+        mark = program.find("filler", mark_name)
+        check(at.name(mark), mark_name, "the score")
+    except at.WaitTimeout as error:
+        failures.append(str(error))
+    bar = program.find("image", "Шкала оценки")
+    check(at.description(bar), verdict, f"the verdict of {mark_name}")
+
+
+def perception(program):
+    # Глеб has one vowel: no question; no scale chosen yet, so the first one is taken.
+    score(program, "глеб", "Глеб")
+    read_score(program, "Оценка: 2.774", "Оценка нейтральная")
+    program.find("label", "Хороший ")
+    program.find("label", " Плохой")
+    program.find("combo box", described="Шкала")
+
+    # Анна: the dialog asks; its letters are buttons reached with Tab, the question a box.
+    score(program, "анна", "Анна")
+    dialog = program.find("dialog", "Поставте ударение")
+    question = at.find(dialog, "label", prefix="На какую букву")
+    check(at.name(question), "На какую букву падает ударение в этом имени ?", "the question")
+    letters = at.find_all(dialog, "push button")
+    check([at.name(b) for b in letters], ["Буква а", "Буква н", "Буква н", "Буква а"],
+          "the letter buttons")
+    at.focus(letters[0])
+    at.keys("space")
+    box = program.find("alert", "Confirm")
+    check(at.name(at.find(box, "label", prefix="Анна - ")), "Анна - ударение на А.\nПравильно?",
+          "the confirmation")
+    at.keys("Return")  # Yes
+    read_score(program, "Оценка: 1.684", 'Преобладание признака "Хороший "')
+
+
+def main(binary):
+    with at.Program([binary]) as program:
+        program.find("page tab", "Мужские имена")
+        check(at.name(program.find("page tab list")), "Женские имена", "the page at start")
+        pane = program.find("text", "Значение имени")
+        check(at.text(pane).split("\n")[0], "СПРАВОЧНИК.", "the welcome text")
+
+        name_page(program, "Женские имена", "анна", "Анна",
+                  ["(др.-евр.)", "благодать, милость", " ", " ", " "])
+        name_page(program, "Женские имена", "Алена", "Алёна", ["от Елена", " ", " ", " ", " "])
+
+        # The name-number page: the name carried over from the female page, computed with Enter.
+        switch_to(program, "Число имени")
+        number = program.find("label", prefix="Число имени: ")
+        check(at.name(number), "Число имени: ?", "the number before Enter")
+        edit = program.find("text", "Имя")
+        check(at.text(edit), "Алёна", "the name carried over")
+        replace_text(edit, "анна", "Анна")
+        at.keys("Return")
+        try:
+            at.wait_until(lambda: at.name(number) == "Число имени: 5", "the number 5")
+        except at.WaitTimeout as error:
+            failures.append(f"{error}; it reads {at.name(number)!r}")
+        reading = at.text(program.find("text", "Толкование числа")).split("\n")
+        check(len(reading), 2, "the lines of the reading pane")
+        check(reading[0].startswith("Носители этого числа имени нетерпеливые"), True,
+              f"the reading of 5, {reading[0][:40]!r}")
+        program.find("push button", "Вычислить число имени")
+
+        switch_to(program, "Восприятие")
+        perception(program)
+
+    for failure in failures:
+        print("FAIL:", failure)
+    print(f"{'failed' if failures else 'passed'}: {len(failures)} failure(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
