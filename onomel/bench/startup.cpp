@@ -1,5 +1,6 @@
 // Shows one window and quits as soon as it has been exposed and painted once.
-//   onomel_startup window   the program's main window, both name lists filled
+//   onomel_startup window   the program's main window, both name lists filled, the about box
+//                           made hidden, as the program starts
 //   onomel_startup bare     an empty Qt window of the same size, the baseline
 #include <QApplication>
 #include <QPaintEvent>
@@ -8,17 +9,19 @@
 #include <memory>
 
 #include "Unit1.h"
+#include "Unit2.h"
 #include "widgets/desktop.h"
 #include "widgets/fonts.h"
 #include "widgets/hintdelay.h"
 
 namespace {
 
-// Quits the application after the first paint of the watched window has been handled.
+// Leaves the event loop after the first paint of the watched window has been handled. (Not by
+// quit(), which closes the windows first, and closing the main window shows the about box.)
 class FirstPaint final : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QApplication::quit);
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
     return QObject::eventFilter(watched, event);
   }
 };
@@ -36,8 +39,10 @@ int main(int argc, char* argv[]) {
     window->resize(539, 283);
   } else {
     RegisterFontSubstitutes();
-    window = std::make_unique<TMainForm>(desktop);
+    auto main_form = std::make_unique<TMainForm>(desktop);
     SetHintDelay(200);
+    main_form->setAboutBox(std::make_unique<TAboutBox>(desktop, main_form.get()));
+    window = std::move(main_form);
   }
   FirstPaint first_paint;
   window->installEventFilter(&first_paint);
