@@ -99,14 +99,12 @@ void Tfmain::SpeedButton1Click() {
     desktop_.showMessage(this, QStringLiteral("Такой даты не бывает"));
     return;
   }
-  ui->RichEdit1->clear();
   for (int cell = 1; cell <= 9; ++cell) {
     CellPanel(cell)->setText(QString::fromStdString(square.Cells[cell]));
   }
-  for (std::string_view line : kvadrel::ReadingLines(square)) {
-    ui->RichEdit1->appendPlainText(FromUtf8(line));
-  }
-  ui->RichEdit1->moveCursor(QTextCursor::Start);  // show the readings from the first one
+  QStringList lines;
+  for (std::string_view line : kvadrel::ReadingLines(square)) lines.append(FromUtf8(line));
+  ui->RichEdit1->setLines(lines);
 }
 
 void Tfmain::DAYKeyPress(int key) {

@@ -14,6 +14,7 @@
 #include "widgets/bevelpanel.h"
 #include "widgets/desktop.h"
 #include "widgets/linklabel.h"
+#include "widgets/readingpane.h"
 #include "widgets/spinedit.h"
 
 namespace {
@@ -240,6 +241,50 @@ TEST_F(TfmainTest, ControlsCarryRussianAccessibleNames) {
   QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(Cell(4));
   EXPECT_EQ(cell->text(QAccessible::Value), "4444");
   EXPECT_EQ(cell->text(QAccessible::Description), Text(kvadrel::CellHint(4)));
+}
+
+// Dates whose readings include empty ones: every reading keeps its own line, so the pane holds
+// eight lines with an empty line in place of each empty reading.
+TEST_F(TfmainTest, EmptyReadingsKeepTheirLines) {
+  struct Date {
+    const char* what;
+    int day, month, year;
+  };
+  const Date dates[] = {
+      {"cell 1 empty", 20, 2, 2000}, {"ten ones", 11, 11, 1111}, {"eleven ones", 14, 11, 1111}};
+  for (const Date& date : dates) {
+    QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);  // a full pane first
+    Control<QComboBox>("DAY")->setCurrentIndex(date.day - 1);
+    Control<QComboBox>("MONTH")->setCurrentIndex(date.month - 1);
+    Control<SpinEdit>("YEAR")->setValue(date.year);
+    QTest::mouseClick(Control<QToolButton>("SpeedButton1"), Qt::LeftButton);
+
+    QStringList expected;
+    for (int k : {1, 2, 4, 5, 6, 7, 8, 9}) {
+      expected.append(
+          Text(kvadrel::CellReading(k, kvadrel::CellValue(Cell(k)->text().toStdString()))));
+    }
+    EXPECT_EQ(expected[0], "") << date.what;
+    EXPECT_EQ(PaneLines(), expected) << date.what;
+    EXPECT_EQ(Control<QPlainTextEdit>("RichEdit1")->document()->blockCount(), 8) << date.what;
+    Control<QComboBox>("DAY")->setCurrentIndex(0);
+    Control<QComboBox>("MONTH")->setCurrentIndex(0);
+    Control<SpinEdit>("YEAR")->setValue(2000);
+  }
+}
+
+// No valid date leaves a reading other than cell 1's empty, but the pane keeps an empty line
+// wherever it falls.
+TEST_F(TfmainTest, ThePaneKeepsEmptyLinesAnywhere) {
+  const QStringList cases[] = {
+      {"", "b", "c"}, {"a", "", "c"}, {"a", "b", ""}, {"", "", ""}, {"a", "", "", "d", ""}};
+  ReadingPane* pane = Control<ReadingPane>("RichEdit1");
+  for (const QStringList& lines : cases) {
+    pane->setLines({"old", "lines"});
+    pane->setLines(lines);
+    EXPECT_EQ(pane->toPlainText().split('\n'), lines) << lines.join('|').toStdString();
+    EXPECT_EQ(pane->document()->blockCount(), lines.size()) << lines.join('|').toStdString();
+  }
 }
 
 TEST_F(TfmainTest, TheWindowHasItsFixedSizeAndTitle) {
