@@ -224,23 +224,42 @@ TEST_F(TfmainTest, ControlsCarryRussianAccessibleNames) {
                                                        {"MONTH", "Месяц"},
                                                        {"YEAR", "Год"},
                                                        {"SpeedButton1", "Вычислить"},
-                                                       {"RichEdit1", "Толкование"},
-                                                       {"Kvadrel_panel_1", "Ячейка 1"},
-                                                       {"Kvadrel_panel_9", "Ячейка 9"}};
+                                                       {"RichEdit1", "Толкование"}};
   for (const auto& [object, name] : names) {
     QWidget* control = Control<QWidget>(object);
     EXPECT_EQ(control->accessibleName(), QString::fromUtf8(name)) << object;
-    // On Linux a combo box reports its current item as its name; its label is set all the same.
-    if (qobject_cast<QComboBox*>(control)) continue;
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     ASSERT_NE(accessible, nullptr) << object;
-    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name)) << object;
+    if (qobject_cast<QComboBox*>(control)) {
+      // On Linux a combo box is read by its current item, so its own name goes to the
+      // description, which screen readers read there.
+      EXPECT_EQ(accessible->text(QAccessible::Description), QString::fromUtf8(name)) << object;
+    } else {
+      EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name)) << object;
+    }
   }
-  // A panel reads out its caption as its value and its hint as its description.
-  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
-  QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(Cell(4));
-  EXPECT_EQ(cell->text(QAccessible::Value), "4444");
-  EXPECT_EQ(cell->text(QAccessible::Description), Text(kvadrel::CellHint(4)));
+  // The caption in front of the date boxes labels them.
+  QAccessibleInterface* day = QAccessible::queryAccessibleInterface(Control<QWidget>("DAY"));
+  const auto labels = day->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels[0].first->text(QAccessible::Name), "дата рождения");
+}
+
+// Screen readers on Linux get a label's name and description only, so a cell panel is read by
+// its name with its content. (That each change is announced is seen over the real bus only.)
+TEST_F(TfmainTest, ScreenReadersReadEachCellWithItsContentAndHint) {
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Cell(1))->text(QAccessible::Name),
+            "Ячейка 1: пусто");
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);  // 1 January 2000
+
+  const std::vector<QString> contents = {"11", "2", "", "4444", "", "", "", "88", ""};
+  for (int k = 1; k <= 9; ++k) {
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(Cell(k));
+    const QString shown = contents[k - 1].isEmpty() ? QString("пусто") : contents[k - 1];
+    EXPECT_EQ(cell->text(QAccessible::Name), QString("Ячейка %1: %2").arg(k).arg(shown));
+    EXPECT_EQ(cell->text(QAccessible::Value), contents[k - 1]);
+    EXPECT_EQ(cell->text(QAccessible::Description), Text(kvadrel::CellHint(k)));
+  }
 }
 
 // Dates whose readings include empty ones: every reading keeps its own line, so the pane holds
