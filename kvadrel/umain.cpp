@@ -100,7 +100,7 @@ void Tfmain::SpeedButton1Click() {
     return;
   }
   for (int cell = 1; cell <= 9; ++cell) {
-    CellPanel(cell)->setText(QString::fromStdString(square.Cells[cell]));
+    CellPanel(cell)->setText(FromUtf8(square.Cells[cell]));
   }
   QStringList lines;
   for (std::string_view line : kvadrel::ReadingLines(square)) lines.append(FromUtf8(line));
