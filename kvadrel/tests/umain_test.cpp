@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
@@ -312,6 +313,10 @@ TEST_F(TfmainTest, TheWindowHasItsFixedSizeAndTitle) {
   EXPECT_EQ(window->windowTitle(), "Магический квадрат Пифагора");
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  // The pictures are read in code, with the reader for their own format.
+  EXPECT_FALSE(window->windowIcon().isNull());
+  EXPECT_EQ(Control<QToolButton>("SpeedButton1")->icon().pixmap(16, 16).size(), QSize(16, 16));
+  EXPECT_EQ(Control<QLabel>("Image1")->pixmap().size(), QSize(126, 97));
 }
 
 }  // namespace
