@@ -124,7 +124,7 @@ def main(binary):
         for k, content in [(1, "11"), (2, "2"), (4, "4444"), (8, "88")]:
             try:
                 at.wait_until(lambda: any(e[1] == cell_name(k, content) for e in names.events),
-                              f"the change of cell {k} announced", timeout=5)
+                              f"the change of cell {k} announced")
             except at.WaitTimeout as error:
                 failures.append(str(error))
         cell_4 = program.find("label", prefix="Ячейка 4:")
