@@ -41,7 +41,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 # Generous for a sanitizer build on a busy machine, short enough to fail a hung test soon.
 DEFAULT_TIMEOUT = 20.0
 POLL_SECONDS = 0.05
-KEY_DELAY_MS = "40"
+KEY_DELAY_MS = "80"  # shorter delays now and then lose a key under load
 
 
 class WaitTimeout(AssertionError):
@@ -207,6 +207,8 @@ def keys(*names):
 
 
 def type_text(characters):
+    """Types text key by key, Cyrillic included (atspi-run adds a Russian layout). Wait for the
+    control's text afterwards: typing returns before the program has read every key."""
     _xdotool("type", "--delay", KEY_DELAY_MS, characters)
 
 
