@@ -1,34 +1,35 @@
 """Meets a running program the way a screen reader does: over the AT-SPI accessibility bus.
 
 A test written with this module runs under scripts/atspi-run, which provides the virtual display,
-the D-Bus session and the accessibility bus, and switches on Qt's AT-SPI bridge:
+the D-Bus session and the accessibility bus, and switches on Qt's AT-SPI bridge. ctest runs it
+through project_add_atspi_test() (cmake/ProjectOptions.cmake); by hand:
 
-    scripts/atspi-run /usr/bin/python3 kvadrel/tests/umain_atspi_test.py build/test/kvadrel/kvadrel
+    PYTHONPATH=scripts scripts/atspi-run /usr/bin/python3 kvadrel/tests/umain_atspi_test.py \
+        build/test/kvadrel/kvadrel
 
 (the system's python3, which has the bindings of python3-pyatspi). In the test:
 
-    sys.path.insert(0, <repository>/scripts)
     import atspi_client as at
 
-    with at.Program([binary]) as program:                # starts it and finds it on the bus
+    with at.Program([binary]) as program:                  # starts it and finds it on the bus
         day = program.find("combo box", described="День")  # by role and name or description
-        at.focus(day)                                    # keyboard focus, as Tab would give it
-        at.keys("Home", "Down", "Tab")                   # keys typed on the virtual keyboard
-        at.type_text("1985")
-        cell = program.find("label", prefix="Ячейка 1")  # or by the start of its name
+        at.focus(day)                                      # keyboard focus, as Tab would give it
+        at.keys("Home", "Down", "Tab")                     # keys typed on the virtual keyboard
+        at.type_text("1985")                               # Cyrillic too
+        cell = program.find("label", prefix="Ячейка 1")    # or by the start of its name
         at.wait_until(lambda: at.name(cell) == "Ячейка 1: 111", "cell 1 shows 111")
-        lines = at.text(program.find("text", "Толкование")).split("\\n")
-        alert = program.find("alert")                    # a message box, once it is shown
+        lines = at.text(program.find("text", "Толкование")).split("\n")
+        alert = program.find("alert")                      # a message box, once it is shown
 
 Controls are found by role and accessible name only, never by position on the screen. Roles are
-AT-SPI's role names ("push button", "combo box", "label", "text", "alert", "page tab", ...).
-Every wait is bounded: it raises WaitTimeout naming what it waited for. Boxes are opened and
-closed with keys: a modal box holds up an accessibility "press" until the box closes.
-On leaving the `with` block the program must still be running (a crash or a sanitizer report
-fails the test); it is then stopped.
+AT-SPI's role names ("push button", "combo box", "label", "text", "alert", "dialog", "page tab",
+...). Every wait is bounded: it raises WaitTimeout naming what it waited for. Boxes are opened
+and closed with keys: a modal box holds up an accessibility "press" until the box closes.
+EventLog listens for events (a changed name, a gained focus) as a screen reader does, and
+relation_targets() follows relations such as LABELLED_BY. On leaving the `with` block the program
+must still be running (a crash or a sanitizer report fails the test); it is then stopped.
 """
 
-import os
 import signal
 import subprocess
 import time
