@@ -30,3 +30,22 @@ function(project_add_gtest target)
     PROPERTIES ENVIRONMENT "${PROJECT_TEST_ENVIRONMENT}"
   )
 endfunction()
+
+# Registers an end-to-end test that meets a program as a screen reader does: `script`, written
+# with scripts/atspi_client.py, drives the executable `target` on a virtual display over the
+# accessibility bus, under scripts/atspi-run. Runs with the environment above; atspi-run switches
+# Qt to the xcb platform. On xcb, libxkbcommon-x11 hands strndup() a bounded name that is not
+# NUL-terminated, which is sound but which strict_string_checks reports, so that check is off here.
+function(project_add_atspi_test name script target)
+  add_test(NAME ${name}
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/atspi-run --timeout 240
+            /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/${script} $<TARGET_FILE:${target}>)
+  set(environment ${PROJECT_TEST_ENVIRONMENT})
+  list(FILTER environment EXCLUDE REGEX "^ASAN_OPTIONS=")
+  list(APPEND environment "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+                          "PYTHONPATH=${PROJECT_SOURCE_DIR}/scripts")
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "${environment}"
+    LABELS atspi
+    TIMEOUT 300)
+endfunction()

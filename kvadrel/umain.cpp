@@ -10,6 +10,7 @@
 #include "settings.h"
 #include "ui_umain.h"
 #include "widgets/desktop.h"
+#include "widgets/pictures.h"
 
 namespace {
 
@@ -51,8 +52,16 @@ static void LoadResources() { Q_INIT_RESOURCE(kvadrel); }
 Tfmain::Tfmain(Desktop& desktop, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Tfmain>()), desktop_(desktop) {
   [[maybe_unused]] static const bool resources_loaded = (LoadResources(), true);
+  // The window's font and colour come first, so that the controls are born with them instead of
+  // being told of a change one by one afterwards.
+  setFont(PixelFont("MS Sans Serif", 11));
+  SetColour(this, QPalette::Window, kFace);
   ui->setupUi(this);
   ui->LabelVersion->setText(VersionLine());
+  // The pictures are set here and not in the form, which would probe every image plugin.
+  setWindowIcon(QIcon(LoadPngPicture(QStringLiteral(":/kvadrel/kvadrel.png"))));
+  ui->SpeedButton1->setIcon(QIcon(LoadPngPicture(QStringLiteral(":/kvadrel/compute.png"))));
+  ui->Image1->setPixmap(LoadPngPicture(QStringLiteral(":/kvadrel/logo.png")));
   ApplyLook();
   // A fixed dialog frame with a system menu and a close button only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -109,14 +118,12 @@ void Tfmain::SpeedButton1Click() {
     desktop_.showMessage(this, QStringLiteral("Такой даты не бывает"));
     return;
   }
-  ui->RichEdit1->clear();
   for (int cell = 1; cell <= 9; ++cell) {
-    CellPanel(cell)->setText(QString::fromStdString(square.Cells[cell]));
+    CellPanel(cell)->setText(FromUtf8(square.Cells[cell]));
   }
-  for (std::string_view line : kvadrel::ReadingLines(square)) {
-    ui->RichEdit1->appendPlainText(FromUtf8(line));
-  }
-  ui->RichEdit1->moveCursor(QTextCursor::Start);  // show the readings from the first one
+  QStringList lines;
+  for (std::string_view line : kvadrel::ReadingLines(square)) lines.append(FromUtf8(line));
+  ui->RichEdit1->setLines(lines);
 }
 
 void Tfmain::DAYKeyPress(int key) {
@@ -138,10 +145,9 @@ void Tfmain::fcLabel2Click() { desktop_.openAddress(this, QString::fromLatin1(Ho
 void Tfmain::Label6Click() { desktop_.openAddress(this, QString::fromLatin1(AuthorMailAddress)); }
 
 // Fonts and colours of the design. Its font heights are in pixels, which a form cannot state, so
-// the whole look is set here in one place (style sheets would cost start-up time and memory).
+// the look is set here in one place (style sheets would cost start-up time and memory); only the
+// window's own font and colour are set in the constructor, before its controls are made.
 void Tfmain::ApplyLook() {
-  setFont(PixelFont("MS Sans Serif", 11));
-  SetColour(this, QPalette::Window, kFace);
   ui->Panel3->setAutoFillBackground(true);
   SetColour(ui->Panel3, QPalette::Window, kSilver);
 

@@ -5,13 +5,6 @@
 
 namespace kvadrel {
 
-std::string PadLeft(std::string_view text, std::size_t width, char fill) {
-  std::string result;
-  if (text.size() < width) result.assign(width - text.size(), fill);
-  result += text;
-  return result;
-}
-
 namespace {
 
 // Sum of the decimal digits of a non-negative number.
@@ -21,19 +14,63 @@ std::int32_t DigitSum(std::int32_t value) {
   return sum;
 }
 
-// Writes the decimal digits of a small working number at `out` and returns the end. Work3 is -1
-// for eight valid dates (the 30th of January and of October in the years 1, 10, 100 and 1000);
-// the square is built from digits only, so the sign is left out here, as from the digit sum.
-char* WriteDigits(char* out, std::int32_t value) {
-  return std::to_chars(out, out + 11, value < 0 ? -value : value).ptr;
+// The decimal text of any number, left-padded with "0" to `width` characters.
+DateText PaddedDecimal(std::int32_t value, std::size_t width) {
+  char buffer[11];
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return PadLeft<DateText>(std::string_view(buffer, end), width, '0');
 }
 
-// The decimal text of a number, left-padded with "0" to `width` characters.
-std::string PaddedDecimal(std::int32_t value, std::size_t width) {
-  char buffer[12];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return PadLeft(std::string_view(buffer, result.ptr), width, '0');
+// The number of decimal digits of a number.
+std::size_t DecimalWidth(std::uint32_t value) {
+  std::size_t width = 1;
+  for (; value >= 10; value /= 10) ++width;
+  return width;
 }
+
+// The digit string of a square, written number by number into a buffer of its largest size,
+// with a count of each digit and the sum of all digits kept as they are written.
+class DigitString {
+ public:
+  // A number of at most `width` digits as exactly `width` digits, zeros in front.
+  void AppendPadded(std::uint32_t value, std::size_t width) {
+    for (std::size_t i = width; i-- > 0; value /= 10) {
+      const std::uint32_t digit = value % 10;
+      chars_[size_ + i] = static_cast<unsigned char>('0' + digit);
+      ++counts_[digit];
+      sum_ += digit;
+    }
+    size_ += width;
+  }
+
+  // The digits of a working number. Work3 is -1 for eight valid dates (the 30th of January and
+  // of October in the years 1, 10, 100 and 1000); the square is built from digits only, so the
+  // sign is left out here, as from the digit sum.
+  void Append(std::int32_t number) {
+    const std::uint32_t value = number < 0 ? 0u - static_cast<std::uint32_t>(number) : number;
+    AppendPadded(value, DecimalWidth(value));
+  }
+
+  std::string_view Text() const { return {reinterpret_cast<const char*>(chars_.data()), size_}; }
+  void CopyTo(DigitsText& text) const { text.assign(chars_, size_); }
+  // How often `digit` (0 to 9) has been written.
+  std::size_t Count(int digit) const { return counts_[digit]; }
+  // The sum of the digits written so far.
+  std::int32_t Sum() const { return static_cast<std::int32_t>(sum_); }
+
+ private:
+  DigitsText::Room chars_;
+  std::size_t size_ = 0;
+  std::array<std::size_t, 10> counts_ = {};
+  std::uint32_t sum_ = 0;
+};
+
+// A cell's digit repeated as often as a cell can hold it: a cell is a prefix of its row.
+constexpr std::array<CellText::Room, 10> kRepeatedDigits = [] {
+  std::array<CellText::Room, 10> rows = {};
+  for (std::size_t d = 0; d < rows.size(); ++d) rows[d].fill(static_cast<unsigned char>('0' + d));
+  return rows;
+}();
 
 }  // namespace
 
@@ -48,31 +85,35 @@ bool IsValidDate(std::int32_t day, std::int32_t month, std::int32_t year) {
 
 SquareResult ComputeSquare(std::int32_t day, std::int32_t month, std::int32_t year) {
   SquareResult r;
-  r.DayText = PaddedDecimal(day, 2);
-  r.MonthText = PaddedDecimal(month, 2);
-  r.YearText = PaddedDecimal(year, 4);
-  if (!IsValidDate(day, month, year)) return r;
+  if (!IsValidDate(day, month, year)) {
+    r.DayText = PaddedDecimal(day, 2);
+    r.MonthText = PaddedDecimal(month, 2);
+    r.YearText = PaddedDecimal(year, 4);
+    return r;
+  }
   r.Valid = true;
 
-  // A valid date has exactly 2 + 2 + 4 digits, so every number below is small.
-  char digits[8 + 6 * 11];
-  char* end = std::copy(r.YearText.begin(), r.YearText.end(),
-                        std::copy(r.MonthText.begin(), r.MonthText.end(),
-                                  std::copy(r.DayText.begin(), r.DayText.end(), digits)));
-  for (const char* c = digits; c != end; ++c) r.Work1 += *c - '0';
+  // A real date is written with exactly 2 + 2 + 4 digits, so every number below is small.
+  DigitString digits;
+  digits.AppendPadded(day, 2);
+  digits.AppendPadded(month, 2);
+  digits.AppendPadded(year, 4);
+  const std::string_view date = digits.Text();
+  r.DayText.assign(date.substr(0, 2));
+  r.MonthText.assign(date.substr(2, 2));
+  r.YearText.assign(date.substr(4, 4));
+
+  r.Work1 = digits.Sum();
   r.Work2 = DigitSum(r.Work1);
-  r.Work3 = r.Work1 - 2 * (r.DayText[0] - '0');
+  r.Work3 = r.Work1 - 2 * (date[0] - '0');
   r.Work4 = DigitSum(r.Work3 < 0 ? -r.Work3 : r.Work3);
   r.Work5 = r.Work1 + r.Work3;
   r.Work6 = r.Work2 + r.Work4;
   for (std::int32_t work : {r.Work1, r.Work2, r.Work3, r.Work4, r.Work5, r.Work6}) {
-    end = WriteDigits(end, work);
+    digits.Append(work);
   }
-  r.Digits.assign(digits, end);
-
-  std::array<std::size_t, 10> counts = {};
-  for (char c : r.Digits) ++counts[c - '0'];
-  for (int d = 1; d <= 9; ++d) r.Cells[d].assign(counts[d], static_cast<char>('0' + d));
+  digits.CopyTo(r.Digits);
+  for (int d = 1; d <= 9; ++d) r.Cells[d].assign(kRepeatedDigits[d], digits.Count(d));
   return r;
 }
 

@@ -122,7 +122,8 @@ TEST(ComputeSquare, InvariantsHoldForEveryValidDate) {
         ASSERT_EQ(r.DayText.size(), 2u);
         ASSERT_EQ(r.MonthText.size(), 2u);
         ASSERT_EQ(r.YearText.size(), 4u);
-        ASSERT_EQ(r.Digits.rfind(r.DayText + r.MonthText + r.YearText, 0), 0u);
+        ASSERT_TRUE(std::string_view(r.Digits).starts_with(
+            std::string(r.DayText) + std::string(r.MonthText) + std::string(r.YearText)));
         ASSERT_GE(r.Digits.size(), 14u);
         ASSERT_LE(r.Digits.size(), 20u);
         ASSERT_TRUE(std::all_of(r.Digits.begin(), r.Digits.end(), [](char c) {

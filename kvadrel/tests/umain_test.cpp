@@ -15,6 +15,7 @@
 #include "widgets/bevelpanel.h"
 #include "widgets/desktop.h"
 #include "widgets/linklabel.h"
+#include "widgets/readingpane.h"
 #include "widgets/spinedit.h"
 
 namespace {
@@ -224,23 +225,86 @@ TEST_F(TfmainTest, ControlsCarryRussianAccessibleNames) {
                                                        {"MONTH", "Месяц"},
                                                        {"YEAR", "Год"},
                                                        {"SpeedButton1", "Вычислить"},
-                                                       {"RichEdit1", "Толкование"},
-                                                       {"Kvadrel_panel_1", "Ячейка 1"},
-                                                       {"Kvadrel_panel_9", "Ячейка 9"}};
+                                                       {"RichEdit1", "Толкование"}};
   for (const auto& [object, name] : names) {
     QWidget* control = Control<QWidget>(object);
     EXPECT_EQ(control->accessibleName(), QString::fromUtf8(name)) << object;
-    // On Linux a combo box reports its current item as its name; its label is set all the same.
-    if (qobject_cast<QComboBox*>(control)) continue;
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     ASSERT_NE(accessible, nullptr) << object;
-    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name)) << object;
+    if (qobject_cast<QComboBox*>(control)) {
+      // On Linux a combo box is read by its current item, so its own name goes to the
+      // description, which screen readers read there.
+      EXPECT_EQ(accessible->text(QAccessible::Description), QString::fromUtf8(name)) << object;
+    } else {
+      EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name)) << object;
+    }
   }
-  // A panel reads out its caption as its value and its hint as its description.
-  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
-  QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(Cell(4));
-  EXPECT_EQ(cell->text(QAccessible::Value), "4444");
-  EXPECT_EQ(cell->text(QAccessible::Description), Text(kvadrel::CellHint(4)));
+  // The caption in front of the date boxes labels them.
+  QAccessibleInterface* day = QAccessible::queryAccessibleInterface(Control<QWidget>("DAY"));
+  const auto labels = day->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels[0].first->text(QAccessible::Name), "дата рождения");
+}
+
+// Screen readers on Linux get a label's name and description only, so a cell panel is read by
+// its name with its content. (That each change is announced is seen over the real bus only.)
+TEST_F(TfmainTest, ScreenReadersReadEachCellWithItsContentAndHint) {
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Cell(1))->text(QAccessible::Name),
+            "Ячейка 1: пусто");
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);  // 1 January 2000
+
+  const std::vector<QString> contents = {"11", "2", "", "4444", "", "", "", "88", ""};
+  for (int k = 1; k <= 9; ++k) {
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(Cell(k));
+    const QString shown = contents[k - 1].isEmpty() ? QString("пусто") : contents[k - 1];
+    EXPECT_EQ(cell->text(QAccessible::Name), QString("Ячейка %1: %2").arg(k).arg(shown));
+    EXPECT_EQ(cell->text(QAccessible::Value), contents[k - 1]);
+    EXPECT_EQ(cell->text(QAccessible::Description), Text(kvadrel::CellHint(k)));
+  }
+}
+
+// Dates whose readings include empty ones: every reading keeps its own line, so the pane holds
+// eight lines with an empty line in place of each empty reading.
+TEST_F(TfmainTest, EmptyReadingsKeepTheirLines) {
+  struct Date {
+    const char* what;
+    int day, month, year;
+  };
+  const Date dates[] = {
+      {"cell 1 empty", 20, 2, 2000}, {"ten ones", 11, 11, 1111}, {"eleven ones", 14, 11, 1111}};
+  for (const Date& date : dates) {
+    QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);  // a full pane first
+    Control<QComboBox>("DAY")->setCurrentIndex(date.day - 1);
+    Control<QComboBox>("MONTH")->setCurrentIndex(date.month - 1);
+    Control<SpinEdit>("YEAR")->setValue(date.year);
+    QTest::mouseClick(Control<QToolButton>("SpeedButton1"), Qt::LeftButton);
+
+    QStringList expected;
+    for (int k : {1, 2, 4, 5, 6, 7, 8, 9}) {
+      expected.append(
+          Text(kvadrel::CellReading(k, kvadrel::CellValue(Cell(k)->text().toStdString()))));
+    }
+    EXPECT_EQ(expected[0], "") << date.what;
+    EXPECT_EQ(PaneLines(), expected) << date.what;
+    EXPECT_EQ(Control<QPlainTextEdit>("RichEdit1")->document()->blockCount(), 8) << date.what;
+    Control<QComboBox>("DAY")->setCurrentIndex(0);
+    Control<QComboBox>("MONTH")->setCurrentIndex(0);
+    Control<SpinEdit>("YEAR")->setValue(2000);
+  }
+}
+
+// No valid date leaves a reading other than cell 1's empty, but the pane keeps an empty line
+// wherever it falls.
+TEST_F(TfmainTest, ThePaneKeepsEmptyLinesAnywhere) {
+  const QStringList cases[] = {
+      {"", "b", "c"}, {"a", "", "c"}, {"a", "b", ""}, {"", "", ""}, {"a", "", "", "d", ""}};
+  ReadingPane* pane = Control<ReadingPane>("RichEdit1");
+  for (const QStringList& lines : cases) {
+    pane->setLines({"old", "lines"});
+    pane->setLines(lines);
+    EXPECT_EQ(pane->toPlainText().split('\n'), lines) << lines.join('|').toStdString();
+    EXPECT_EQ(pane->document()->blockCount(), lines.size()) << lines.join('|').toStdString();
+  }
 }
 
 TEST_F(TfmainTest, TheWindowHasItsFixedSizeAndTitle) {
@@ -249,6 +313,10 @@ TEST_F(TfmainTest, TheWindowHasItsFixedSizeAndTitle) {
   EXPECT_EQ(window->windowTitle(), "Магический квадрат Пифагора");
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  // The pictures are read in code, with the reader for their own format.
+  EXPECT_FALSE(window->windowIcon().isNull());
+  EXPECT_EQ(Control<QToolButton>("SpeedButton1")->icon().pixmap(16, 16).size(), QSize(16, 16));
+  EXPECT_EQ(Control<QLabel>("Image1")->pixmap().size(), QSize(126, 97));
 }
 
 // The line is put together from the version and release date that the build defines.

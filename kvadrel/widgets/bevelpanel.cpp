@@ -8,15 +8,21 @@
 
 namespace {
 
-// Screen readers get the panel's own accessible name, its caption as its value and its hint as
-// its description.
+// Screen readers on Linux read a label's name and description but not its value, so a named
+// panel puts its caption into its name: "Ячейка 1: 11", or "Ячейка 3: пусто" when it shows
+// nothing. The caption is also its value, and its hint its description.
 class BevelPanelAccessible final : public QAccessibleWidget {
  public:
   explicit BevelPanelAccessible(QWidget* panel)
       : QAccessibleWidget(panel, QAccessible::StaticText) {}
 
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return static_cast<const QLabel*>(widget())->text();
+    const QString caption = static_cast<const QLabel*>(widget())->text();
+    if (kind == QAccessible::Value) return caption;
+    const QString name = widget()->accessibleName();
+    if (kind == QAccessible::Name && !name.isEmpty()) {
+      return name + QStringLiteral(": ") + (caption.isEmpty() ? QStringLiteral("пусто") : caption);
+    }
     return QAccessibleWidget::text(kind);
   }
 };
@@ -35,6 +41,13 @@ BevelPanel::BevelPanel(QWidget* parent) : LinkLabel(parent) {
       (QAccessible::installFactory(CreateBevelPanelAccessible), true);
   Q_UNUSED(factory_installed);
   setAlignment(Qt::AlignCenter);
+}
+
+void BevelPanel::setText(const QString& text) {
+  if (text == this->text()) return;
+  LinkLabel::setText(text);
+  QAccessibleEvent name_changed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&name_changed);
 }
 
 void BevelPanel::setBevelOuter(Bevel bevel) {

@@ -1,6 +1,6 @@
 // A panel in the classic look: a caption, an outer and an inner bevel, each raised, lowered or
-// absent. It reports clicks (mouse, or Enter/Space when it has the focus) and, being a label,
-// exposes its caption to screen readers.
+// absent. It reports clicks (mouse, or Enter/Space when it has the focus). Screen readers hear a
+// named panel as its name and caption ("Ячейка 1: 11") and its hint as its description.
 #pragma once
 
 #include "linklabel.h"
@@ -18,6 +18,9 @@ class BevelPanel : public LinkLabel {
 
   Bevel bevelOuter() const { return outer_; }
   Bevel bevelInner() const { return inner_; }
+  // Sets the caption and tells screen readers that the name it is read by has changed. Hides
+  // QLabel::setText, so call it through a BevelPanel.
+  void setText(const QString& text);
   void setBevelOuter(Bevel bevel);
   void setBevelInner(Bevel bevel);
 

@@ -2,7 +2,10 @@
 //   onomel_startup window   the program's main window, both name lists filled, the about box
 //                           made hidden, as the program starts
 //   onomel_startup bare     an empty Qt window of the same size, the baseline
+//   onomel_startup text     the same with one line of text in a label: a second baseline that
+//                           shows what drawing any text at all costs (fonts, shaping, code)
 #include <QApplication>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QTimer>
 #include <cstring>
@@ -30,13 +33,15 @@ class FirstPaint final : public QObject {
 
 int main(int argc, char* argv[]) {
   const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+  const bool text = argc > 1 && std::strcmp(argv[1], "text") == 0;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Onomel"));
   SystemDesktop desktop;
   std::unique_ptr<QWidget> window;
-  if (bare) {
+  if (bare || text) {
     window = std::make_unique<QWidget>();
     window->resize(539, 283);
+    if (text) new QLabel(QStringLiteral("Onomel 3.0"), window.get());
   } else {
     RegisterFontSubstitutes();
     auto main_form = std::make_unique<TMainForm>(desktop);

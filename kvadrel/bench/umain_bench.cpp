@@ -1,0 +1,110 @@
+// Latency of single user actions on the real window, on Qt's offscreen platform with a desktop
+// that only records its boxes: Enter computing a square (nine captions, eight reading lines), the
+// same with the repaint it causes, and a click on a cell showing its description. The baseline
+// of the same run is a key press that the window ignores.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <memory>
+
+#include "umain.h"
+#include "widgets/bevelpanel.h"
+#include "widgets/desktop.h"
+#include "widgets/fonts.h"
+#include "widgets/spinedit.h"
+
+namespace {
+
+class CountingDesktop final : public Desktop {
+ public:
+  void showMessage(QWidget*, const QString& text) override { shown += text.size(); }
+  void openAddress(QWidget*, const QString&) override {}
+  qsizetype shown = 0;
+};
+
+// One window for the whole run, as a user has it: created, shown and painted once.
+struct Window {
+  Window() : window(desktop) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) qFatal("the window was not shown");
+    day = window.findChild<QComboBox*>(QStringLiteral("DAY"));
+    month = window.findChild<QComboBox*>(QStringLiteral("MONTH"));
+    year = window.findChild<SpinEdit*>(QStringLiteral("YEAR"));
+    cell3 = window.findChild<BevelPanel*>(QStringLiteral("Kvadrel_panel_3"));
+  }
+
+  // Sets one of two dates whose squares differ in every cell but cell 8, so that each
+  // computation rewrites the captions and the lines.
+  void SetDate(bool second) {
+    day->setCurrentIndex(second ? 19 : 14);  // 20 February 2000 or 15 July 1985
+    month->setCurrentIndex(second ? 1 : 6);
+    year->setValue(second ? 2000 : 1985);
+  }
+
+  CountingDesktop desktop;
+  Tfmain window;
+  QComboBox* day = nullptr;
+  QComboBox* month = nullptr;
+  SpinEdit* year = nullptr;
+  BevelPanel* cell3 = nullptr;
+};
+
+// Made in main() after the application and destroyed before it.
+Window* the_window = nullptr;
+Window& TheWindow() { return *the_window; }
+
+void BM_IgnoredKey(benchmark::State& state) {
+  Window& w = TheWindow();
+  for (auto _ : state) QTest::keyClick(w.day, Qt::Key_Shift);
+}
+BENCHMARK(BM_IgnoredKey)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputeOnEnter(benchmark::State& state) {
+  Window& w = TheWindow();
+  bool second = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.SetDate(second = !second);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    QTest::keyClick(w.day, Qt::Key_Return);
+  }
+}
+BENCHMARK(BM_ComputeOnEnter)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputeOnEnterAndRepaint(benchmark::State& state) {
+  Window& w = TheWindow();
+  bool second = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.SetDate(second = !second);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    QTest::keyClick(w.day, Qt::Key_Return);
+    QApplication::processEvents();  // the layout and repaint of the changed panels and pane
+  }
+}
+BENCHMARK(BM_ComputeOnEnterAndRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_CellDescriptionOnClick(benchmark::State& state) {
+  Window& w = TheWindow();
+  for (auto _ : state) QTest::mouseClick(w.cell3, Qt::LeftButton);
+  benchmark::DoNotOptimize(w.desktop.shown);
+}
+BENCHMARK(BM_CellDescriptionOnClick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  RegisterFontSubstitutes();
+  const auto window = std::make_unique<Window>();
+  the_window = window.get();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,158 @@
+"""Kvadrel as a screen reader meets it: the real program on a virtual display, dates set from the
+keyboard, every cell and reading line read back over the accessibility bus.
+
+    scripts/atspi-run /usr/bin/python3 kvadrel/tests/umain_atspi_test.py build/test/kvadrel/kvadrel
+"""
+
+import sys
+
+import atspi_client as at
+
+TITLE = "Магический квадрат Пифагора"
+MONTHS = ["Января", "Февраля", "Марта", "Апреля", "Мая", "Июня", "Июля", "Августа", "Сентября",
+          "Октября", "Ноября", "Декабря"]
+
+# The beginning of each reading, by cell and content, as the readings are written.
+READING_STARTS = {
+    (1, ""): "",
+    (1, "11"): "Характер, близкий к эгоистическому.",
+    (1, "111"): "Золотая середина\". Характер спокойный,",
+    (2, ""): "Открыт канал для интенсивного набора биоэнергетики.",
+    (2, "2"): "Обычные в биоэнергетическом отношении люди.",
+    (2, "22222"): "Знак экстрасенса.",
+    (4, ""): "Отсутствие четверок свидетельствует о болезненност человека.",
+    (4, "4"): "Здоровье среднее, необходимо закалять организм;",
+    (4, "4444"): "Люди с очень крепким здоровьем.",
+    (5, ""): "Канал связи с космосом закрыт.",
+    (5, "55"): "Сильно развита интуиция.",
+    (6, ""): "Этим людям необходим физический труд,",
+    (6, "66"): "Люди очень заземлены,",
+    (7, ""): "Эти люди родились для того чтобы",
+    (7, "777"): "Эти люди, как правило, приходят на Землю ненадолго.",
+    (8, "8"): "Натуры ответственные, добросовестные, точные.",
+    (8, "88"): "У этих людей развитое чувство долга,",
+    (9, ""): "Умственные способности крайне ограничены.",
+    (9, "99"): "Эти люди умны от рождения.",
+}
+
+# Dates and the contents of cells 1 to 9 ("" for an empty cell).
+DATES = [
+    ("cell 1 empty", 20, 2, 2000, ["", "22222", "", "", "", "66", "", "88", ""]),
+    ("tens of the day subtracted", 15, 7, 1985, ["111", "", "33", "4", "55", "66", "777", "8", "99"]),
+    ("first of January 2000", 1, 1, 2000, ["11", "2", "", "4444", "", "", "", "88", ""]),
+]
+
+failures = []
+
+
+def check(actual, expected, what):
+    if actual != expected:
+        failures.append(f"{what}: got {actual!r}, expected {expected!r}")
+
+
+def cell_name(k, content):
+    return f"Ячейка {k}: {content or 'пусто'}"
+
+
+def cells(program):
+    """The nine cell panels in the order of their numbers."""
+    def nine():
+        found = program.find_all("label", prefix="Ячейка ")
+        return sorted(found, key=at.name) if len(found) == 9 else None
+
+    return at.wait_until(nine, "the nine cells")
+
+
+def pane_lines(program):
+    return at.text(program.find("text", "Толкование")).split("\n")
+
+
+def wait_for_square(program, contents, what):
+    """Waits until the nine cells show `contents`, then checks the eight lines of the pane."""
+    expected_names = [cell_name(k, c) for k, c in enumerate(contents, start=1)]
+    try:
+        at.wait_until(lambda: [at.name(c) for c in cells(program)] == expected_names,
+                      f"the cells of {what}")
+    except at.WaitTimeout as error:
+        failures.append(f"{error}; they read {[at.name(c) for c in cells(program)]}")
+        return
+    lines = pane_lines(program)
+    check(len(lines), 8, f"number of pane lines for {what}")
+    for line, k in zip(lines, [1, 2, 4, 5, 6, 7, 8, 9]):
+        start = READING_STARTS[(k, contents[k - 1])]
+        if not line.startswith(start) or (start == "") != (line == ""):
+            failures.append(f"{what}: the line of cell {k} is {line[:60]!r}, expected {start!r}")
+
+
+def set_date_from_keyboard(program, day, month, year):
+    """Focus the day box, Home and Down to the day, Tab to the month, the same, Tab to the year,
+    type it, Enter."""
+    at.focus(program.find("combo box", described="День"))
+    at.keys("Home", *["Down"] * (day - 1), "Tab", "Home", *["Down"] * (month - 1), "Tab")
+    year_field = program.find("spin button", "Год")
+    at.wait_until(lambda: at.is_focused(year_field), "the focus on the year")
+    at.keys("ctrl+a")
+    at.type_text(str(year))
+    at.wait_until(lambda: at.text(year_field) == str(year), f"the year {year} typed")
+    day_box = program.find("combo box", described="День")
+    month_box = program.find("combo box", described="Месяц")
+    check((at.name(day_box), at.name(month_box)), (str(day), MONTHS[month - 1]), "the date boxes")
+    at.keys("Return")
+
+
+def main(binary):
+    names = at.EventLog("object:property-change:accessible-name")
+    with at.Program([binary]) as program:
+        program.find("filler", TITLE)  # the window, named by its caption
+
+        # The date boxes are named by their current item; their own names come as descriptions,
+        # and the date caption labels the day box.
+        day_box = program.find("combo box", described="День")
+        month_box = program.find("combo box", described="Месяц")
+        check((at.name(day_box), at.name(month_box)), ("1", "Января"), "the date boxes at start")
+        labels = at.relation_targets(day_box, at.Atspi.RelationType.LABELLED_BY)
+        check([at.name(label) for label in labels], ["дата рождения"], "the label of the day box")
+        check([at.name(c) for c in cells(program)], [cell_name(k, "") for k in range(1, 10)],
+              "the cells before any computation")
+
+        # Enter in the day box right after start computes 1 January 2000.
+        at.focus(day_box)
+        names.clear()
+        at.keys("Return")
+        wait_for_square(program, DATES[2][4], "Enter right after start")
+        for k, content in [(1, "11"), (2, "2"), (4, "4444"), (8, "88")]:
+            try:
+                at.wait_until(lambda: any(e[1] == cell_name(k, content) for e in names.events),
+                              f"the change of cell {k} announced")
+            except at.WaitTimeout as error:
+                failures.append(str(error))
+        cell_4 = program.find("label", prefix="Ячейка 4:")
+        check(at.description(cell_4).startswith("Ячейка 4 здоровье."), True,
+              "the description of cell 4")
+
+        for what, day, month, year, contents in DATES:
+            set_date_from_keyboard(program, day, month, year)
+            wait_for_square(program, contents, f"{what} ({day}.{month}.{year})")
+
+        # An impossible date: the box is an alert with its text; closing it changes nothing.
+        before = [at.name(c) for c in cells(program)]
+        set_date_from_keyboard(program, 31, 4, 2000)
+        alert = program.find("alert")
+        texts = [at.name(node) for node in at.descendants(alert) if at.role(node) == "label"]
+        check("Такой даты не бывает" in texts, True, f"the text of the alert among {texts}")
+        check(at.name(alert), TITLE, "the caption of the alert")
+        at.keys("Return")
+        at.wait_until(lambda: not program.find_all("alert"), "the alert to close")
+        check([at.name(c) for c in cells(program)], before, "the cells after the impossible date")
+    names.close()
+
+
+if __name__ == "__main__":
+    try:
+        main(sys.argv[1])
+    except AssertionError as error:  # a wait that timed out, or the program ended early
+        failures.append(str(error))
+    for failure in failures:
+        print("FAILED:", failure)
+    print("Kvadrel over the accessibility bus:", "failed" if failures else "passed")
+    sys.exit(1 if failures else 0)

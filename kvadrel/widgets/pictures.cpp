@@ -1,0 +1,9 @@
+#include "pictures.h"
+
+#include <QImageReader>
+
+QPixmap LoadPngPicture(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);  // only the named format's reader is asked
+  return QPixmap::fromImage(reader.read());
+}
