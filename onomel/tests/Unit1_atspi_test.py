@@ -19,22 +19,14 @@ def check(actual, expected, what):
 
 def replace_text(edit, typed, shown):
     """Empties an edit with End and BackSpace, as a user would, types text into it and waits until
-    the edit shows it as the program capitalises it. The virtual keyboard has no Cyrillic keys, so
-    each letter is mapped onto a spare key while it is typed; a letter lost that way on a busy
-    machine is typed again, a few times at most."""
-    for attempt in range(3):
-        at.focus(edit)
-        at.keys("End")
-        for _ in range(len(at.text(edit))):
-            at.keys("BackSpace")
-        at.wait_until(lambda: at.text(edit) == "", "an empty edit")
-        at.type_text(typed)
-        try:
-            at.wait_until(lambda: at.text(edit) == shown, f"{shown!r} typed", timeout=5)
-            return
-        except at.WaitTimeout:
-            if attempt == 2:
-                raise
+    the edit shows it as the program capitalises it."""
+    at.focus(edit)
+    at.keys("End")
+    for _ in range(len(at.text(edit))):
+        at.keys("BackSpace")
+    at.wait_until(lambda: at.text(edit) == "", "an empty edit")
+    at.type_text(typed)
+    at.wait_until(lambda: at.text(edit) == shown, f"{shown!r} typed")
 
 
 def name_page(program, list_name, typed, shown, lines):
