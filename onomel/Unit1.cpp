@@ -17,6 +17,7 @@
 #include "ui_Unit1.h"
 #include "widgets/cp1251text.h"
 #include "widgets/desktop.h"
+#include "widgets/fixedheightdelegate.h"
 #include "widgets/windowsetup.h"
 #include "widgets/fonts.h"
 #include "widgets/windowhook.h"
@@ -373,6 +374,7 @@ void TMainForm::ApplyLook() {
   ui->GroupBoxNamSc->setFont(PixelFont("Arial", 15));
   SetLook(ui->EditName2, PixelFont("Times New Roman Cyr", 24, true, true), kNavy);
   ui->ComboBoxScale->setFont(PixelFont("Arial Cyr", 15, true));
+  ui->ComboBoxScale->setItemDelegate(new FixedHeightDelegate(18, ui->ComboBoxScale));
   for (QLabel* pole : {ui->LabelL, ui->LabelR}) {
     SetLook(pole, PixelFont("Arial", 13, true), Qt::black);
   }

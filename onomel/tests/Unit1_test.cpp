@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -115,6 +116,7 @@ TEST_F(MainFormTest, StartsAsDesigned) {
   EXPECT_EQ(List('M')->item(4), "Августин ");
   EXPECT_EQ(List('M')->item(520), "Ярослав");
   EXPECT_EQ(List('F')->itemIndex(), -1);
+  EXPECT_EQ(List('F')->list()->visualRect(List('F')->list()->model()->index(3, 0)).height(), 22);
   for (const char* pane : {"MemoM", "MemoF"}) EXPECT_EQ(Pane(pane)->lines(), kWelcome) << pane;
   EXPECT_EQ(Caption('F')->text(), "Onomel 3.0");
   EXPECT_EQ(Pane("MemoN")->lines(), QStringList{""});
@@ -128,6 +130,7 @@ TEST_F(MainFormTest, StartsAsDesigned) {
   EXPECT_EQ(scale->itemText(8), "Горячий - Холодный ");
   EXPECT_EQ(scale->itemText(24), "Подвижный-Медлительный");
   EXPECT_EQ(scale->currentIndex(), -1);
+  EXPECT_EQ(scale->view()->sizeHintForRow(0), 18);
   EXPECT_FALSE(Control<Panel>("ScaleMark")->isVisible());
   EXPECT_EQ(Control<QLabel>("LabelL")->text(), ">");
   EXPECT_EQ(Control<QLabel>("LabelR")->text(), "<");

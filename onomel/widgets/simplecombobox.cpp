@@ -4,26 +4,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
-#include <QStyledItemDelegate>
 
 #include "cp1251text.h"
+#include "fixedheightdelegate.h"
 
 namespace {
 
 constexpr int kMaxLength = 15;
-
-// Every item of the list is one fixed height.
-class FixedHeightDelegate final : public QStyledItemDelegate {
- public:
-  FixedHeightDelegate(const int& height, QObject* parent)
-      : QStyledItemDelegate(parent), height_(height) {}
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
-  }
-
- private:
-  const int& height_;
-};
 
 }  // namespace
 
@@ -87,6 +74,7 @@ void SimpleComboBox::setItemIndex(int index) {
 
 void SimpleComboBox::setItemHeight(int height) {
   item_height_ = height;
+  static_cast<FixedHeightDelegate*>(list_->itemDelegate())->setHeight(height);
   list_->doItemsLayout();
 }
 
