@@ -89,8 +89,13 @@ void CapitalizeEdit(QLineEdit* edit) {
 TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TMainForm>()), desktop_(desktop) {
   LoadProgramResources();
+  // The window's font and colours first, so that the controls are made with them instead of
+  // being restyled one by one afterwards.
+  setFont(PixelFont("MS Sans Serif", 13));
+  SetColour(this, QPalette::Window, kFace);
+  SetColour(this, QPalette::Button, kFace);
   ui->setupUi(this);
-  setWindowIcon(QIcon(QStringLiteral(":/onomel/onomel.png")));
+  setWindowIcon(QIcon(LoadPngPicture(QStringLiteral(":/onomel/onomel.png"))));
   // A fixed single border with a system menu and a minimise button, no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -338,10 +343,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 // Fonts and colours of the design. Its font heights are in pixels, which a form cannot state, so
 // the whole look is set here in one place.
 void TMainForm::ApplyLook() {
-  setFont(PixelFont("MS Sans Serif", 13));
-  SetColour(this, QPalette::Window, kFace);
-  SetColour(this, QPalette::Button, kFace);
-  SetColour(this, QPalette::Base, Qt::white);
   ui->PageControl1->tabBar()->setFont(PixelFont("Arial Cyr", 15));
   ui->PageControl1->setTabSize(QSize(129, 30));
 

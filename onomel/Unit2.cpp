@@ -34,6 +34,8 @@ TAboutBox::TAboutBox(Desktop& desktop, QWidget* parent)
   ApplyLook();
   FormActivate();
 
+  // Set here and not in the form, which would probe every image plugin.
+  ui->ProgramIcon->setPixmap(LoadPngPicture(QStringLiteral(":/onomel/about.png")));
   connect(ui->ProgramIcon, &LinkLabel::clicked, this, &TAboutBox::ProgramIconClick);
   connect(ui->ProductName, &LinkLabel::clicked, this, &TAboutBox::ProgramIconClick);
   connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,5 +1,7 @@
 #include "windowsetup.h"
 
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
@@ -12,4 +14,10 @@ void FixAndCentre(QWidget* window) {
   if (const QScreen* screen = window->screen()) {
     window->move(screen->availableGeometry().center() - window->rect().center());
   }
+}
+
+QPixmap LoadPngPicture(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
 }
