@@ -13,6 +13,7 @@
 
 #include "Unit1.h"
 #include "fakedesktop.h"
+#include "windowcheck.h"
 #include "settings.h"
 #include "widgets/memo.h"
 #include "widgets/pagecontrol.h"
@@ -34,10 +35,7 @@ class CopyHookTest : public testing::Test {
 
   void TearDown() override {
     window.reset();
-    QApplication::processEvents();
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      EXPECT_FALSE(widget->isVisible()) << "left open: " << widget->objectName().toStdString();
-    }
+    ExpectNoWindowLeftOpen();
   }
 
   Memo* Pane(const char* name) {

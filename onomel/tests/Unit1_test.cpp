@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "fakedesktop.h"
+#include "windowcheck.h"
 #include "perception/Unit3.h"
 #include "widgets/memo.h"
 #include "widgets/pagecontrol.h"
@@ -46,10 +47,7 @@ class MainFormTest : public testing::Test {
 
   void TearDown() override {
     window.reset();
-    QApplication::processEvents();
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      EXPECT_FALSE(widget->isVisible()) << "left open: " << widget->objectName().toStdString();
-    }
+    ExpectNoWindowLeftOpen();
   }
 
   template <typename T>

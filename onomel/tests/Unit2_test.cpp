@@ -13,6 +13,7 @@
 
 #include "Unit1.h"
 #include "fakedesktop.h"
+#include "windowcheck.h"
 #include "settings.h"
 #include "widgets/linklabel.h"
 #include "widgets/pagecontrol.h"
@@ -75,10 +76,7 @@ void WhenTheBoxIsOpen(QObject* context, const std::function<void(TAboutBox&)>& a
 class AboutBoxTest : public testing::Test {
  protected:
   void TearDown() override {
-    QApplication::processEvents();
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      EXPECT_FALSE(widget->isVisible()) << "left open: " << widget->objectName().toStdString();
-    }
+    ExpectNoWindowLeftOpen();
   }
 
   // Shows a box of its own modally and runs act on it; the box's result, or -1 if it did not

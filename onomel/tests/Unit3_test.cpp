@@ -11,6 +11,7 @@
 
 #include "Unit1.h"
 #include "fakedesktop.h"
+#include "windowcheck.h"
 #include "widgets/cp1251text.h"
 #include "widgets/panel.h"
 #include "widgets/statictext.h"
@@ -27,10 +28,7 @@ QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
 class AccentDialogTest : public testing::Test {
  protected:
   void TearDown() override {
-    QApplication::processEvents();
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      EXPECT_FALSE(widget->isVisible()) << "left open: " << widget->objectName().toStdString();
-    }
+    ExpectNoWindowLeftOpen();
   }
 
   // Shows the dialog for word and runs act inside its modal loop, as a user would act on it.
