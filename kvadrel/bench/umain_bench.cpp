@@ -61,8 +61,11 @@ void BM_IgnoredKey(benchmark::State& state) {
 }
 BENCHMARK(BM_IgnoredKey)->Unit(benchmark::kMicrosecond);
 
+// Enter computes the square of another date; with the argument 1 the layout and repaint of the
+// changed panels and pane are counted too.
 void BM_ComputeOnEnter(benchmark::State& state) {
   Window& w = TheWindow();
+  const bool repaint = state.range(0) != 0;
   bool second = false;
   for (auto _ : state) {
     state.PauseTiming();
@@ -70,23 +73,10 @@ void BM_ComputeOnEnter(benchmark::State& state) {
     QApplication::processEvents();
     state.ResumeTiming();
     QTest::keyClick(w.day, Qt::Key_Return);
+    if (repaint) QApplication::processEvents();
   }
 }
-BENCHMARK(BM_ComputeOnEnter)->Unit(benchmark::kMicrosecond);
-
-void BM_ComputeOnEnterAndRepaint(benchmark::State& state) {
-  Window& w = TheWindow();
-  bool second = false;
-  for (auto _ : state) {
-    state.PauseTiming();
-    w.SetDate(second = !second);
-    QApplication::processEvents();
-    state.ResumeTiming();
-    QTest::keyClick(w.day, Qt::Key_Return);
-    QApplication::processEvents();  // the layout and repaint of the changed panels and pane
-  }
-}
-BENCHMARK(BM_ComputeOnEnterAndRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComputeOnEnter)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_CellDescriptionOnClick(benchmark::State& state) {
   Window& w = TheWindow();
