@@ -1,11 +1,13 @@
 // The time one user action takes in the real main window on Qt's offscreen platform, from the
-// key or click to the shown result, beside the time of a bare key press in an edit line.
+// key or click to the shown result, beside the time of a bare key press in an edit line. With
+// the argument repaint:1 the layout and repaint of what changed are counted too.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "Unit1.h"
@@ -27,10 +29,12 @@ class SilentDesktop final : public Desktop {
   int drawFrom0To3() override { return 3; }
 };
 
+// The main window shown on one of its pages, 0 to 3.
 struct Window {
   SilentDesktop desktop;
   TMainForm form{desktop};
-  Window() {
+  explicit Window(int page) {
+    form.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(page);
     form.show();
     QApplication::processEvents();
   }
@@ -40,60 +44,64 @@ struct Window {
   }
 };
 
+// Runs action once an iteration, with the repaint that follows it when the benchmark asks.
+template <typename Action>
+void Measure(benchmark::State& state, Action action) {
+  const bool repaint = state.range(0) != 0;
+  for (auto _ : state) {
+    action();
+    if (repaint) QApplication::processEvents();
+  }
+}
+
 // The baseline: one key press and release in a plain edit line.
 void BM_PlainEditKey(benchmark::State& state) {
   QLineEdit edit;
   edit.show();
-  for (auto _ : state) {
-    QTest::keyClick(&edit, Qt::Key_Left);
-  }
+  Measure(state, [&] { QTest::keyClick(&edit, Qt::Key_Left); });
 }
-BENCHMARK(BM_PlainEditKey);
+BENCHMARK(BM_PlainEditKey)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Enter in the female list's edit line: the walk over 363 items and the record shown.
 void BM_EnterWalk(benchmark::State& state) {
-  Window window;
+  Window window(1);
   QLineEdit* edit = window.Control<SimpleComboBox>("ComboBoxF")->lineEdit();
-  for (auto _ : state) {
+  Measure(state, [&] {
     edit->setText(QStringLiteral("Ярослава"));
     QTest::keyClick(edit, Qt::Key_Return);
-  }
+  });
 }
-BENCHMARK(BM_EnterWalk);
+BENCHMARK(BM_EnterWalk)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Enter in the name-number edit: the number and its reading shown.
 void BM_NameNumber(benchmark::State& state) {
-  Window window;
+  Window window(2);
   auto* edit = window.Control<QLineEdit>("EditName1");
   edit->setText(QStringLiteral("Ангелина"));
-  for (auto _ : state) {
-    QTest::keyClick(edit, Qt::Key_Return);
-  }
+  Measure(state, [&] { QTest::keyClick(edit, Qt::Key_Return); });
 }
-BENCHMARK(BM_NameNumber);
+BENCHMARK(BM_NameNumber)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // "?" on the perception page for a name whose letters settle the stress (no dialog).
 void BM_Score(benchmark::State& state) {
-  Window window;
+  Window window(3);
   window.Control<QLineEdit>("EditName2")->setText(QStringLiteral("Глеб"));
   auto* button = window.Control<QPushButton>("Button2");
-  for (auto _ : state) {
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
+  Measure(state, [&] { QTest::mouseClick(button, Qt::LeftButton); });
 }
-BENCHMARK(BM_Score);
+BENCHMARK(BM_Score)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A new scale picked with the keyboard after a score: the poles and the score on the new scale.
 void BM_ScaleChange(benchmark::State& state) {
-  Window window;
+  Window window(3);
   window.Control<QLineEdit>("EditName2")->setText(QStringLiteral("Глеб"));
   QTest::mouseClick(window.Control<QPushButton>("Button2"), Qt::LeftButton);
   auto* scale = window.Control<QComboBox>("ComboBoxScale");
-  for (auto _ : state) {
+  Measure(state, [&] {
     QTest::keyClick(scale, scale->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
-  }
+  });
 }
-BENCHMARK(BM_ScaleChange);
+BENCHMARK(BM_ScaleChange)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
