@@ -1,0 +1,27 @@
+// The classic desktop colours of both programs' windows. A window that sets this palette before
+// its controls are made carries every colour role in the active, inactive and disabled groups,
+// so its children inherit all of them and a desktop theme (a dark GTK or KDE theme included)
+// changes nothing in it.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+class QWidget;
+
+namespace kit {
+
+inline constexpr QColor kFace(0xd4, 0xd0, 0xc8);  // the classic 3D face colour
+inline constexpr QColor kNavy(0x00, 0x00, 0x80);
+
+// Every role of every colour group set: black text on the face colour, white fields, the
+// classic bevel greys, a navy selection, pale yellow tool tips, grey disabled text.
+QPalette ClassicPalette();
+
+// Gives a window (or dialog) the classic palette; call before its controls are made.
+void SetClassicPalette(QWidget* window);
+
+// Sets one role of a widget's palette in every colour group, keeping the rest.
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+
+}  // namespace kit
