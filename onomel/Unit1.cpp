@@ -1,9 +1,11 @@
 #include "Unit1.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QShortcut>
 #include <QTabBar>
 
 #include "Unit2.h"
@@ -21,18 +23,15 @@
 #include "widgets/windowsetup.h"
 #include "widgets/fonts.h"
 #include "widgets/windowhook.h"
+#include "kit/accessibility.h"
+#include "kit/classicpalette.h"
 
 namespace {
 
-constexpr QColor kFace(0xd4, 0xd0, 0xc8);  // the classic 3D face colour
-constexpr QColor kNavy(0x00, 0x00, 0x80);
+using kit::kFace;
+using kit::kNavy;
+using kit::SetColour;
 constexpr int kNameLength = 15;
-
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
-}
 
 void SetLook(QWidget* widget, const QFont& font, const QColor& colour) {
   widget->setFont(font);
@@ -73,9 +72,10 @@ bool KeepsNameNumber(int key) {
 }
 
 // Puts a typed name in the form the name edits show: capital first letter, small letters after
-// it, at most 15 characters; the caret stays where it was and nothing is selected.
+// it, at most 15 characters; the caret stays where it was (at the start of the selection, if
+// there was one) and nothing is selected.
 void CapitalizeEdit(QLineEdit* edit) {
-  const int caret = edit->cursorPosition();
+  const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
   const std::string typed = ToCp1251(edit->text());
   if (!typed.empty()) {
     SetTextIfChanged(edit, FromCp1251(onomel::CapitalizeRus(typed).view().substr(0, kNameLength)));
@@ -88,12 +88,12 @@ void CapitalizeEdit(QLineEdit* edit) {
 
 TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TMainForm>()), desktop_(desktop) {
+  kit::ExposeAsFrame(this);
   LoadProgramResources();
   // The window's font and colours first, so that the controls are made with them instead of
   // being restyled one by one afterwards.
   setFont(PixelFont("MS Sans Serif", 13));
-  SetColour(this, QPalette::Window, kFace);
-  SetColour(this, QPalette::Button, kFace);
+  kit::SetClassicPalette(this);
   ui->setupUi(this);
   setWindowIcon(QIcon(LoadPngPicture(QStringLiteral(":/onomel/onomel.png"))));
   // A fixed single border with a system menu and a minimise button, no maximise.
@@ -114,10 +114,32 @@ TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
     ui->ComboBoxScale->addItem(FromCp1251(onomel::kScaleItems[i]));
   }
   ui->ComboBoxScale->setCurrentIndex(-1);
+  // The scale list opens in a window of its own, which does not inherit the main window's colours.
+  ui->ComboBoxScale->view()->window()->setPalette(palette());
+  // The meaning panes and the reading pane are reached with Tab too, so that a meaning can be
+  // selected and copied with the keyboard alone.
+  for (Memo* pane : {ui->MemoM, ui->MemoF, ui->MemoN}) pane->setFocusPolicy(Qt::StrongFocus);
+  // A long reading scrolls instead of being cut off at the bottom.
+  ui->MemoN->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // The mark takes the focus when a score is shown, so that a screen reader speaks the score.
+  ui->ScaleMark->setFocusPolicy(Qt::TabFocus);
 
   FormCreate();
 
   connect(ui->PageControl1, &PageControl::changing, this, &TMainForm::PageControl1Changing);
+  connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TMainForm::FocusPageStart);
+  // Ctrl+Tab and Ctrl+Shift+Tab change the page from every control, also from those that would
+  // keep the keys for themselves.
+  const std::pair<QKeySequence, int> page_keys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1}};
+  for (const auto& [keys, step] : page_keys) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, step = step] {
+      const int count = ui->PageControl1->count();
+      ui->PageControl1->setCurrentIndex((ui->PageControl1->currentIndex() + step + count) % count);
+    });
+  }
   connect(ui->ComboBoxF, &SimpleComboBox::selected, this, &TMainForm::ComboBoxFClick);
   connect(ui->ComboBoxM, &SimpleComboBox::selected, this, &TMainForm::ComboBoxMClick);
   connect(ui->ComboBoxF, &SimpleComboBox::keyDown, this, &TMainForm::ComboBoxFKeyDown);
@@ -189,6 +211,16 @@ void TMainForm::PageControl1Changing(int leaving) {
   }
 }
 
+// After a page change the keyboard is in the new page: in its name edit.
+void TMainForm::FocusPageStart(int index) {
+  QWidget* const page = ui->PageControl1->widget(index);
+  QWidget* const start = page == ui->TabSheetM   ? static_cast<QWidget*>(ui->ComboBoxM)
+                         : page == ui->TabSheetF ? static_cast<QWidget*>(ui->ComboBoxF)
+                         : page == ui->TabSheetN ? ui->EditName1
+                                                 : ui->EditName2;
+  start->setFocus(Qt::OtherFocusReason);
+}
+
 void TMainForm::ComboBoxFClick() { NameListClick(female_); }
 void TMainForm::ComboBoxMClick() { NameListClick(male_); }
 void TMainForm::ComboBoxFKeyDown(int key) { NameListKeyDown(female_, key); }
@@ -223,6 +255,7 @@ void TMainForm::DisplayNameMeaning(const NamePage& page) {
   const onomel::NameRecord& record = *page.table->Record(
       onomel::FindRecordNumber(*page.table, state_.CurrentName.view(), state_.CurrentRecordIndex));
   page.caption->setCaption(FromCp1251(record.Name.view()));
+  page.pane->setAccessibleName(QStringLiteral("Значение имени: ") + page.caption->text());
   for (int line = 1; line <= 5; ++line) {
     page.pane->setLine(line, FromCp1251(record.Lines[line - 1].view()));
   }
@@ -283,12 +316,34 @@ void TMainForm::Button2Click() {
   const std::optional<onomel::ScoreDisplay> score = onomel::ScorePerception(
       state_.PerceptionWord.view(), state_.StressPosition, ui->ComboBoxScale->currentIndex());
   if (!score) return;
+  const QString mark_hint = FromCp1251(score->mark_hint);
+  const QString verdict = FromCp1251(score->verdict);
   ui->ScaleMark->move(score->mark_left, ui->ScaleMark->y());
-  ui->ScaleMark->setToolTip(FromCp1251(score->mark_hint));
-  ui->ScaleMark->setAccessibleName(FromCp1251(score->mark_hint));
+  ui->ScaleMark->setToolTip(mark_hint);
+  ui->ScaleMark->setAccessibleName(mark_hint);
+  ui->ScaleMark->setAccessibleDescription(verdict);
   ui->ScaleMark->show();
-  ui->ImageScale->setToolTip(FromCp1251(score->verdict));
-  ui->ImageScale->setAccessibleDescription(FromCp1251(score->verdict));
+  ui->ImageScale->setToolTip(verdict);
+  ui->ImageScale->setAccessibleDescription(verdict);
+  // A screen reader speaks what happens to the focused control: while the user goes through the
+  // scales in their list, the list's description carries the score; otherwise the focus moves
+  // to the mark, which a screen reader reads with its name (the score) and description (the
+  // verdict).
+  if (focusWidget() != ui->ComboBoxScale) ui->ScaleMark->setFocus(Qt::OtherFocusReason);
+  DescribeScaleList();
+}
+
+// The scale list is described as "Шкала", followed by the score while one is shown and the user
+// is in the list. Set once at the end of each action, so that a screen reader hears one change.
+void TMainForm::DescribeScaleList() {
+  QString description = QStringLiteral("Шкала");
+  if (!ui->ScaleMark->isHidden() && focusWidget() == ui->ComboBoxScale) {
+    description += QStringLiteral(". ") + ui->ScaleMark->accessibleName() + QStringLiteral(". ") +
+                   ui->ScaleMark->accessibleDescription();
+  }
+  if (ui->ComboBoxScale->accessibleDescription() != description) {
+    ui->ComboBoxScale->setAccessibleDescription(description);
+  }
 }
 
 void TMainForm::ComboBoxScaleChange() {
@@ -303,6 +358,7 @@ void TMainForm::ComboBoxScaleChange() {
   ui->LabelR->move(right_end + 1 - ui->LabelR->width(), ui->LabelR->y());
   HideScore();
   if (state_.StressPosition != 0) Button2Click();
+  DescribeScaleList();
 }
 
 void TMainForm::EditName2KeyUp(int) { CapitalizeEdit(ui->EditName2); }
@@ -310,6 +366,7 @@ void TMainForm::EditName2KeyUp(int) { CapitalizeEdit(ui->EditName2); }
 void TMainForm::EditName2Change() {
   HideScore();
   state_.StressPosition = 0;
+  DescribeScaleList();
 }
 
 // No score shown: the mark hidden and the bar without a hint.
@@ -357,8 +414,11 @@ void TMainForm::ApplyLook() {
     SetColour(pane, QPalette::Base, kFace);
     SetColour(pane, QPalette::Text, kNavy);
   }
-  ui->MemoM->setFont(PixelFont("Arial Cyr", 20));
-  ui->MemoF->setFont(PixelFont("Arial Cyr", 20));
+  // Some records have lines longer than the pane is wide: those are condensed to fit.
+  for (Memo* pane : {ui->MemoM, ui->MemoF}) {
+    pane->setFont(PixelFont("Arial Cyr", 20));
+    pane->setCondensesLongLines(true);
+  }
   ui->MemoN->setFont(PixelFont("Arial Cyr", 14));
 
   SetLook(ui->NameNumLabel, PixelFont("Times New Roman Cyr", 27, true, true), Qt::blue);

@@ -84,6 +84,8 @@ class TMainForm : public QWidget {
   void DisplayNameMeaning(const NamePage& page);
   void ResetNameNumber();
   void HideScore();
+  void DescribeScaleList();
+  void FocusPageStart(int index);
 
   const std::unique_ptr<Ui::TMainForm> ui;
   Desktop& desktop_;

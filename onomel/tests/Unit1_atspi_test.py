@@ -41,8 +41,13 @@ def name_page(program, list_name, typed, shown, lines):
     except at.WaitTimeout as error:
         failures.append(str(error))
         return
-    pane = program.find("text", "Значение имени")
+    pane = program.find("text", f"Значение имени: {shown}")  # the pane says whose meaning
     check(at.text(pane).split("\n"), lines, f"the meaning of {shown}")
+    # The list answers which name is selected.
+    items = at.find(names, "list", "Список имён")
+    selected = [at.name(items.get_child_at_index(row))
+                for row in items.get_table_iface().get_selected_rows()]
+    check(selected, [shown], f"the selected item of {list_name}")
 
 
 def switch_to(program, page):
@@ -69,8 +74,16 @@ def read_score(program, mark_name, verdict):
 
 
 def perception(program):
-    # Глеб has one vowel: no question; no scale chosen yet, so the first one is taken.
+    # Глеб has one vowel: no question; no scale chosen yet, so the first one is taken. The focus
+    # goes to the mark, so a screen reader speaks the score as soon as it is shown.
+    focus = at.EventLog("object:state-changed:focused")
     score(program, "глеб", "Глеб")
+    try:
+        at.wait_until(lambda: ("object:state-changed:focused", "Оценка: 2.774", 1) in focus.events,
+                      "the focus on the score")
+    except at.WaitTimeout as error:
+        failures.append(f"{error}; focus events: {focus.events!r}")
+    focus.close()
     read_score(program, "Оценка: 2.774", "Оценка нейтральная")
     program.find("label", "Хороший ")
     program.find("label", " Плохой")
@@ -95,6 +108,7 @@ def perception(program):
 
 def main(binary):
     with at.Program([binary]) as program:
+        program.find("frame", "Onomel 3.0")  # the main window, named by its caption
         program.find("page tab", "Мужские имена")
         check(at.name(program.find("page tab list")), "Женские имена", "the page at start")
         pane = program.find("text", "Значение имени")

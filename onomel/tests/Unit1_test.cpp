@@ -13,8 +13,17 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QAccessible>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <map>
 
 #include "fakedesktop.h"
+#include "kit/testing/darktheme.h"
+#include "namenumber/namenumber.h"
+#include "tables.h"
+#include "widgets/cp1251text.h"
 #include "windowcheck.h"
 #include "perception/Unit3.h"
 #include "widgets/memo.h"
@@ -708,6 +717,343 @@ TEST_F(PerceptionTest, ANumberedNameDoesNotSetTheStressOfAnother) {
   ClickTab(3);
   EXPECT_EQ(Score(1), "анна") << "the stress of Анна is asked for";
   EXPECT_EQ(Mark()->toolTip(), "Оценка: 1.684");
+}
+
+
+// The release of a key that changes nothing (Shift, Ctrl) puts the caret back at the start of
+// the selection, so that the next letter replaces nothing and lands there.
+struct CaretCase {
+  const char* what;
+  char list;  // the name list, 'F' or 'M'; or 'P' for the perception edit
+  Qt::Key released;
+  const char* typed;
+  const char* shown;     // the name, then all of it selected
+  const char* expected;  // after the key's release and a typed б
+};
+
+class CaretTest : public MainFormTest, public testing::WithParamInterface<CaretCase> {};
+
+TEST_P(CaretTest, ModifierReleaseKeepsTheSelectionStart) {
+  const CaretCase& c = GetParam();
+  ClickTab(c.list == 'M' ? 0 : c.list == 'F' ? 1 : 3);
+  QLineEdit* edit = c.list == 'P' ? Edit("EditName2") : List(c.list)->lineEdit();
+  Type(edit, QString::fromUtf8(c.typed));
+  if (c.list == 'P') {
+    QTest::mouseDClick(edit, Qt::LeftButton, {}, edit->rect().center());  // selects the word
+  } else {
+    QTest::keyClick(edit, Qt::Key_Return);  // selects the whole name
+  }
+  ASSERT_EQ(edit->selectedText(), QString::fromUtf8(c.shown));
+  ASSERT_EQ(edit->cursorPosition(), edit->text().size());
+  QTest::keyClick(edit, c.released);
+  EXPECT_FALSE(edit->hasSelectedText());
+  EXPECT_EQ(edit->cursorPosition(), 0);
+  TypeMore(edit, "б");
+  EXPECT_EQ(edit->text(), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CaretTest,
+    testing::Values(CaretCase{"ShiftInTheFemaleList", 'F', Qt::Key_Shift, "анна", "Анна", "Банна"},
+                    CaretCase{"CtrlInTheMaleList", 'M', Qt::Key_Control, "иван", "Иван", "Биван"},
+                    CaretCase{"AltInTheFemaleList", 'F', Qt::Key_Alt, "анна", "Анна", "Банна"},
+                    CaretCase{"ShiftInThePerceptionEdit", 'P', Qt::Key_Shift, "анна", "Анна",
+                              "Банна"}),
+    [](const testing::TestParamInfo<CaretCase>& info) { return info.param.what; });
+
+// Keypad Enter is Enter: the walk, the record and the whole text selected.
+TEST_F(MainFormTest, KeypadEnterInANameList) {
+  ClickTab(0);
+  QLineEdit* edit = List('M')->lineEdit();
+  Type(edit, "иван");
+  QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(edit->text(), "Иван");
+  EXPECT_EQ(Caption('M')->text(), "Иван");
+  EXPECT_EQ(edit->selectedText(), "Иван");
+  EXPECT_EQ(List('M')->item(List('M')->itemIndex()), "Иван");
+}
+
+// The keys that move through a name list, from the first item, and from the last.
+TEST_F(MainFormTest, PageKeysMoveThroughANameList) {
+  SimpleComboBox* list = List('F');
+  QLineEdit* edit = list->lineEdit();
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_Down);
+  ASSERT_EQ(list->itemIndex(), 0);
+  const int page = list->list()->viewport()->height() / 22 - 1;
+  ASSERT_GT(page, 1);
+  const struct {
+    Qt::Key key;
+    int expected;
+  } steps[] = {{Qt::Key_PageDown, page},  {Qt::Key_PageDown, 2 * page}, {Qt::Key_Down, 2 * page + 1},
+               {Qt::Key_PageUp, page + 1}, {Qt::Key_Up, page},          {Qt::Key_PageUp, 0},
+               {Qt::Key_PageUp, 0},        {Qt::Key_Up, 0}};
+  for (const auto& step : steps) {
+    QTest::keyClick(edit, step.key);
+    ASSERT_EQ(list->itemIndex(), step.expected) << QKeySequence(step.key).toString().toStdString();
+    EXPECT_EQ(Caption('F')->text(), list->item(step.expected));
+    EXPECT_EQ(edit->text(), list->item(step.expected));
+  }
+  for (int i = 0; i < 400 / page + 1; ++i) QTest::keyClick(edit, Qt::Key_PageDown);
+  EXPECT_EQ(list->itemIndex(), 362) << "Page Down stops at the last name";
+}
+
+// A paste without a key (the context menu's Paste, a drop) is held as typing is: cp1251, at most
+// 15 characters, the caret after what was pasted.
+TEST_F(MainFormTest, APasteWithoutAKeyIsHeldAsTyped) {
+  ClickTab(3);
+  for (QLineEdit* edit : {Edit("EditName1"), Edit("EditName2")}) {
+    edit->setText("Анна");
+    edit->setCursorPosition(2);
+    QApplication::clipboard()->setText(QString::fromUtf8("😀"));
+    edit->paste();  // what the context menu's Paste does
+    EXPECT_EQ(edit->text(), "Ан?на") << edit->objectName().toStdString();
+    EXPECT_EQ(edit->cursorPosition(), 3) << edit->objectName().toStdString();
+
+    edit->clear();
+    QApplication::clipboard()->setText("Александрааааааааа");
+    edit->paste();
+    EXPECT_EQ(edit->text(), "Александраааааа") << edit->objectName().toStdString();
+
+    edit->clear();
+    QMimeData dropped;
+    dropped.setText(QString::fromUtf8("Констанция-ŁĘ-Мария"));
+    const QPoint at = edit->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &drop);
+    EXPECT_EQ(edit->text(), "Констанция-?" "?-М") << edit->objectName().toStdString();
+  }
+}
+
+// On the number page the old reading is gone before a warning box about the new name shows.
+TEST_F(MainFormTest, TheReadingIsBlankWhileAWarningShows) {
+  ClickTab(2);
+  QLineEdit* edit = Edit("EditName1");
+  Type(edit, "Анна");
+  QTest::keyClick(edit, Qt::Key_Return);
+  ASSERT_NE(Pane("MemoN")->line(1), " ");
+  QStringList shown_behind_the_box;
+  desktop.on_box = [&](const Box&) { shown_behind_the_box = Pane("MemoN")->lines(); };
+  edit->setText("Анна1");  // pasted with the mouse: no key resets the reading
+  QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+  ASSERT_EQ(desktop.boxes.size(), 1u);
+  EXPECT_EQ(shown_behind_the_box, QStringList({" ", " "}));
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab change the page from every control a user can reach, and the
+// keyboard is then in the new page's name edit.
+TEST_F(MainFormTest, CtrlTabChangesThePageFromEveryControl) {
+  const char* const starts[] = {"edit", "edit", "EditName1", "EditName2"};
+  for (int page = 0; page < 4; ++page) {
+    Pages()->setCurrentIndex(page);
+    QList<QWidget*> controls;
+    for (QWidget* widget : Pages()->widget(page)->findChildren<QWidget*>()) {
+      if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)) controls.append(widget);
+    }
+    ASSERT_GE(controls.size(), 2) << page;
+    for (QWidget* control : controls) {
+      const std::string where = control->objectName().toStdString() + " on page " +
+                                std::to_string(page);
+      Pages()->setCurrentIndex(page);
+      control->setFocus();
+      QTest::keyClick(control, Qt::Key_Tab, Qt::ControlModifier);
+      const int next = (page + 1) % 4;
+      ASSERT_EQ(Pages()->currentIndex(), next) << where;
+      EXPECT_EQ(window->focusWidget()->objectName(), starts[next]) << where;
+      EXPECT_TRUE(window->focusWidget()->isVisible()) << where;
+
+      Pages()->setCurrentIndex(page);
+      control->setFocus();
+      QTest::keyClick(control, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+      const int previous = (page + 3) % 4;
+      ASSERT_EQ(Pages()->currentIndex(), previous) << where;
+      EXPECT_EQ(window->focusWidget()->objectName(), starts[previous]) << where;
+    }
+  }
+  ClickTab(2);
+  EXPECT_EQ(window->focusWidget(), Edit("EditName1")) << "a click on a tab too";
+}
+
+// A meaning is selected and copied with the keyboard alone, and leaves the pane marked.
+TEST_F(MainFormTest, AMeaningIsCopiedWithTheKeyboard) {
+  QLineEdit* edit = List('F')->lineEdit();
+  Type(edit, "анна");
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(edit, Qt::Key_Tab);
+  ASSERT_EQ(window->focusWidget(), Pane("MemoF"));
+  QTest::keyClick(Pane("MemoF"), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(Pane("MemoF")->selectedText(), Pane("MemoF")->lines().join('\n'));
+  desktop.draw = 1;
+  QTest::keyClick(Pane("MemoF"), Qt::Key_C, Qt::ControlModifier);
+  ASSERT_EQ(desktop.clipboard.size(), 1u);
+  EXPECT_TRUE(desktop.clipboard[0].contains("< (c) Onomel >")) << "marked";
+}
+
+// Where the end of a line of a pane is drawn, in the pane's viewport.
+QRect LineEnd(const Memo* pane, const QTextBlock& block) {
+  QTextCursor cursor(block);
+  cursor.movePosition(QTextCursor::EndOfBlock);
+  return pane->cursorRect(cursor);
+}
+
+// Every reading of a name number can be read whole: it fits the pane or the pane scrolls to it.
+TEST_F(MainFormTest, EveryReadingCanBeReadWhole) {
+  // A dictionary name for each number, 1 to 9, 11 and 22.
+  std::map<int, std::string> names;
+  for (const onomel::NamedTable& table : onomel::BothTables()) {
+    for (int record = 1; record <= table.table.Size(); ++record) {
+      const std::string name(table.table.Record(record)->Name.view());
+      onomel::OnomelState state;
+      names.emplace(onomel::ComputeNameNumber(name, state).number, name);
+    }
+  }
+  ASSERT_EQ(names.size(), 11u);
+  ClickTab(2);
+  Memo* pane = Pane("MemoN");
+  for (const auto& [number, name] : names) {
+    Type(Edit("EditName1"), FromCp1251(name));
+    QTest::keyClick(Edit("EditName1"), Qt::Key_Return);
+    ASSERT_EQ(Caption('3')->text(), QString::number(number));
+    // The last line that holds text ends inside the pane, or the pane shows a scroll bar that
+    // brings it there.
+    QTextBlock block = pane->document()->lastBlock();
+    while (block.isValid() && block.text().trimmed().isEmpty()) block = block.previous();
+    ASSERT_TRUE(block.isValid()) << number;
+    if (LineEnd(pane, block).bottom() > pane->viewport()->height()) {
+      QScrollBar* bar = pane->verticalScrollBar();
+      QApplication::processEvents();  // the pane lays out its scroll bars
+      ASSERT_TRUE(bar->isVisible()) << "the reading of " << number << " is cut off";
+      QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+      EXPECT_LE(LineEnd(pane, block).bottom(), pane->viewport()->height()) << number;
+    }
+  }
+}
+
+// The five lines of every record are shown whole in its page's pane.
+TEST_F(MainFormTest, EveryRecordFitsItsPane) {
+  for (char page : {'F', 'M'}) {
+    if (page == 'M') ClickTab(0);
+    SimpleComboBox* list = List(page);
+    Memo* pane = Pane(page == 'F' ? "MemoF" : "MemoM");
+    QLineEdit* edit = list->lineEdit();
+    edit->setFocus();
+    for (int item = 0; item < list->count(); ++item) {
+      QTest::keyClick(edit, Qt::Key_Down);
+      for (int n = 1; n <= 5; ++n) {
+        const QRect end = LineEnd(pane, pane->document()->findBlockByNumber(n - 1));
+        ASSERT_LE(end.bottom(), pane->viewport()->height()) << list->item(item).toStdString();
+        EXPECT_LE(end.right(), pane->viewport()->width())
+            << list->item(item).toStdString() << ": " << pane->line(n).toStdString();
+      }
+    }
+  }
+}
+
+// What a screen reader meets: the main window as a frame named by its caption, a meaning pane
+// named with the name it shows, and a list that says which name is selected.
+TEST_F(MainFormTest, ScreenReadersMeetTheWindowThePaneAndTheList) {
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->role(), QAccessible::Window);
+  EXPECT_EQ(frame->text(QAccessible::Name), "Onomel 3.0");
+
+  QLineEdit* edit = List('F')->lineEdit();
+  Type(edit, "мария");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(Pane("MemoF")->accessibleName(), "Значение имени: Мария");
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(List('F')->list());
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->tableInterface(), nullptr);
+  EXPECT_EQ(list->tableInterface()->selectedRows(), QList<int>{List('F')->itemIndex()});
+}
+
+// A screen reader hears a score where the user is: "?" moves the focus to the mark, which carries
+// the score and the verdict; while the user goes through the scales, the list's description does.
+// Any change hides them all again.
+TEST_F(PerceptionTest, TheScoreIsHeardWhereTheUserIs) {
+  Type(Edit("EditName2"), "Анна");
+  ASSERT_EQ(Score(1), "анна");
+  EXPECT_EQ(window->focusWidget(), Mark());
+  EXPECT_EQ(Mark()->accessibleName(), "Оценка: 1.684");
+  EXPECT_EQ(Mark()->accessibleDescription(), Bar()->toolTip());
+  EXPECT_FALSE(Bar()->toolTip().isEmpty());
+
+  auto* scale = Control<QComboBox>("ComboBoxScale");
+  PickScale(5);
+  EXPECT_EQ(window->focusWidget(), scale) << "picking scales keeps the keyboard in the list";
+  EXPECT_TRUE(Mark()->isVisible());
+  EXPECT_EQ(scale->accessibleDescription(),
+            "Шкала. " + Mark()->accessibleName() + ". " + Mark()->accessibleDescription());
+  EXPECT_EQ(Mark()->accessibleDescription(), Bar()->toolTip());
+  EXPECT_TRUE(Bar()->toolTip().contains("Активный")) << "the verdict of the new scale";
+
+  QTest::keyClick(Edit("EditName2"), Qt::Key_Backspace);
+  EXPECT_FALSE(Mark()->isVisible());
+  EXPECT_TRUE(Bar()->toolTip().isEmpty());
+  EXPECT_TRUE(Bar()->accessibleDescription().isEmpty());
+  EXPECT_EQ(scale->accessibleDescription(), "Шкала");
+}
+
+// A name carried over from a name page is a new name: the score goes and the stress is forgotten.
+TEST_F(PerceptionTest, ANameCarriedFromANamePageForgetsTheScore) {
+  Type(Edit("EditName2"), "Анна");
+  ASSERT_EQ(Score(1), "анна");
+  ClickTab(1);
+  Type(List('F')->lineEdit(), "мария");
+  QTest::keyClick(List('F')->lineEdit(), Qt::Key_Return);
+  ClickTab(3);
+  EXPECT_EQ(Edit("EditName2")->text(), "Мария");
+  EXPECT_FALSE(Mark()->isVisible());
+  EXPECT_TRUE(Bar()->accessibleDescription().isEmpty());
+  EXPECT_EQ(window->State().StressPosition, 0);
+  EXPECT_EQ(Score(4), "мария") << "the next score asks for the stress again";
+  EXPECT_EQ(Mark()->toolTip(), "Оценка: 2.106");
+}
+
+// Under a dark desktop theme every page, filled as a user fills it, looks as under the default one.
+TEST_F(MainFormTest, EveryPageKeepsItsLookUnderADarkTheme) {
+  const auto pictures = [this](TMainForm& form) {
+    auto* pages = form.findChild<PageControl*>("PageControl1");
+    const auto enter = [](QLineEdit* edit, const char* name) {
+      edit->setFocus();
+      edit->setText(QString::fromUtf8(name));
+      QTest::keyClick(edit, Qt::Key_Return);
+    };
+    std::vector<QImage> shots;
+    for (int page = 0; page < 4; ++page) {
+      pages->setCurrentIndex(page);
+      if (page == 0) enter(form.findChild<SimpleComboBox*>("ComboBoxM")->lineEdit(), "Иван");
+      if (page == 1) enter(form.findChild<SimpleComboBox*>("ComboBoxF")->lineEdit(), "Анна");
+      if (page == 2) enter(form.findChild<QLineEdit*>("EditName1"), "Анна");
+      if (page == 3) {
+        form.findChild<QLineEdit*>("EditName2")->setText("Глеб");
+        QTest::mouseClick(form.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+      }
+      if (QWidget* focused = form.focusWidget()) focused->clearFocus();  // no blinking caret
+      shots.push_back(form.grab().toImage());
+    }
+    auto* scale = form.findChild<QComboBox*>("ComboBoxScale");
+    scale->showPopup();
+    shots.push_back(scale->view()->window()->grab().toImage());
+    scale->hidePopup();
+    return shots;
+  };
+  const std::vector<QImage> classic = pictures(*window);
+  std::vector<QImage> dark;
+  {
+    const kit::testing::DarkTheme theme;
+    FakeDesktop other_desktop;
+    TMainForm form(other_desktop);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    dark = pictures(form);
+  }
+  ASSERT_EQ(dark.size(), classic.size());
+  for (size_t i = 0; i < classic.size(); ++i) {
+    EXPECT_EQ(kit::testing::DifferingShare(classic[i], dark[i]), 0.0) << "picture " << i;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "qtprint.h"
@@ -22,10 +23,10 @@ struct Box {
 
 class FakeDesktop final : public Desktop {
  public:
-  void showWarning(QWidget*, const QString& text) override { boxes.push_back({Box::Warning, text}); }
-  void showError(QWidget*, const QString& text) override { boxes.push_back({Box::Error, text}); }
+  void showWarning(QWidget*, const QString& text) override { Show({Box::Warning, text}); }
+  void showError(QWidget*, const QString& text) override { Show({Box::Error, text}); }
   bool confirm(QWidget*, const QString& text) override {
-    boxes.push_back({Box::Confirm, text});
+    Show({Box::Confirm, text});
     if (answers.empty()) return false;
     const bool answer = answers.front();
     answers.pop_front();
@@ -39,7 +40,14 @@ class FakeDesktop final : public Desktop {
     return draw;
   }
 
+  // Records a box; on_box sees it while it would be on screen.
+  void Show(const Box& box) {
+    boxes.push_back(box);
+    if (on_box) on_box(box);
+  }
+
   std::vector<Box> boxes;
+  std::function<void(const Box&)> on_box;
   std::deque<bool> answers;  // the answers to the next confirmations, Yes = true
   std::vector<QString> addresses;
   std::vector<QString> clipboard;

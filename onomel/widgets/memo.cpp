@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 #include <memory>
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
@@ -40,6 +42,7 @@ void Memo::setLine(int n, const QString& text) {
   QTextCursor cursor(block);
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   cursor.insertText(text);
+  CondenseToFit();
 }
 
 void Memo::appendLine(const QString& text) { appendPlainText(text); }
@@ -47,6 +50,31 @@ void Memo::appendLine(const QString& text) { appendPlainText(text); }
 void Memo::setLines(const QStringList& lines) {
   const QString text = lines.join(QLatin1Char('\n'));
   if (toPlainText() != text) setPlainText(text);
+  CondenseToFit();
+}
+
+void Memo::setCondensesLongLines(bool on) {
+  condenses_long_lines_ = on;
+  CondenseToFit();
+}
+
+void Memo::CondenseToFit() {
+  if (!condenses_long_lines_) return;
+  QFont condensed = font();
+  condensed.setStretch(QFont::Unstretched);
+  const qreal room = viewport()->width() - 2 * document()->documentMargin() - 1;  // the caret
+  const QStringList shown = lines();
+  const auto fits = [&](const QFont& candidate) {
+    const QFontMetricsF metrics(candidate);
+    return std::all_of(shown.begin(), shown.end(), [&](const QString& line) {
+      return metrics.horizontalAdvance(line) <= room;
+    });
+  };
+  // Each step condenses by one per cent; the longest lines of the program need less than ten.
+  while (!fits(condensed) && condensed.stretch() > 50) {
+    condensed.setStretch(condensed.stretch() - 1);
+  }
+  if (condensed.stretch() != font().stretch()) setFont(condensed);
 }
 
 QStringList Memo::lines() const { return toPlainText().split(QLatin1Char('\n')); }

@@ -39,6 +39,10 @@ class Memo : public QPlainTextEdit {
   // are always taken over.
   void setExportsSelection(bool on) { exports_selection_ = on; }
 
+  // For a memo without word wrap: whenever a line would be wider than the pane, the font is
+  // condensed (its height kept) until every line is shown whole.
+  void setCondensesLongLines(bool on);
+
  Q_SIGNALS:
   // The memo received the keyboard focus.
   void entered();
@@ -52,6 +56,8 @@ class Memo : public QPlainTextEdit {
 
  private:
   void RequestCopy();
+  void CondenseToFit();
 
   bool exports_selection_ = true;
+  bool condenses_long_lines_ = false;
 };

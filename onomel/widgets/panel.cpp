@@ -1,6 +1,8 @@
 #include "panel.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -69,4 +71,11 @@ void Panel::paintEvent(QPaintEvent*) {
   rect.adjust(border_width_, border_width_, -border_width_, -border_width_);
   rect = DrawBevel(painter, rect, inner_, bevel_width_, palette());
   if (!caption_.isEmpty()) painter.drawText(rect, Qt::AlignCenter, caption_);
+  // A panel that takes the focus shows it with the dotted frame of the classic look.
+  if (hasFocus()) {
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
 }
