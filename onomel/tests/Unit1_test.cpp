@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -1053,6 +1054,70 @@ TEST_F(MainFormTest, EveryPageKeepsItsLookUnderADarkTheme) {
   ASSERT_EQ(dark.size(), classic.size());
   for (size_t i = 0; i < classic.size(); ++i) {
     EXPECT_EQ(kit::testing::DifferingShare(classic[i], dark[i]), 0.0) << "picture " << i;
+  }
+}
+
+// The fonts and text colours of the controls a user reads.
+TEST_F(MainFormTest, ControlsHaveTheirFontsAndColours) {
+  const struct {
+    const char* control;
+    const char* family;
+    int pixels;
+    bool bold;
+    bool italic;
+    QColor text;
+  } looks[] = {
+      {"ComboBoxF", "Arial", 18, false, true, Qt::black},
+      {"StaticTextF", "Times New Roman", 27, false, true, Qt::blue},
+      {"MemoF", "Arial Cyr", 20, false, false, QColor(0, 0, 0x80)},
+      {"MemoN", "Arial Cyr", 14, false, false, QColor(0, 0, 0x80)},
+      {"NameNumLabel", "Times New Roman Cyr", 27, true, true, Qt::blue},
+      {"EditName1", "Times New Roman Cyr", 27, true, true, QColor(0, 0, 0x80)},
+      {"Button1", "Times New Roman Cyr", 27, true, false, Qt::blue},
+      {"StaticText3", "Times New Roman", 27, true, true, Qt::blue},
+      {"PsychoValLabel", "Times New Roman Cyr", 27, true, true, Qt::blue},
+      {"Button2", "Times New Roman Cyr", 27, true, false, Qt::blue},
+      {"GroupBoxNamPsi", "Arial", 15, false, false, Qt::black},
+      {"EditName2", "Times New Roman Cyr", 24, true, true, QColor(0, 0, 0x80)},
+      {"ComboBoxScale", "Arial Cyr", 15, true, false, Qt::black},
+      {"LabelL", "Arial", 13, true, false, Qt::black},
+      {"Label_s3", "Arial", 11, false, false, QColor(0, 0, 0x80)},
+      {"ScaleMark", "Arial", 15, true, false, Qt::red},
+  };
+  for (const auto& look : looks) {
+    auto* control = Control<QWidget>(look.control);
+    const QFont font = control->font();
+    EXPECT_EQ(font.family(), look.family) << look.control;
+    EXPECT_EQ(font.pixelSize(), look.pixels) << look.control;
+    EXPECT_EQ(font.bold(), look.bold) << look.control;
+    EXPECT_EQ(font.italic(), look.italic) << look.control;
+    const QPalette::ColorRole role = qobject_cast<QAbstractButton*>(control) ? QPalette::ButtonText
+                                     : qobject_cast<QLineEdit*>(control) ||
+                                             qobject_cast<QPlainTextEdit*>(control)
+                                         ? QPalette::Text
+                                         : QPalette::WindowText;
+    EXPECT_EQ(control->palette().color(role), look.text) << look.control;
+  }
+  EXPECT_EQ(Pane("MemoF")->palette().color(QPalette::Base), QColor(0xd4, 0xd0, 0xc8));
+  EXPECT_EQ(Pages()->tabBar()->font().pixelSize(), 15);
+}
+
+// The keys that move the caret leave a name list's text as it is; any other key's release
+// puts it into the form of a name.
+TEST_F(MainFormTest, OnlyKeysThatEditRecapitaliseANameList) {
+  QLineEdit* edit = List('F')->lineEdit();
+  edit->setFocus();
+  for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right}) {
+    edit->setText("иВАН");
+    QTest::keyClick(edit, key);
+    EXPECT_EQ(edit->text(), "иВАН") << QKeySequence(key).toString().toStdString();
+  }
+  for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Space, Qt::Key_F5}) {
+    edit->setFocus();
+    edit->setText("иВАН");
+    edit->setCursorPosition(4);
+    QTest::keyClick(edit, key);
+    EXPECT_EQ(edit->text().left(4), "Иван") << QKeySequence(key).toString().toStdString();
   }
 }
 
