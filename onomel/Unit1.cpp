@@ -123,6 +123,7 @@ TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
   ui->MemoN->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // The mark takes the focus when a score is shown, so that a screen reader speaks the score.
   ui->ScaleMark->setFocusPolicy(Qt::TabFocus);
+  kit::SetAccessibleRole(ui->ScaleMark, QAccessible::StaticText);
 
   FormCreate();
 

@@ -65,7 +65,7 @@ def score(program, typed, shown):
 
 def read_score(program, mark_name, verdict):
     try:
-        mark = program.find("filler", mark_name)
+        mark = program.find("label", mark_name)
         check(at.name(mark), mark_name, "the score")
     except at.WaitTimeout as error:
         failures.append(str(error))

@@ -959,6 +959,9 @@ TEST_F(MainFormTest, ScreenReadersMeetTheWindowThePaneAndTheList) {
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->role(), QAccessible::Window);
   EXPECT_EQ(frame->text(QAccessible::Name), "Onomel 3.0");
+  QAccessibleInterface* mark = QAccessible::queryAccessibleInterface(Control<Panel>("ScaleMark"));
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->role(), QAccessible::StaticText) << "the score is read as a text";
 
   QLineEdit* edit = List('F')->lineEdit();
   Type(edit, "мария");
