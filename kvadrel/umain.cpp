@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QScreen>
+#include <QStyledItemDelegate>
 
 #include "core/readings.h"
 #include "core/square.h"
+#include "kit/classicpalette.h"
 #include "settings.h"
 #include "ui_umain.h"
 #include "widgets/desktop.h"
@@ -18,7 +20,6 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr QColor kFace(0xd4, 0xd0, 0xc8);  // the classic 3D face colour
 constexpr QColor kSilver(0xc0, 0xc0, 0xc0);
 constexpr QColor kTeal(0x00, 0x80, 0x80);
 constexpr QColor kInactiveCaptionText(0xd4, 0xd0, 0xc8);
@@ -38,12 +39,6 @@ QString VersionLine() {
   return QStringLiteral("Версия %1 от %2 г.").arg(QStringLiteral(KVADREL_VERSION), date);
 }
 
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
-}
-
 }  // namespace
 
 // The pictures live in the static GUI library, whose resources are registered by hand.
@@ -52,10 +47,10 @@ static void LoadResources() { Q_INIT_RESOURCE(kvadrel); }
 Tfmain::Tfmain(Desktop& desktop, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Tfmain>()), desktop_(desktop) {
   [[maybe_unused]] static const bool resources_loaded = (LoadResources(), true);
-  // The window's font and colour come first, so that the controls are born with them instead of
+  // The window's font and colours come first, so that the controls are born with them instead of
   // being told of a change one by one afterwards.
   setFont(PixelFont("MS Sans Serif", 11));
-  SetColour(this, QPalette::Window, kFace);
+  kit::SetClassicPalette(this);
   ui->setupUi(this);
   ui->LabelVersion->setText(VersionLine());
   // The pictures are set here and not in the form, which would probe every image plugin.
@@ -146,29 +141,32 @@ void Tfmain::Label6Click() { desktop_.openAddress(this, QString::fromLatin1(Auth
 
 // Fonts and colours of the design. Its font heights are in pixels, which a form cannot state, so
 // the look is set here in one place (style sheets would cost start-up time and memory); only the
-// window's own font and colour are set in the constructor, before its controls are made.
+// window's own font and colours are set in the constructor, before its controls are made.
 void Tfmain::ApplyLook() {
   ui->Panel3->setAutoFillBackground(true);
-  SetColour(ui->Panel3, QPalette::Window, kSilver);
+  kit::SetColour(ui->Panel3, QPalette::Window, kSilver);
 
   const QFont cell_font = PixelFont("Times New Roman", 21, true);
   for (int cell = 1; cell <= 9; ++cell) {
     BevelPanel* panel = CellPanel(cell);
     panel->setFont(cell_font);
-    SetColour(panel, QPalette::WindowText, Qt::black);
+    kit::SetColour(panel, QPalette::WindowText, Qt::black);
     for (QLabel* digit : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-      SetColour(digit, QPalette::WindowText, kTeal);
+      kit::SetColour(digit, QPalette::WindowText, kTeal);
     }
   }
   ui->fcLabel2->setFont(PixelFont("Times New Roman", 19, true));
-  SetColour(ui->fcLabel2, QPalette::WindowText, Qt::blue);
+  kit::SetColour(ui->fcLabel2, QPalette::WindowText, Qt::blue);
   ui->Label2->setFont(PixelFont("Times New Roman", 16, true));
-  SetColour(ui->Label2, QPalette::WindowText, Qt::black);
-  SetColour(ui->LabelVersion, QPalette::WindowText, Qt::black);
+  kit::SetColour(ui->Label2, QPalette::WindowText, Qt::black);
+  kit::SetColour(ui->LabelVersion, QPalette::WindowText, Qt::black);
   ui->Label6->setFont(PixelFont("MS Sans Serif", 11, true));
-  SetColour(ui->Label6, QPalette::WindowText, Qt::blue);
+  kit::SetColour(ui->Label6, QPalette::WindowText, Qt::blue);
+  // The open date lists are plain lists in the window's colours: the style's own menu-like items
+  // would take the colours of the desktop theme's menus instead.
+  for (QComboBox* box : {ui->DAY, ui->MONTH}) box->setItemDelegate(new QStyledItemDelegate(box));
   ui->RichEdit1->setFont(PixelFont("Times New Roman", 15, false, true));
-  SetColour(ui->RichEdit1, QPalette::Base, kInactiveCaptionText);
+  kit::SetColour(ui->RichEdit1, QPalette::Base, kInactiveCaptionText);
 }
 
 BevelPanel* Tfmain::CellPanel(int cell) const {

@@ -62,6 +62,10 @@ void BevelPanel::setBevelInner(Bevel bevel) {
 
 bool BevelPanel::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+    // The hint takes every colour from the panel, so that a desktop theme does not recolour it.
+    QPalette colours = palette();
+    colours.setResolveMask(~QPalette::ResolveMask(0));
+    QToolTip::setPalette(colours);
     // Long hints wrap instead of running off the screen; blanks are kept as they are.
     const QString wrapped =
         QStringLiteral("<p style='white-space:pre-wrap'>") + toolTip().toHtmlEscaped() + "</p>";
