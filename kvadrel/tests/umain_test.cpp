@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "core/readings.h"
 #include "settings.h"
@@ -31,6 +37,75 @@ class FakeDesktop final : public Desktop {
 };
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), utf8.size()); }
+
+// A dark desktop theme as the application receives it: light text on dark faces and dark
+// bevel colours, in every group. `shade` tells the theme's palettes for single classes apart.
+QPalette DarkPalette(int shade) {
+  QPalette dark;
+  const QColor face(shade, shade, shade), text(0xe0, 0xe0, 0xe0);
+  const std::pair<QPalette::ColorRole, QColor> colours[] = {
+      {QPalette::Window, face},
+      {QPalette::WindowText, text},
+      {QPalette::Base, face.darker(150)},
+      {QPalette::AlternateBase, face.lighter(120)},
+      {QPalette::ToolTipBase, face},
+      {QPalette::ToolTipText, text},
+      {QPalette::PlaceholderText, text.darker(150)},
+      {QPalette::Text, text},
+      {QPalette::Button, face.lighter(110)},
+      {QPalette::ButtonText, text},
+      {QPalette::BrightText, QColor(0xff, 0x40, 0x40)},
+      {QPalette::Light, face.lighter(200)},
+      {QPalette::Midlight, face.lighter(150)},
+      {QPalette::Mid, face.darker(120)},
+      {QPalette::Dark, QColor(0x10, 0x10, 0x10)},
+      {QPalette::Shadow, QColor(0x00, 0x00, 0x00)},
+      {QPalette::Highlight, QColor(0x35, 0x84, 0xe4)},
+      {QPalette::HighlightedText, QColor(0xff, 0xff, 0xff)},
+      {QPalette::Link, QColor(0x99, 0xc1, 0xf1)},
+      {QPalette::LinkVisited, QColor(0xdc, 0x8a, 0xdd)}};
+  for (const auto& [role, colour] : colours) dark.setColor(role, colour);
+  return dark;
+}
+
+// The classes GTK's and KDE's platform themes give palettes of their own, and classes of this
+// window whose look comes from such palettes.
+constexpr const char* kThemedClasses[] = {
+    "QComboBox", "QAbstractItemView", "QLabel",      "QAbstractSpinBox", "QLineEdit",
+    "QTextEdit", "QPlainTextEdit",    "QToolButton", "QAbstractButton",  "QMenu"};
+
+// Puts the application under a dark desktop theme for as long as it lives.
+class DarkTheme {
+ public:
+  DarkTheme() : application_(QApplication::palette()) {
+    for (const char* name : kThemedClasses) classes_.push_back(QApplication::palette(name));
+    QApplication::setPalette(DarkPalette(0x30));
+    int shade = 0x20;
+    for (const char* name : kThemedClasses) QApplication::setPalette(DarkPalette(shade += 4), name);
+  }
+  ~DarkTheme() {
+    for (std::size_t i = 0; i < classes_.size(); ++i) {
+      QApplication::setPalette(classes_[i], kThemedClasses[i]);
+    }
+    QApplication::setPalette(application_);
+  }
+
+ private:
+  QPalette application_;
+  std::vector<QPalette> classes_;
+};
+
+// How many pixels two pictures differ in; all of them when their sizes differ.
+qsizetype DifferingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return std::max(a.width() * a.height(), b.width() * b.height());
+  const QImage first = a.convertToFormat(QImage::Format_RGB32);
+  const QImage second = b.convertToFormat(QImage::Format_RGB32);
+  qsizetype differing = 0;
+  for (int y = 0; y < first.height(); ++y) {
+    for (int x = 0; x < first.width(); ++x) differing += first.pixel(x, y) != second.pixel(x, y);
+  }
+  return differing;
+}
 
 class TfmainTest : public testing::Test {
  protected:
@@ -78,9 +153,65 @@ class TfmainTest : public testing::Test {
     ASSERT_EQ(year->text(), text);
   }
 
+  // What a user sees of a freshly made window after one computation: the window, the open list
+  // of each date box and the hint of a cell. `once_shown` runs when the window is on screen.
+  std::vector<std::pair<std::string, QImage>> Pictures(const std::function<void()>& once_shown) {
+    window = std::make_unique<Tfmain>(desktop);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    once_shown();
+    QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+    std::vector<std::pair<std::string, QImage>> pictures = {{"window", window->grab().toImage()}};
+    for (const char* name : {"DAY", "MONTH"}) {
+      QComboBox* box = Control<QComboBox>(name);
+      box->showPopup();
+      QWidget* list = box->view()->window();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(list)) << name;
+      pictures.emplace_back(std::string("the list of ") + name, list->grab().toImage());
+      box->hidePopup();
+    }
+    BevelPanel* cell = Cell(3);
+    QHelpEvent hover(QEvent::ToolTip, QPoint(10, 10), cell->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(cell, &hover);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->inherits("QTipLabel") && widget->isVisible()) {
+        pictures.emplace_back("the hint of a cell", widget->grab().toImage());
+      }
+    }
+    QToolTip::hideText();
+    window.reset();
+    QApplication::processEvents();
+    return pictures;
+  }
+
   FakeDesktop desktop;
   std::unique_ptr<Tfmain> window;
 };
+
+// The window keeps its classic colours under any desktop theme: under a dark one, whether the
+// program starts under it or the desktop switches to it later, the window looks exactly as under
+// the default palette, text, bevels, lists and hints alike.
+TEST_F(TfmainTest, ADarkDesktopThemeChangesNothingInTheWindow) {
+  const auto classic = Pictures([] {});
+  ASSERT_EQ(classic.size(), 4u);
+  std::vector<std::pair<std::string, QImage>> started_dark, switched_to_dark;
+  {
+    const DarkTheme theme;
+    started_dark = Pictures([] {});
+  }
+  std::optional<DarkTheme> theme;
+  switched_to_dark = Pictures([&theme] { theme.emplace(); });
+  theme.reset();
+  EXPECT_EQ(QApplication::palette(), QPalette()) << "the default palette is back";
+
+  for (const auto* dark : {&started_dark, &switched_to_dark}) {
+    ASSERT_EQ(dark->size(), classic.size());
+    for (std::size_t i = 0; i < classic.size(); ++i) {
+      EXPECT_EQ(DifferingPixels((*dark)[i].second, classic[i].second), 0)
+          << classic[i].first << (dark == &started_dark ? ", started dark" : ", switched to dark");
+    }
+  }
+}
 
 TEST_F(TfmainTest, EnterInDayRightAfterStartComputesTheFirstOfJanuary2000) {
   EXPECT_EQ(Control<QComboBox>("DAY")->currentText(), "1");
