@@ -352,6 +352,12 @@ TEST_F(TfmainTest, EverythingWorksFromTheKeyboard) {
 }
 
 TEST_F(TfmainTest, ControlsCarryRussianAccessibleNames) {
+  // The window is a frame named by its caption, as screen readers expect a main window.
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->role(), QAccessible::Window);
+  EXPECT_EQ(frame->text(QAccessible::Name), "Магический квадрат Пифагора");
+
   const std::pair<const char*, const char*> names[] = {{"DAY", "День"},
                                                        {"MONTH", "Месяц"},
                                                        {"YEAR", "Год"},
