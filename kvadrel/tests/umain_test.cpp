@@ -20,9 +20,13 @@
 #include "settings.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/desktop.h"
+#include "widgets/fonts.h"
 #include "widgets/linklabel.h"
 #include "widgets/readingpane.h"
 #include "widgets/spinedit.h"
+
+// Failed checks show texts as texts.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -142,6 +146,19 @@ class TfmainTest : public testing::Test {
     return Control<QPlainTextEdit>("RichEdit1")->toPlainText().split('\n');
   }
 
+  void SetDate(int day, int month, int year) {
+    Control<QComboBox>("DAY")->setCurrentIndex(day - 1);
+    Control<QComboBox>("MONTH")->setCurrentIndex(month - 1);
+    Control<SpinEdit>("YEAR")->setValue(year);
+  }
+  // What a date control or the pane shows.
+  QString Shown(const char* name) {
+    QWidget* control = Control<QWidget>(name);
+    if (auto* box = qobject_cast<QComboBox*>(control)) return box->currentText();
+    if (auto* year = qobject_cast<SpinEdit*>(control)) return year->text();
+    return qobject_cast<QPlainTextEdit*>(control)->toPlainText();
+  }
+
   void TypeYear(const QString& text) {
     SpinEdit* year = Control<SpinEdit>("YEAR");
     year->setFocus();
@@ -233,27 +250,93 @@ TEST_F(TfmainTest, EnterInDayRightAfterStartComputesTheFirstOfJanuary2000) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
+// Enter on the main keyboard and on the keypad, in each date control and in the pane: each
+// computes once, as the button does, and leaves a closed date list closed.
 TEST_F(TfmainTest, EveryDateControlAndThePaneComputeOnEnterLikeTheButton) {
   QTest::mouseClick(Control<QToolButton>("SpeedButton1"), Qt::LeftButton);
   const std::vector<QString> first = Captions();
   const QStringList first_lines = PaneLines();
   ASSERT_EQ(first_lines.size(), 8);
 
-  for (const char* name : {"MONTH", "YEAR", "RichEdit1"}) {
-    Control<QComboBox>("DAY")->setCurrentIndex(14);  // 15 July 1985
-    Control<QComboBox>("MONTH")->setCurrentIndex(6);
-    Control<SpinEdit>("YEAR")->setValue(1985);
-    QTest::keyClick(window->findChild<QWidget*>(QLatin1String(name)), Qt::Key_Enter);
-    EXPECT_EQ(Captions(),
-              (std::vector<QString>{"111", "", "33", "4", "55", "66", "777", "8", "99"}))
-        << name;
-    EXPECT_EQ(PaneLines().size(), 8) << "a second computation replaces the lines";
-    Control<QComboBox>("DAY")->setCurrentIndex(0);
-    Control<QComboBox>("MONTH")->setCurrentIndex(0);
-    Control<SpinEdit>("YEAR")->setValue(2000);
-    QTest::mouseClick(Control<QToolButton>("SpeedButton1"), Qt::LeftButton);
-    EXPECT_EQ(Captions(), first);
-    EXPECT_EQ(PaneLines(), first_lines);
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> enters[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                              {Qt::Key_Enter, Qt::KeypadModifier}};
+  for (const char* name : {"DAY", "MONTH", "YEAR", "RichEdit1"}) {
+    for (const auto& [key, modifiers] : enters) {
+      const std::string row = std::string(name) + (key == Qt::Key_Enter ? ", keypad" : ", Enter");
+      QWidget* control = Control<QWidget>(name);
+      SetDate(15, 7, 1985);
+      QTest::keyClick(control, key, modifiers);
+      EXPECT_EQ(Captions(),
+                (std::vector<QString>{"111", "", "33", "4", "55", "66", "777", "8", "99"}))
+          << row;
+      EXPECT_EQ(PaneLines().size(), 8) << row << ": a second computation replaces the lines";
+      const std::vector<QString> shown = Captions();
+      const QStringList lines = PaneLines();
+
+      SetDate(31, 4, 2000);  // impossible: reported once, nothing changes
+      QTest::keyClick(control, key, modifiers);
+      EXPECT_EQ(desktop.messages, std::vector<QString>{"Такой даты не бывает"}) << row;
+      EXPECT_EQ(Captions(), shown) << row;
+      EXPECT_EQ(PaneLines(), lines) << row;
+      desktop.messages.clear();
+      for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        EXPECT_FALSE(box->view()->isVisible())
+            << row << ": the list of " << box->objectName().toStdString();
+      }
+
+      SetDate(1, 1, 2000);
+      QTest::mouseClick(Control<QToolButton>("SpeedButton1"), Qt::LeftButton);
+      EXPECT_EQ(Captions(), first) << row;
+      EXPECT_EQ(PaneLines(), first_lines) << row;
+    }
+  }
+}
+
+// Only Enter computes: other keys in the date controls and the pane do what they do there and
+// nothing else. The key reaches the control all the same.
+TEST_F(TfmainTest, OtherKeysInTheDateControlsAndThePaneDoNotCompute) {
+  struct Press {
+    const char* control;
+    Qt::Key key;
+    const char* text;   // the character the key types
+    const char* shown;  // what the control shows afterwards, when the key changes it
+  };
+  const Press presses[] = {
+      {"DAY", Qt::Key_Space, " ", "1"},
+      {"DAY", Qt::Key_Tab, "", "1"},
+      {"DAY", Qt::Key_Escape, "", "1"},
+      {"DAY", Qt::Key_Down, "", "2"},
+      {"DAY", Qt::Key_3, "3", "3"},
+      {"DAY", Qt::Key_A, "a", "3"},
+      {"MONTH", Qt::Key_Space, " ", "Января"},
+      {"MONTH", Qt::Key_Down, "", "Февраля"},
+      {"MONTH", Qt::Key_unknown, "м", "Марта"},
+      {"MONTH", Qt::Key_Backspace, "", "Марта"},
+      {"YEAR", Qt::Key_Space, " ", nullptr},
+      {"YEAR", Qt::Key_Up, "", "2001"},
+      {"YEAR", Qt::Key_Down, "", "2000"},
+      {"YEAR", Qt::Key_Tab, "", "2000"},
+      {"YEAR", Qt::Key_Escape, "", "2000"},
+      {"YEAR", Qt::Key_Z, "z", nullptr},
+      {"RichEdit1", Qt::Key_Space, " ", ""},
+      {"RichEdit1", Qt::Key_A, "a", ""},
+      {"RichEdit1", Qt::Key_Tab, "", ""},
+      {"RichEdit1", Qt::Key_Down, "", ""},
+      {"RichEdit1", Qt::Key_Backspace, "", ""},
+  };
+  for (const Press& press : presses) {
+    const std::string row =
+        std::string(press.control) + ", key " + std::to_string(press.key) + " '" + press.text + "'";
+    QWidget* control = Control<QWidget>(press.control);
+    control->setFocus();
+    QTest::sendKeyEvent(QTest::Click, control, press.key, QString::fromUtf8(press.text),
+                        Qt::NoModifier);
+    if (press.shown) EXPECT_EQ(Shown(press.control), QString::fromUtf8(press.shown)) << row;
+    if (auto* box = qobject_cast<QComboBox*>(control)) box->hidePopup();
+    EXPECT_EQ(Captions(), std::vector<QString>(9)) << row;
+    EXPECT_EQ(Control<QPlainTextEdit>("RichEdit1")->toPlainText(), "") << row;
+    EXPECT_TRUE(desktop.messages.empty()) << row;
+    desktop.messages.clear();
   }
 }
 
@@ -331,6 +414,123 @@ TEST_F(TfmainTest, TheLinksOpenTheConfiguredAddresses) {
   EXPECT_TRUE(QString(AuthorMailAddress).startsWith("mailto:"));
 }
 
+// The ways a user activates a clickable label or panel, and ways that must not activate it.
+struct Activation {
+  const char* what;
+  std::function<void(QWidget*)> act;
+  bool activates;
+};
+const Activation kActivations[] = {
+    {"left click", [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }, true},
+    {"Enter",
+     [](QWidget* w) {
+       w->setFocus();
+       QTest::keyClick(w, Qt::Key_Return);
+     },
+     true},
+    {"keypad Enter",
+     [](QWidget* w) {
+       w->setFocus();
+       QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier);
+     },
+     true},
+    {"Space",
+     [](QWidget* w) {
+       w->setFocus();
+       QTest::keyClick(w, Qt::Key_Space);
+     },
+     true},
+    {"right click", [](QWidget* w) { QTest::mouseClick(w, Qt::RightButton); }, false},
+    {"middle click", [](QWidget* w) { QTest::mouseClick(w, Qt::MiddleButton); }, false},
+    {"pressed, then let go outside",
+     [](QWidget* w) {
+       QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, 5));
+       QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(w->width() + 5, w->height() + 5));
+     },
+     false},
+    {"a letter",
+     [](QWidget* w) {
+       w->setFocus();
+       QTest::keyClick(w, Qt::Key_A);
+     },
+     false},
+};
+
+// Each cell panel describes its own cell, once, whether clicked or activated from the keyboard,
+// before any computation and after one.
+TEST_F(TfmainTest, EachCellDescribesItsOwnCellOnClickEnterAndSpace) {
+  for (const bool computed : {false, true}) {
+    if (computed) QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+    for (int k = 1; k <= 9; ++k) {
+      for (const Activation& activation : kActivations) {
+        desktop.messages.clear();
+        activation.act(Cell(k));
+        const std::vector<QString> expected =
+            activation.activates ? std::vector<QString>{Text(kvadrel::CellDescription(k))}
+                                 : std::vector<QString>{};
+        EXPECT_EQ(desktop.messages, expected)
+            << "cell " << k << ", " << activation.what << (computed ? ", computed" : "");
+      }
+    }
+  }
+  EXPECT_TRUE(desktop.addresses.empty());
+}
+
+// The title opens the home page and the author's name the mail address, by mouse and keyboard;
+// both show the hand cursor.
+TEST_F(TfmainTest, EachLinkOpensItsAddressByClickAndKey) {
+  const std::pair<const char*, QString> links[] = {{"fcLabel2", QString(HomePageAddress)},
+                                                   {"Label6", QString(AuthorMailAddress)}};
+  for (const auto& [name, address] : links) {
+    QWidget* link = Control<QWidget>(name);
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor) << name;
+    for (const Activation& activation : kActivations) {
+      desktop.addresses.clear();
+      activation.act(link);
+      const std::vector<QString> expected =
+          activation.activates ? std::vector<QString>{address} : std::vector<QString>{};
+      EXPECT_EQ(desktop.addresses, expected) << name << ", " << activation.what;
+    }
+  }
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+// Tab visits the date controls, the pane, the button, the nine cells and the two links in this
+// order and comes round again; Shift+Tab goes the same way back.
+TEST_F(TfmainTest, TabVisitsEveryControlInOrderBothWays) {
+  const QStringList order = {"DAY",
+                             "MONTH",
+                             "YEAR",
+                             "RichEdit1",
+                             "SpeedButton1",
+                             "Kvadrel_panel_1",
+                             "Kvadrel_panel_2",
+                             "Kvadrel_panel_3",
+                             "Kvadrel_panel_4",
+                             "Kvadrel_panel_5",
+                             "Kvadrel_panel_6",
+                             "Kvadrel_panel_7",
+                             "Kvadrel_panel_8",
+                             "Kvadrel_panel_9",
+                             "fcLabel2",
+                             "Label6"};
+  for (const bool forward : {true, false}) {
+    Control<QWidget>("DAY")->setFocus();
+    QStringList visited = {QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                      forward ? Qt::NoModifier : Qt::ShiftModifier);
+      visited.append(QApplication::focusWidget()->objectName());
+    }
+    QStringList expected = order;
+    if (!forward) std::reverse(expected.begin() + 1, expected.end());
+    expected.append("DAY");
+    EXPECT_EQ(visited, expected) << (forward ? "Tab" : "Shift+Tab");
+  }
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(Captions(), std::vector<QString>(9));
+}
+
 TEST_F(TfmainTest, EverythingWorksFromTheKeyboard) {
   QWidget* day = Control<QWidget>("DAY");
   day->setFocus();
@@ -362,7 +562,10 @@ TEST_F(TfmainTest, ControlsCarryRussianAccessibleNames) {
                                                        {"MONTH", "Месяц"},
                                                        {"YEAR", "Год"},
                                                        {"SpeedButton1", "Вычислить"},
-                                                       {"RichEdit1", "Толкование"}};
+                                                       {"RichEdit1", "Толкование"},
+                                                       {"fcLabel2", "Домашняя страница программы"},
+                                                       {"Label6", "Написать автору"},
+                                                       {"Image1", "Логотип"}};
   for (const auto& [object, name] : names) {
     QWidget* control = Control<QWidget>(object);
     EXPECT_EQ(control->accessibleName(), QString::fromUtf8(name)) << object;
@@ -381,6 +584,30 @@ TEST_F(TfmainTest, ControlsCarryRussianAccessibleNames) {
   const auto labels = day->relations(QAccessible::Label);
   ASSERT_EQ(labels.size(), 1);
   EXPECT_EQ(labels[0].first->text(QAccessible::Name), "дата рождения");
+}
+
+// Screen readers hear what the controls show: the chosen day and month, the typed year and the
+// readings. (That a changed cell announces its new name is seen over the real bus only.)
+TEST_F(TfmainTest, ScreenReadersHearTheDateTheYearAndTheReadings) {
+  Control<QComboBox>("DAY")->setCurrentIndex(14);
+  Control<QComboBox>("MONTH")->setCurrentIndex(6);
+  TypeYear("1985");
+  const std::pair<const char*, const char*> values[] = {
+      {"DAY", "15"}, {"MONTH", "Июля"}, {"YEAR", "1985"}};
+  for (const auto& [object, value] : values) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Control<QWidget>(object));
+    EXPECT_EQ(control->text(QAccessible::Value), QString::fromUtf8(value)) << object;
+  }
+  QAccessibleInterface* year = QAccessible::queryAccessibleInterface(Control<QWidget>("YEAR"));
+  ASSERT_NE(year->valueInterface(), nullptr);
+  EXPECT_EQ(year->valueInterface()->currentValue().toInt(), 1985);
+
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+  QAccessibleTextInterface* pane =
+      QAccessible::queryAccessibleInterface(Control<QWidget>("RichEdit1"))->textInterface();
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(PaneLines().size(), 8);
+  EXPECT_EQ(pane->text(0, pane->characterCount()), PaneLines().join('\n'));
 }
 
 // Screen readers on Linux get a label's name and description only, so a cell panel is read by
@@ -456,6 +683,79 @@ TEST_F(TfmainTest, TheWindowHasItsFixedSizeAndTitle) {
   EXPECT_EQ(Control<QLabel>("Image1")->pixmap().size(), QSize(126, 97));
 }
 
+// Each control in its place, with its font and colour: what the user sees of the window before
+// anything is computed. Fonts are read back as the fonts actually used, the metric twins of
+// the designed families.
+TEST_F(TfmainTest, EachControlHasItsPlaceFontAndColour) {
+  const char* const serif = "Liberation Serif";  // for "Times New Roman"
+  const char* const sans = "Liberation Sans";    // for "MS Sans Serif"
+  const QColor black(Qt::black), blue(Qt::blue), teal(0x00, 0x80, 0x80);
+  struct Look {
+    std::string name;
+    std::string parent;
+    QRect place;
+    const char* family = nullptr;  // nullptr: no text of its own
+    int pixels = 0;
+    bool bold = false, italic = false;
+    QColor text = {};
+  };
+  std::vector<Look> looks = {
+      {"Panel3", "fmain", {0, 0, 592, 210}},
+      {"Panel1", "Panel3", {0, 0, 210, 210}},
+      {"Panel10", "Panel1", {0, 0, 210, 70}},
+      {"Panel6", "Panel1", {0, 70, 210, 70}},
+      {"Panel2", "Panel1", {0, 140, 210, 70}},
+      {"Label14", "Panel3", {215, 24, 76, 13}, sans, 11, false, false, black},
+      {"DAY", "Panel3", {298, 20, 41, 21}, sans, 11, false, false, black},
+      {"MONTH", "Panel3", {338, 20, 81, 21}, sans, 11, false, false, black},
+      {"YEAR", "Panel3", {418, 20, 56, 22}, sans, 11, false, false, black},
+      {"SpeedButton1", "Panel3", {483, 20, 84, 22}, sans, 11, false, false, black},
+      {"fcLabel2", "Panel3", {255, 60, 287, 32}, serif, 19, true, false, blue},
+      {"Image1", "Panel3", {213, 107, 126, 97}},
+      {"Label2", "Panel3", {290, 110, 290, 19}, serif, 16, true, false, black},
+      {"Label8", "Panel3", {342, 140, 238, 13}, sans, 11, false, false, black},
+      {"LabelVersion", "Panel3", {343, 156, 240, 13}, sans, 11, false, false, black},
+      {"Label5", "Panel3", {344, 180, 33, 13}, sans, 11, false, false, black},
+      {"Label6", "Panel3", {471, 180, 110, 13}, sans, 11, true, false, blue},
+      {"RichEdit1", "fmain", {0, 210, 592, 163}, serif, 15, false, true, black},
+  };
+  // The grid reads 1 4 7 / 2 5 8 / 3 6 9; each cell carries its digit in teal in its corner.
+  const char* const rows[] = {"Panel10", "Panel6", "Panel2"};
+  const char* const digits[] = {"Label1",  "Label7", "Label11", "Label3", "Label9",
+                                "Label12", "Label4", "Label10", "Label13"};
+  for (int k = 1; k <= 9; ++k) {
+    const std::string cell = "Kvadrel_panel_" + std::to_string(k);
+    looks.push_back(
+        {cell, rows[(k - 1) % 3], {70 * ((k - 1) / 3), 0, 70, 70}, serif, 21, true, false, black});
+    looks.push_back({digits[k - 1], cell, {3, 2, 11, 24}, serif, 21, true, false, teal});
+    EXPECT_EQ(Control<QLabel>(digits[k - 1])->text(), QString::number(k));
+  }
+  for (const Look& look : looks) {
+    QWidget* control = Control<QWidget>(look.name.c_str());
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parentWidget()->objectName().toStdString(), look.parent) << look.name;
+    EXPECT_EQ(control->geometry(), look.place) << look.name;
+    EXPECT_TRUE(control->isVisible()) << look.name;
+    if (!look.family) continue;
+    const QFontInfo font(control->font());
+    EXPECT_EQ(font.family(), look.family) << look.name;
+    EXPECT_EQ(font.pixelSize(), look.pixels) << look.name;
+    EXPECT_EQ(font.bold(), look.bold) << look.name;
+    EXPECT_EQ(font.italic(), look.italic) << look.name;
+    EXPECT_EQ(control->palette().color(control->foregroundRole()), look.text) << look.name;
+  }
+  // The top band is silver, the pane the pale grey of the classic inactive caption text.
+  EXPECT_EQ(Control<QWidget>("Panel3")->palette().color(QPalette::Window),
+            QColor(0xc0, 0xc0, 0xc0));
+  EXPECT_TRUE(Control<QWidget>("Panel3")->autoFillBackground());
+  EXPECT_EQ(Control<QWidget>("RichEdit1")->palette().color(QPalette::Base),
+            QColor(0xd4, 0xd0, 0xc8));
+  // The window sits in the middle of the screen, give or take the frame the platform adds.
+  const QPoint off_centre =
+      window->geometry().center() - window->screen()->availableGeometry().center();
+  EXPECT_LE(off_centre.manhattanLength(), 4) << off_centre.x() << ", " << off_centre.y();
+}
+
 // The line is put together from the version and release date that the build defines.
 TEST_F(TfmainTest, TheVersionLineNamesVersionAndDateInRussian) {
   EXPECT_EQ(Control<QLabel>("LabelVersion")->text(), "Версия 1.0.0.0 от 1 августа 2001 г.");
@@ -467,6 +767,7 @@ int main(int argc, char** argv) {
   // Tests are listed without a display too; they always run on the offscreen platform.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  RegisterFontSubstitutes();  // as the program does
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
