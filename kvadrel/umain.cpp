@@ -25,6 +25,9 @@ constexpr QColor kSilver(0xc0, 0xc0, 0xc0);
 constexpr QColor kTeal(0x00, 0x80, 0x80);
 constexpr QColor kInactiveCaptionText(0xd4, 0xd0, 0xc8);
 
+// Enter on the main keyboard or on the keypad.
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
 QFont PixelFont(const char* family, int pixels, bool bold = false, bool italic = false) {
   QFont font(QString::fromLatin1(family));
   font.setPixelSize(pixels);
@@ -101,14 +104,20 @@ Tfmain::Tfmain(Desktop& desktop, QWidget* parent)
 
 Tfmain::~Tfmain() = default;
 
+// Restoring the minimised window is a show event from the window system, which must not reset
+// the date the user chose.
 void Tfmain::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  FormShow();
+  if (!event->spontaneous()) FormShow();
 }
 
 bool Tfmain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
-    DAYKeyPress(static_cast<QKeyEvent*>(event)->key());
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    DAYKeyPress(key);
+    // A closed date list does nothing with Enter on the classic desktop, but under GTK's desktop
+    // theme Enter opens it, over the result just computed.
+    if (IsEnter(key) && qobject_cast<QComboBox*>(watched)) return true;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -134,7 +143,7 @@ void Tfmain::SpeedButton1Click() {
 }
 
 void Tfmain::DAYKeyPress(int key) {
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) SpeedButton1Click();
+  if (IsEnter(key)) SpeedButton1Click();
 }
 
 void Tfmain::Kvadrel_panel_1Click() { ShowCellDescription(1); }
