@@ -76,12 +76,14 @@ bool BevelPanel::event(QEvent* event) {
 }
 
 void BevelPanel::paintEvent(QPaintEvent* event) {
-  LinkLabel::paintEvent(event);
+  QLabel::paintEvent(event);  // the panel draws its own focus frame, inside its bevels
   QPainter painter(this);
   QRect frame = rect();
+  // Each bevel is one pixel wide: a raised one light at the top and left and dark at the bottom
+  // and right, a lowered one the other way round.
   for (Bevel bevel : {outer_, inner_}) {
     if (bevel == None) continue;
-    qDrawShadeRect(&painter, frame, palette(), bevel == Lowered, 1);
+    qDrawShadePanel(&painter, frame, palette(), bevel == Lowered, 1);
     frame.adjust(1, 1, -1, -1);
   }
   if (hasFocus()) {
