@@ -12,11 +12,15 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QToolTip>
 
 #include "core/readings.h"
+#include "kit/classicpalette.h"
 #include "settings.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/desktop.h"
@@ -754,6 +758,133 @@ TEST_F(TfmainTest, EachControlHasItsPlaceFontAndColour) {
   const QPoint off_centre =
       window->geometry().center() - window->screen()->availableGeometry().center();
   EXPECT_LE(off_centre.manhattanLength(), 4) << off_centre.x() << ", " << off_centre.y();
+}
+
+// The classic bevels: a raised edge is light at the top and left and dark at the bottom and
+// right, a lowered one the other way round. A cell has a raised outer and a lowered inner edge,
+// the top band a raised one.
+TEST_F(TfmainTest, PanelsDrawTheirBevels) {
+  const QColor light = kit::ClassicPalette().color(QPalette::Light);
+  const QColor dark = kit::ClassicPalette().color(QPalette::Dark);
+  struct Probe {
+    const char* panel;
+    QPoint at;  // in the panel
+    QColor colour;
+    const char* edge;
+  };
+  const Probe probes[] = {
+      {"Kvadrel_panel_5", {35, 0}, light, "outer top"},
+      {"Kvadrel_panel_5", {0, 35}, light, "outer left"},
+      {"Kvadrel_panel_5", {35, 69}, dark, "outer bottom"},
+      {"Kvadrel_panel_5", {69, 35}, dark, "outer right"},
+      {"Kvadrel_panel_5", {35, 1}, dark, "inner top"},
+      {"Kvadrel_panel_5", {1, 35}, dark, "inner left"},
+      {"Kvadrel_panel_5", {35, 68}, light, "inner bottom"},
+      {"Kvadrel_panel_5", {68, 35}, light, "inner right"},
+      {"Kvadrel_panel_5", {35, 2}, QColor(0xc0, 0xc0, 0xc0), "inside"},
+      {"Panel3", {400, 0}, light, "top"},
+      {"Panel3", {400, 209}, dark, "bottom"},
+      {"Panel3", {591, 100}, dark, "right"},
+      {"Panel3", {400, 1}, QColor(0xc0, 0xc0, 0xc0), "inside"},
+  };
+  const QImage picture = window->grab().toImage();
+  for (const Probe& probe : probes) {
+    const QPoint at = Control<QWidget>(probe.panel)->mapTo(window.get(), probe.at);
+    EXPECT_EQ(picture.pixelColor(at), probe.colour) << probe.panel << ", " << probe.edge;
+  }
+}
+
+// A keyboard user sees where the focus is on the controls the window draws itself: the cells,
+// the title and the author's name.
+TEST_F(TfmainTest, TheFocusIsSeenOnCellsAndLinks) {
+  for (const char* name : {"Kvadrel_panel_5", "fcLabel2", "Label6"}) {
+    QWidget* control = Control<QWidget>(name);
+    Control<QWidget>("DAY")->setFocus();
+    const QImage without = control->grab().toImage();
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(control->hasFocus()) << name;
+    const QImage with = control->grab().toImage();
+    EXPECT_GE(DifferingPixels(with, without), 20) << name;
+  }
+}
+
+// The title stands out over a grey shadow that falls below and to the right of it.
+TEST_F(TfmainTest, TheTitleCastsItsShadowDownAndRight) {
+  const QImage picture = Control<QWidget>("fcLabel2")->grab().toImage();
+  QPointF text_sum, shadow_sum;
+  int text_count = 0, shadow_count = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if (c.blue() > 200 && c.red() < 60 && c.green() < 60) {
+        text_sum += QPointF(x, y), ++text_count;
+      } else if (std::abs(c.red() - 128) < 16 && c.red() == c.green() && c.green() == c.blue()) {
+        shadow_sum += QPointF(x, y), ++shadow_count;
+      }
+    }
+  }
+  ASSERT_GT(text_count, 200);
+  ASSERT_GT(shadow_count, 100);
+  const QPointF offset = shadow_sum / shadow_count - text_sum / text_count;
+  EXPECT_GT(offset.x(), 1.0);
+  EXPECT_LT(offset.x(), 4.0);
+  EXPECT_GT(offset.y(), 1.0);
+  EXPECT_LT(offset.y(), 4.0);
+}
+
+// The readings wrap at the pane's width, and a new result is shown from its first line even
+// when the pane was scrolled down.
+TEST_F(TfmainTest, ThePaneShowsANewResultFromItsFirstLineWrapped) {
+  QPlainTextEdit* pane = Control<QPlainTextEdit>("RichEdit1");
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+  ASSERT_GT(pane->verticalScrollBar()->maximum(), 0);
+  pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
+  SetDate(15, 7, 1985);
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+  EXPECT_EQ(pane->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(pane->textCursor().position(), 0);
+  EXPECT_TRUE(pane->verticalScrollBar()->isVisible());
+  EXPECT_EQ(pane->horizontalScrollBar()->maximum(), 0);
+  int lines = 0;  // as shown, wrapped
+  for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
+    lines += block.layout()->lineCount();
+  }
+  EXPECT_GT(lines, pane->document()->blockCount());
+}
+
+// An open date list shows all its items at once: 31 days, 12 months.
+TEST_F(TfmainTest, TheOpenDateListsShowEveryItem) {
+  for (const auto& [name, count] : {std::pair{"DAY", 31}, std::pair{"MONTH", 12}}) {
+    QComboBox* box = Control<QComboBox>(name);
+    EXPECT_EQ(box->count(), count) << name;
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window())) << name;
+    EXPECT_EQ(list->verticalScrollBar()->maximum(), 0) << name;
+    EXPECT_TRUE(
+        list->viewport()->rect().contains(list->visualRect(box->model()->index(count - 1, 0))))
+        << name;
+    box->hidePopup();
+  }
+}
+
+// Minimising and restoring the window keeps the chosen date; showing it anew selects the first
+// of January again.
+TEST_F(TfmainTest, RestoringTheWindowKeepsTheDateShowingItAnewResetsIt) {
+  SetDate(15, 7, 1985);
+  window->showMinimized();
+  QApplication::processEvents();
+  window->showNormal();
+  QApplication::processEvents();
+  EXPECT_EQ(Control<QComboBox>("DAY")->currentText(), "15");
+  EXPECT_EQ(Control<QComboBox>("MONTH")->currentText(), "Июля");
+
+  window->hide();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  EXPECT_EQ(Control<QComboBox>("DAY")->currentText(), "1");
+  EXPECT_EQ(Control<QComboBox>("MONTH")->currentText(), "Января");
+  EXPECT_EQ(Control<SpinEdit>("YEAR")->text(), "1985");
 }
 
 // The line is put together from the version and release date that the build defines.
