@@ -82,24 +82,30 @@ constexpr const char* kThemedClasses[] = {
     "QComboBox", "QAbstractItemView", "QLabel",      "QAbstractSpinBox", "QLineEdit",
     "QTextEdit", "QPlainTextEdit",    "QToolButton", "QAbstractButton",  "QMenu"};
 
-// Puts the application under a dark desktop theme for as long as it lives.
+// Puts the application under a dark desktop theme, with the theme's own font, for as long as it
+// lives.
 class DarkTheme {
  public:
-  DarkTheme() : application_(QApplication::palette()) {
+  DarkTheme() : application_(QApplication::palette()), font_(QApplication::font()) {
     for (const char* name : kThemedClasses) classes_.push_back(QApplication::palette(name));
     QApplication::setPalette(DarkPalette(0x30));
     int shade = 0x20;
     for (const char* name : kThemedClasses) QApplication::setPalette(DarkPalette(shade += 4), name);
+    QFont theme_font(QStringLiteral("DejaVu Serif"));
+    theme_font.setPixelSize(15);
+    QApplication::setFont(theme_font);
   }
   ~DarkTheme() {
     for (std::size_t i = 0; i < classes_.size(); ++i) {
       QApplication::setPalette(classes_[i], kThemedClasses[i]);
     }
     QApplication::setPalette(application_);
+    QApplication::setFont(font_);
   }
 
  private:
   QPalette application_;
+  QFont font_;
   std::vector<QPalette> classes_;
 };
 
@@ -224,6 +230,7 @@ TEST_F(TfmainTest, ADarkDesktopThemeChangesNothingInTheWindow) {
   switched_to_dark = Pictures([&theme] { theme.emplace(); });
   theme.reset();
   EXPECT_EQ(QApplication::palette(), QPalette()) << "the default palette is back";
+  EXPECT_EQ(QApplication::font(), QFont()) << "the default font is back";
 
   for (const auto* dark : {&started_dark, &switched_to_dark}) {
     ASSERT_EQ(dark->size(), classic.size());

@@ -62,10 +62,12 @@ void BevelPanel::setBevelInner(Bevel bevel) {
 
 bool BevelPanel::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
-    // The hint takes every colour from the panel, so that a desktop theme does not recolour it.
+    // The hint takes every colour from the panel and its font from the window, so that a
+    // desktop theme changes nothing in it.
     QPalette colours = palette();
     colours.setResolveMask(~QPalette::ResolveMask(0));
     QToolTip::setPalette(colours);
+    QToolTip::setFont(window()->font());
     // Long hints wrap instead of running off the screen; blanks are kept as they are.
     const QString wrapped =
         QStringLiteral("<p style='white-space:pre-wrap'>") + toolTip().toHtmlEscaped() + "</p>";
