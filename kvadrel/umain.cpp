@@ -1,12 +1,15 @@
 #include "umain.h"
 
+#include <QAccessibleWidget>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QScreen>
+#include <QStyledItemDelegate>
 
 #include "core/readings.h"
 #include "core/square.h"
+#include "kit/classicpalette.h"
 #include "settings.h"
 #include "ui_umain.h"
 #include "widgets/desktop.h"
@@ -18,10 +21,12 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr QColor kFace(0xd4, 0xd0, 0xc8);  // the classic 3D face colour
 constexpr QColor kSilver(0xc0, 0xc0, 0xc0);
 constexpr QColor kTeal(0x00, 0x80, 0x80);
 constexpr QColor kInactiveCaptionText(0xd4, 0xd0, 0xc8);
+
+// Enter on the main keyboard or on the keypad.
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 QFont PixelFont(const char* family, int pixels, bool bold = false, bool italic = false) {
   QFont font(QString::fromLatin1(family));
@@ -38,10 +43,13 @@ QString VersionLine() {
   return QStringLiteral("Версия %1 от %2 г.").arg(QStringLiteral(KVADREL_VERSION), date);
 }
 
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
+// Screen readers meet the window as they meet any main window: a frame named by its caption.
+// Qt would show a plain widget as a filler.
+QAccessibleInterface* CreateWindowAccessible(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String("Tfmain") && object->isWidgetType()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -52,10 +60,12 @@ static void LoadResources() { Q_INIT_RESOURCE(kvadrel); }
 Tfmain::Tfmain(Desktop& desktop, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Tfmain>()), desktop_(desktop) {
   [[maybe_unused]] static const bool resources_loaded = (LoadResources(), true);
-  // The window's font and colour come first, so that the controls are born with them instead of
+  [[maybe_unused]] static const bool accessible_installed =
+      (QAccessible::installFactory(CreateWindowAccessible), true);
+  // The window's font and colours come first, so that the controls are born with them instead of
   // being told of a change one by one afterwards.
   setFont(PixelFont("MS Sans Serif", 11));
-  SetColour(this, QPalette::Window, kFace);
+  kit::SetClassicPalette(this);
   ui->setupUi(this);
   ui->LabelVersion->setText(VersionLine());
   // The pictures are set here and not in the form, which would probe every image plugin.
@@ -94,14 +104,20 @@ Tfmain::Tfmain(Desktop& desktop, QWidget* parent)
 
 Tfmain::~Tfmain() = default;
 
+// Restoring the minimised window is a show event from the window system, which must not reset
+// the date the user chose.
 void Tfmain::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  FormShow();
+  if (!event->spontaneous()) FormShow();
 }
 
 bool Tfmain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
-    DAYKeyPress(static_cast<QKeyEvent*>(event)->key());
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    DAYKeyPress(key);
+    // A closed date list does nothing with Enter on the classic desktop, but under GTK's desktop
+    // theme Enter opens it, over the result just computed.
+    if (IsEnter(key) && qobject_cast<QComboBox*>(watched)) return true;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -127,7 +143,7 @@ void Tfmain::SpeedButton1Click() {
 }
 
 void Tfmain::DAYKeyPress(int key) {
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) SpeedButton1Click();
+  if (IsEnter(key)) SpeedButton1Click();
 }
 
 void Tfmain::Kvadrel_panel_1Click() { ShowCellDescription(1); }
@@ -146,29 +162,32 @@ void Tfmain::Label6Click() { desktop_.openAddress(this, QString::fromLatin1(Auth
 
 // Fonts and colours of the design. Its font heights are in pixels, which a form cannot state, so
 // the look is set here in one place (style sheets would cost start-up time and memory); only the
-// window's own font and colour are set in the constructor, before its controls are made.
+// window's own font and colours are set in the constructor, before its controls are made.
 void Tfmain::ApplyLook() {
   ui->Panel3->setAutoFillBackground(true);
-  SetColour(ui->Panel3, QPalette::Window, kSilver);
+  kit::SetColour(ui->Panel3, QPalette::Window, kSilver);
 
   const QFont cell_font = PixelFont("Times New Roman", 21, true);
   for (int cell = 1; cell <= 9; ++cell) {
     BevelPanel* panel = CellPanel(cell);
     panel->setFont(cell_font);
-    SetColour(panel, QPalette::WindowText, Qt::black);
+    kit::SetColour(panel, QPalette::WindowText, Qt::black);
     for (QLabel* digit : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-      SetColour(digit, QPalette::WindowText, kTeal);
+      kit::SetColour(digit, QPalette::WindowText, kTeal);
     }
   }
   ui->fcLabel2->setFont(PixelFont("Times New Roman", 19, true));
-  SetColour(ui->fcLabel2, QPalette::WindowText, Qt::blue);
+  kit::SetColour(ui->fcLabel2, QPalette::WindowText, Qt::blue);
   ui->Label2->setFont(PixelFont("Times New Roman", 16, true));
-  SetColour(ui->Label2, QPalette::WindowText, Qt::black);
-  SetColour(ui->LabelVersion, QPalette::WindowText, Qt::black);
+  kit::SetColour(ui->Label2, QPalette::WindowText, Qt::black);
+  kit::SetColour(ui->LabelVersion, QPalette::WindowText, Qt::black);
   ui->Label6->setFont(PixelFont("MS Sans Serif", 11, true));
-  SetColour(ui->Label6, QPalette::WindowText, Qt::blue);
+  kit::SetColour(ui->Label6, QPalette::WindowText, Qt::blue);
+  // The open date lists are plain lists in the window's colours: the style's own menu-like items
+  // would take the colours of the desktop theme's menus instead.
+  for (QComboBox* box : {ui->DAY, ui->MONTH}) box->setItemDelegate(new QStyledItemDelegate(box));
   ui->RichEdit1->setFont(PixelFont("Times New Roman", 15, false, true));
-  SetColour(ui->RichEdit1, QPalette::Base, kInactiveCaptionText);
+  kit::SetColour(ui->RichEdit1, QPalette::Base, kInactiveCaptionText);
 }
 
 BevelPanel* Tfmain::CellPanel(int cell) const {

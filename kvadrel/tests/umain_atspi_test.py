@@ -103,7 +103,7 @@ def set_date_from_keyboard(program, day, month, year):
 def main(binary):
     names = at.EventLog("object:property-change:accessible-name")
     with at.Program([binary]) as program:
-        program.find("filler", TITLE)  # the window, named by its caption
+        program.find("frame", TITLE)  # the window: a frame named by its caption
 
         # The date boxes are named by their current item; their own names come as descriptions,
         # and the date caption labels the day box.

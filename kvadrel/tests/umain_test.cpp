@@ -2,21 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "core/readings.h"
+#include "kit/classicpalette.h"
 #include "settings.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/desktop.h"
+#include "widgets/fonts.h"
 #include "widgets/linklabel.h"
 #include "widgets/readingpane.h"
 #include "widgets/spinedit.h"
+
+// Failed checks show texts as texts.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -31,6 +45,81 @@ class FakeDesktop final : public Desktop {
 };
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), utf8.size()); }
+
+// A dark desktop theme as the application receives it: light text on dark faces and dark
+// bevel colours, in every group. `shade` tells the theme's palettes for single classes apart.
+QPalette DarkPalette(int shade) {
+  QPalette dark;
+  const QColor face(shade, shade, shade), text(0xe0, 0xe0, 0xe0);
+  const std::pair<QPalette::ColorRole, QColor> colours[] = {
+      {QPalette::Window, face},
+      {QPalette::WindowText, text},
+      {QPalette::Base, face.darker(150)},
+      {QPalette::AlternateBase, face.lighter(120)},
+      {QPalette::ToolTipBase, face},
+      {QPalette::ToolTipText, text},
+      {QPalette::PlaceholderText, text.darker(150)},
+      {QPalette::Text, text},
+      {QPalette::Button, face.lighter(110)},
+      {QPalette::ButtonText, text},
+      {QPalette::BrightText, QColor(0xff, 0x40, 0x40)},
+      {QPalette::Light, face.lighter(200)},
+      {QPalette::Midlight, face.lighter(150)},
+      {QPalette::Mid, face.darker(120)},
+      {QPalette::Dark, QColor(0x10, 0x10, 0x10)},
+      {QPalette::Shadow, QColor(0x00, 0x00, 0x00)},
+      {QPalette::Highlight, QColor(0x35, 0x84, 0xe4)},
+      {QPalette::HighlightedText, QColor(0xff, 0xff, 0xff)},
+      {QPalette::Link, QColor(0x99, 0xc1, 0xf1)},
+      {QPalette::LinkVisited, QColor(0xdc, 0x8a, 0xdd)}};
+  for (const auto& [role, colour] : colours) dark.setColor(role, colour);
+  return dark;
+}
+
+// The classes GTK's and KDE's platform themes give palettes of their own, and classes of this
+// window whose look comes from such palettes.
+constexpr const char* kThemedClasses[] = {
+    "QComboBox", "QAbstractItemView", "QLabel",      "QAbstractSpinBox", "QLineEdit",
+    "QTextEdit", "QPlainTextEdit",    "QToolButton", "QAbstractButton",  "QMenu"};
+
+// Puts the application under a dark desktop theme, with the theme's own font, for as long as it
+// lives.
+class DarkTheme {
+ public:
+  DarkTheme() : application_(QApplication::palette()), font_(QApplication::font()) {
+    for (const char* name : kThemedClasses) classes_.push_back(QApplication::palette(name));
+    QApplication::setPalette(DarkPalette(0x30));
+    int shade = 0x20;
+    for (const char* name : kThemedClasses) QApplication::setPalette(DarkPalette(shade += 4), name);
+    QFont theme_font(QStringLiteral("DejaVu Serif"));
+    theme_font.setPixelSize(15);
+    QApplication::setFont(theme_font);
+  }
+  ~DarkTheme() {
+    for (std::size_t i = 0; i < classes_.size(); ++i) {
+      QApplication::setPalette(classes_[i], kThemedClasses[i]);
+    }
+    QApplication::setPalette(application_);
+    QApplication::setFont(font_);
+  }
+
+ private:
+  QPalette application_;
+  QFont font_;
+  std::vector<QPalette> classes_;
+};
+
+// How many pixels two pictures differ in; all of them when their sizes differ.
+qsizetype DifferingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return std::max(a.width() * a.height(), b.width() * b.height());
+  const QImage first = a.convertToFormat(QImage::Format_RGB32);
+  const QImage second = b.convertToFormat(QImage::Format_RGB32);
+  qsizetype differing = 0;
+  for (int y = 0; y < first.height(); ++y) {
+    for (int x = 0; x < first.width(); ++x) differing += first.pixel(x, y) != second.pixel(x, y);
+  }
+  return differing;
+}
 
 class TfmainTest : public testing::Test {
  protected:
@@ -67,6 +156,19 @@ class TfmainTest : public testing::Test {
     return Control<QPlainTextEdit>("RichEdit1")->toPlainText().split('\n');
   }
 
+  void SetDate(int day, int month, int year) {
+    Control<QComboBox>("DAY")->setCurrentIndex(day - 1);
+    Control<QComboBox>("MONTH")->setCurrentIndex(month - 1);
+    Control<SpinEdit>("YEAR")->setValue(year);
+  }
+  // What a date control or the pane shows.
+  QString Shown(const char* name) {
+    QWidget* control = Control<QWidget>(name);
+    if (auto* box = qobject_cast<QComboBox*>(control)) return box->currentText();
+    if (auto* year = qobject_cast<SpinEdit*>(control)) return year->text();
+    return qobject_cast<QPlainTextEdit*>(control)->toPlainText();
+  }
+
   void TypeYear(const QString& text) {
     SpinEdit* year = Control<SpinEdit>("YEAR");
     year->setFocus();
@@ -78,9 +180,66 @@ class TfmainTest : public testing::Test {
     ASSERT_EQ(year->text(), text);
   }
 
+  // What a user sees of a freshly made window after one computation: the window, the open list
+  // of each date box and the hint of a cell. `once_shown` runs when the window is on screen.
+  std::vector<std::pair<std::string, QImage>> Pictures(const std::function<void()>& once_shown) {
+    window = std::make_unique<Tfmain>(desktop);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    once_shown();
+    QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+    std::vector<std::pair<std::string, QImage>> pictures = {{"window", window->grab().toImage()}};
+    for (const char* name : {"DAY", "MONTH"}) {
+      QComboBox* box = Control<QComboBox>(name);
+      box->showPopup();
+      QWidget* list = box->view()->window();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(list)) << name;
+      pictures.emplace_back(std::string("the list of ") + name, list->grab().toImage());
+      box->hidePopup();
+    }
+    BevelPanel* cell = Cell(3);
+    QHelpEvent hover(QEvent::ToolTip, QPoint(10, 10), cell->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(cell, &hover);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->inherits("QTipLabel") && widget->isVisible()) {
+        pictures.emplace_back("the hint of a cell", widget->grab().toImage());
+      }
+    }
+    QToolTip::hideText();
+    window.reset();
+    QApplication::processEvents();
+    return pictures;
+  }
+
   FakeDesktop desktop;
   std::unique_ptr<Tfmain> window;
 };
+
+// The window keeps its classic colours under any desktop theme: under a dark one, whether the
+// program starts under it or the desktop switches to it later, the window looks exactly as under
+// the default palette, text, bevels, lists and hints alike.
+TEST_F(TfmainTest, ADarkDesktopThemeChangesNothingInTheWindow) {
+  const auto classic = Pictures([] {});
+  ASSERT_EQ(classic.size(), 4u);
+  std::vector<std::pair<std::string, QImage>> started_dark, switched_to_dark;
+  {
+    const DarkTheme theme;
+    started_dark = Pictures([] {});
+  }
+  std::optional<DarkTheme> theme;
+  switched_to_dark = Pictures([&theme] { theme.emplace(); });
+  theme.reset();
+  EXPECT_EQ(QApplication::palette(), QPalette()) << "the default palette is back";
+  EXPECT_EQ(QApplication::font(), QFont()) << "the default font is back";
+
+  for (const auto* dark : {&started_dark, &switched_to_dark}) {
+    ASSERT_EQ(dark->size(), classic.size());
+    for (std::size_t i = 0; i < classic.size(); ++i) {
+      EXPECT_EQ(DifferingPixels((*dark)[i].second, classic[i].second), 0)
+          << classic[i].first << (dark == &started_dark ? ", started dark" : ", switched to dark");
+    }
+  }
+}
 
 TEST_F(TfmainTest, EnterInDayRightAfterStartComputesTheFirstOfJanuary2000) {
   EXPECT_EQ(Control<QComboBox>("DAY")->currentText(), "1");
@@ -102,27 +261,93 @@ TEST_F(TfmainTest, EnterInDayRightAfterStartComputesTheFirstOfJanuary2000) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
+// Enter on the main keyboard and on the keypad, in each date control and in the pane: each
+// computes once, as the button does, and leaves a closed date list closed.
 TEST_F(TfmainTest, EveryDateControlAndThePaneComputeOnEnterLikeTheButton) {
   QTest::mouseClick(Control<QToolButton>("SpeedButton1"), Qt::LeftButton);
   const std::vector<QString> first = Captions();
   const QStringList first_lines = PaneLines();
   ASSERT_EQ(first_lines.size(), 8);
 
-  for (const char* name : {"MONTH", "YEAR", "RichEdit1"}) {
-    Control<QComboBox>("DAY")->setCurrentIndex(14);  // 15 July 1985
-    Control<QComboBox>("MONTH")->setCurrentIndex(6);
-    Control<SpinEdit>("YEAR")->setValue(1985);
-    QTest::keyClick(window->findChild<QWidget*>(QLatin1String(name)), Qt::Key_Enter);
-    EXPECT_EQ(Captions(),
-              (std::vector<QString>{"111", "", "33", "4", "55", "66", "777", "8", "99"}))
-        << name;
-    EXPECT_EQ(PaneLines().size(), 8) << "a second computation replaces the lines";
-    Control<QComboBox>("DAY")->setCurrentIndex(0);
-    Control<QComboBox>("MONTH")->setCurrentIndex(0);
-    Control<SpinEdit>("YEAR")->setValue(2000);
-    QTest::mouseClick(Control<QToolButton>("SpeedButton1"), Qt::LeftButton);
-    EXPECT_EQ(Captions(), first);
-    EXPECT_EQ(PaneLines(), first_lines);
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> enters[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                              {Qt::Key_Enter, Qt::KeypadModifier}};
+  for (const char* name : {"DAY", "MONTH", "YEAR", "RichEdit1"}) {
+    for (const auto& [key, modifiers] : enters) {
+      const std::string row = std::string(name) + (key == Qt::Key_Enter ? ", keypad" : ", Enter");
+      QWidget* control = Control<QWidget>(name);
+      SetDate(15, 7, 1985);
+      QTest::keyClick(control, key, modifiers);
+      EXPECT_EQ(Captions(),
+                (std::vector<QString>{"111", "", "33", "4", "55", "66", "777", "8", "99"}))
+          << row;
+      EXPECT_EQ(PaneLines().size(), 8) << row << ": a second computation replaces the lines";
+      const std::vector<QString> shown = Captions();
+      const QStringList lines = PaneLines();
+
+      SetDate(31, 4, 2000);  // impossible: reported once, nothing changes
+      QTest::keyClick(control, key, modifiers);
+      EXPECT_EQ(desktop.messages, std::vector<QString>{"Такой даты не бывает"}) << row;
+      EXPECT_EQ(Captions(), shown) << row;
+      EXPECT_EQ(PaneLines(), lines) << row;
+      desktop.messages.clear();
+      for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        EXPECT_FALSE(box->view()->isVisible())
+            << row << ": the list of " << box->objectName().toStdString();
+      }
+
+      SetDate(1, 1, 2000);
+      QTest::mouseClick(Control<QToolButton>("SpeedButton1"), Qt::LeftButton);
+      EXPECT_EQ(Captions(), first) << row;
+      EXPECT_EQ(PaneLines(), first_lines) << row;
+    }
+  }
+}
+
+// Only Enter computes: other keys in the date controls and the pane do what they do there and
+// nothing else. The key reaches the control all the same.
+TEST_F(TfmainTest, OtherKeysInTheDateControlsAndThePaneDoNotCompute) {
+  struct Press {
+    const char* control;
+    Qt::Key key;
+    const char* text;   // the character the key types
+    const char* shown;  // what the control shows afterwards, when the key changes it
+  };
+  const Press presses[] = {
+      {"DAY", Qt::Key_Space, " ", "1"},
+      {"DAY", Qt::Key_Tab, "", "1"},
+      {"DAY", Qt::Key_Escape, "", "1"},
+      {"DAY", Qt::Key_Down, "", "2"},
+      {"DAY", Qt::Key_3, "3", "3"},
+      {"DAY", Qt::Key_A, "a", "3"},
+      {"MONTH", Qt::Key_Space, " ", "Января"},
+      {"MONTH", Qt::Key_Down, "", "Февраля"},
+      {"MONTH", Qt::Key_unknown, "м", "Марта"},
+      {"MONTH", Qt::Key_Backspace, "", "Марта"},
+      {"YEAR", Qt::Key_Space, " ", nullptr},
+      {"YEAR", Qt::Key_Up, "", "2001"},
+      {"YEAR", Qt::Key_Down, "", "2000"},
+      {"YEAR", Qt::Key_Tab, "", "2000"},
+      {"YEAR", Qt::Key_Escape, "", "2000"},
+      {"YEAR", Qt::Key_Z, "z", nullptr},
+      {"RichEdit1", Qt::Key_Space, " ", ""},
+      {"RichEdit1", Qt::Key_A, "a", ""},
+      {"RichEdit1", Qt::Key_Tab, "", ""},
+      {"RichEdit1", Qt::Key_Down, "", ""},
+      {"RichEdit1", Qt::Key_Backspace, "", ""},
+  };
+  for (const Press& press : presses) {
+    const std::string row =
+        std::string(press.control) + ", key " + std::to_string(press.key) + " '" + press.text + "'";
+    QWidget* control = Control<QWidget>(press.control);
+    control->setFocus();
+    QTest::sendKeyEvent(QTest::Click, control, press.key, QString::fromUtf8(press.text),
+                        Qt::NoModifier);
+    if (press.shown) EXPECT_EQ(Shown(press.control), QString::fromUtf8(press.shown)) << row;
+    if (auto* box = qobject_cast<QComboBox*>(control)) box->hidePopup();
+    EXPECT_EQ(Captions(), std::vector<QString>(9)) << row;
+    EXPECT_EQ(Control<QPlainTextEdit>("RichEdit1")->toPlainText(), "") << row;
+    EXPECT_TRUE(desktop.messages.empty()) << row;
+    desktop.messages.clear();
   }
 }
 
@@ -200,6 +425,123 @@ TEST_F(TfmainTest, TheLinksOpenTheConfiguredAddresses) {
   EXPECT_TRUE(QString(AuthorMailAddress).startsWith("mailto:"));
 }
 
+// The ways a user activates a clickable label or panel, and ways that must not activate it.
+struct Activation {
+  const char* what;
+  std::function<void(QWidget*)> act;
+  bool activates;
+};
+const Activation kActivations[] = {
+    {"left click", [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }, true},
+    {"Enter",
+     [](QWidget* w) {
+       w->setFocus();
+       QTest::keyClick(w, Qt::Key_Return);
+     },
+     true},
+    {"keypad Enter",
+     [](QWidget* w) {
+       w->setFocus();
+       QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier);
+     },
+     true},
+    {"Space",
+     [](QWidget* w) {
+       w->setFocus();
+       QTest::keyClick(w, Qt::Key_Space);
+     },
+     true},
+    {"right click", [](QWidget* w) { QTest::mouseClick(w, Qt::RightButton); }, false},
+    {"middle click", [](QWidget* w) { QTest::mouseClick(w, Qt::MiddleButton); }, false},
+    {"pressed, then let go outside",
+     [](QWidget* w) {
+       QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, 5));
+       QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(w->width() + 5, w->height() + 5));
+     },
+     false},
+    {"a letter",
+     [](QWidget* w) {
+       w->setFocus();
+       QTest::keyClick(w, Qt::Key_A);
+     },
+     false},
+};
+
+// Each cell panel describes its own cell, once, whether clicked or activated from the keyboard,
+// before any computation and after one.
+TEST_F(TfmainTest, EachCellDescribesItsOwnCellOnClickEnterAndSpace) {
+  for (const bool computed : {false, true}) {
+    if (computed) QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+    for (int k = 1; k <= 9; ++k) {
+      for (const Activation& activation : kActivations) {
+        desktop.messages.clear();
+        activation.act(Cell(k));
+        const std::vector<QString> expected =
+            activation.activates ? std::vector<QString>{Text(kvadrel::CellDescription(k))}
+                                 : std::vector<QString>{};
+        EXPECT_EQ(desktop.messages, expected)
+            << "cell " << k << ", " << activation.what << (computed ? ", computed" : "");
+      }
+    }
+  }
+  EXPECT_TRUE(desktop.addresses.empty());
+}
+
+// The title opens the home page and the author's name the mail address, by mouse and keyboard;
+// both show the hand cursor.
+TEST_F(TfmainTest, EachLinkOpensItsAddressByClickAndKey) {
+  const std::pair<const char*, QString> links[] = {{"fcLabel2", QString(HomePageAddress)},
+                                                   {"Label6", QString(AuthorMailAddress)}};
+  for (const auto& [name, address] : links) {
+    QWidget* link = Control<QWidget>(name);
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor) << name;
+    for (const Activation& activation : kActivations) {
+      desktop.addresses.clear();
+      activation.act(link);
+      const std::vector<QString> expected =
+          activation.activates ? std::vector<QString>{address} : std::vector<QString>{};
+      EXPECT_EQ(desktop.addresses, expected) << name << ", " << activation.what;
+    }
+  }
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+// Tab visits the date controls, the pane, the button, the nine cells and the two links in this
+// order and comes round again; Shift+Tab goes the same way back.
+TEST_F(TfmainTest, TabVisitsEveryControlInOrderBothWays) {
+  const QStringList order = {"DAY",
+                             "MONTH",
+                             "YEAR",
+                             "RichEdit1",
+                             "SpeedButton1",
+                             "Kvadrel_panel_1",
+                             "Kvadrel_panel_2",
+                             "Kvadrel_panel_3",
+                             "Kvadrel_panel_4",
+                             "Kvadrel_panel_5",
+                             "Kvadrel_panel_6",
+                             "Kvadrel_panel_7",
+                             "Kvadrel_panel_8",
+                             "Kvadrel_panel_9",
+                             "fcLabel2",
+                             "Label6"};
+  for (const bool forward : {true, false}) {
+    Control<QWidget>("DAY")->setFocus();
+    QStringList visited = {QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                      forward ? Qt::NoModifier : Qt::ShiftModifier);
+      visited.append(QApplication::focusWidget()->objectName());
+    }
+    QStringList expected = order;
+    if (!forward) std::reverse(expected.begin() + 1, expected.end());
+    expected.append("DAY");
+    EXPECT_EQ(visited, expected) << (forward ? "Tab" : "Shift+Tab");
+  }
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(Captions(), std::vector<QString>(9));
+}
+
 TEST_F(TfmainTest, EverythingWorksFromTheKeyboard) {
   QWidget* day = Control<QWidget>("DAY");
   day->setFocus();
@@ -221,11 +563,20 @@ TEST_F(TfmainTest, EverythingWorksFromTheKeyboard) {
 }
 
 TEST_F(TfmainTest, ControlsCarryRussianAccessibleNames) {
+  // The window is a frame named by its caption, as screen readers expect a main window.
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->role(), QAccessible::Window);
+  EXPECT_EQ(frame->text(QAccessible::Name), "Магический квадрат Пифагора");
+
   const std::pair<const char*, const char*> names[] = {{"DAY", "День"},
                                                        {"MONTH", "Месяц"},
                                                        {"YEAR", "Год"},
                                                        {"SpeedButton1", "Вычислить"},
-                                                       {"RichEdit1", "Толкование"}};
+                                                       {"RichEdit1", "Толкование"},
+                                                       {"fcLabel2", "Домашняя страница программы"},
+                                                       {"Label6", "Написать автору"},
+                                                       {"Image1", "Логотип"}};
   for (const auto& [object, name] : names) {
     QWidget* control = Control<QWidget>(object);
     EXPECT_EQ(control->accessibleName(), QString::fromUtf8(name)) << object;
@@ -244,6 +595,30 @@ TEST_F(TfmainTest, ControlsCarryRussianAccessibleNames) {
   const auto labels = day->relations(QAccessible::Label);
   ASSERT_EQ(labels.size(), 1);
   EXPECT_EQ(labels[0].first->text(QAccessible::Name), "дата рождения");
+}
+
+// Screen readers hear what the controls show: the chosen day and month, the typed year and the
+// readings. (That a changed cell announces its new name is seen over the real bus only.)
+TEST_F(TfmainTest, ScreenReadersHearTheDateTheYearAndTheReadings) {
+  Control<QComboBox>("DAY")->setCurrentIndex(14);
+  Control<QComboBox>("MONTH")->setCurrentIndex(6);
+  TypeYear("1985");
+  const std::pair<const char*, const char*> values[] = {
+      {"DAY", "15"}, {"MONTH", "Июля"}, {"YEAR", "1985"}};
+  for (const auto& [object, value] : values) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Control<QWidget>(object));
+    EXPECT_EQ(control->text(QAccessible::Value), QString::fromUtf8(value)) << object;
+  }
+  QAccessibleInterface* year = QAccessible::queryAccessibleInterface(Control<QWidget>("YEAR"));
+  ASSERT_NE(year->valueInterface(), nullptr);
+  EXPECT_EQ(year->valueInterface()->currentValue().toInt(), 1985);
+
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+  QAccessibleTextInterface* pane =
+      QAccessible::queryAccessibleInterface(Control<QWidget>("RichEdit1"))->textInterface();
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(PaneLines().size(), 8);
+  EXPECT_EQ(pane->text(0, pane->characterCount()), PaneLines().join('\n'));
 }
 
 // Screen readers on Linux get a label's name and description only, so a cell panel is read by
@@ -319,6 +694,206 @@ TEST_F(TfmainTest, TheWindowHasItsFixedSizeAndTitle) {
   EXPECT_EQ(Control<QLabel>("Image1")->pixmap().size(), QSize(126, 97));
 }
 
+// Each control in its place, with its font and colour: what the user sees of the window before
+// anything is computed. Fonts are read back as the fonts actually used, the metric twins of
+// the designed families.
+TEST_F(TfmainTest, EachControlHasItsPlaceFontAndColour) {
+  const char* const serif = "Liberation Serif";  // for "Times New Roman"
+  const char* const sans = "Liberation Sans";    // for "MS Sans Serif"
+  const QColor black(Qt::black), blue(Qt::blue), teal(0x00, 0x80, 0x80);
+  struct Look {
+    std::string name;
+    std::string parent;
+    QRect place;
+    const char* family = nullptr;  // nullptr: no text of its own
+    int pixels = 0;
+    bool bold = false, italic = false;
+    QColor text = {};
+  };
+  std::vector<Look> looks = {
+      {"Panel3", "fmain", {0, 0, 592, 210}},
+      {"Panel1", "Panel3", {0, 0, 210, 210}},
+      {"Panel10", "Panel1", {0, 0, 210, 70}},
+      {"Panel6", "Panel1", {0, 70, 210, 70}},
+      {"Panel2", "Panel1", {0, 140, 210, 70}},
+      {"Label14", "Panel3", {215, 24, 76, 13}, sans, 11, false, false, black},
+      {"DAY", "Panel3", {298, 20, 41, 21}, sans, 11, false, false, black},
+      {"MONTH", "Panel3", {338, 20, 81, 21}, sans, 11, false, false, black},
+      {"YEAR", "Panel3", {418, 20, 56, 22}, sans, 11, false, false, black},
+      {"SpeedButton1", "Panel3", {483, 20, 84, 22}, sans, 11, false, false, black},
+      {"fcLabel2", "Panel3", {255, 60, 287, 32}, serif, 19, true, false, blue},
+      {"Image1", "Panel3", {213, 107, 126, 97}},
+      {"Label2", "Panel3", {290, 110, 290, 19}, serif, 16, true, false, black},
+      {"Label8", "Panel3", {342, 140, 238, 13}, sans, 11, false, false, black},
+      {"LabelVersion", "Panel3", {343, 156, 240, 13}, sans, 11, false, false, black},
+      {"Label5", "Panel3", {344, 180, 33, 13}, sans, 11, false, false, black},
+      {"Label6", "Panel3", {471, 180, 110, 13}, sans, 11, true, false, blue},
+      {"RichEdit1", "fmain", {0, 210, 592, 163}, serif, 15, false, true, black},
+  };
+  // The grid reads 1 4 7 / 2 5 8 / 3 6 9; each cell carries its digit in teal in its corner.
+  const char* const rows[] = {"Panel10", "Panel6", "Panel2"};
+  const char* const digits[] = {"Label1",  "Label7", "Label11", "Label3", "Label9",
+                                "Label12", "Label4", "Label10", "Label13"};
+  for (int k = 1; k <= 9; ++k) {
+    const std::string cell = "Kvadrel_panel_" + std::to_string(k);
+    looks.push_back(
+        {cell, rows[(k - 1) % 3], {70 * ((k - 1) / 3), 0, 70, 70}, serif, 21, true, false, black});
+    looks.push_back({digits[k - 1], cell, {3, 2, 11, 24}, serif, 21, true, false, teal});
+    EXPECT_EQ(Control<QLabel>(digits[k - 1])->text(), QString::number(k));
+  }
+  for (const Look& look : looks) {
+    QWidget* control = Control<QWidget>(look.name.c_str());
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parentWidget()->objectName().toStdString(), look.parent) << look.name;
+    EXPECT_EQ(control->geometry(), look.place) << look.name;
+    EXPECT_TRUE(control->isVisible()) << look.name;
+    if (!look.family) continue;
+    const QFontInfo font(control->font());
+    EXPECT_EQ(font.family(), look.family) << look.name;
+    EXPECT_EQ(font.pixelSize(), look.pixels) << look.name;
+    EXPECT_EQ(font.bold(), look.bold) << look.name;
+    EXPECT_EQ(font.italic(), look.italic) << look.name;
+    EXPECT_EQ(control->palette().color(control->foregroundRole()), look.text) << look.name;
+  }
+  // The top band is silver, the pane the pale grey of the classic inactive caption text.
+  EXPECT_EQ(Control<QWidget>("Panel3")->palette().color(QPalette::Window),
+            QColor(0xc0, 0xc0, 0xc0));
+  EXPECT_TRUE(Control<QWidget>("Panel3")->autoFillBackground());
+  EXPECT_EQ(Control<QWidget>("RichEdit1")->palette().color(QPalette::Base),
+            QColor(0xd4, 0xd0, 0xc8));
+  // The window sits in the middle of the screen, give or take the frame the platform adds.
+  const QPoint off_centre =
+      window->geometry().center() - window->screen()->availableGeometry().center();
+  EXPECT_LE(off_centre.manhattanLength(), 4) << off_centre.x() << ", " << off_centre.y();
+}
+
+// The classic bevels: a raised edge is light at the top and left and dark at the bottom and
+// right, a lowered one the other way round. A cell has a raised outer and a lowered inner edge,
+// the top band a raised one.
+TEST_F(TfmainTest, PanelsDrawTheirBevels) {
+  const QColor light = kit::ClassicPalette().color(QPalette::Light);
+  const QColor dark = kit::ClassicPalette().color(QPalette::Dark);
+  struct Probe {
+    const char* panel;
+    QPoint at;  // in the panel
+    QColor colour;
+    const char* edge;
+  };
+  const Probe probes[] = {
+      {"Kvadrel_panel_5", {35, 0}, light, "outer top"},
+      {"Kvadrel_panel_5", {0, 35}, light, "outer left"},
+      {"Kvadrel_panel_5", {35, 69}, dark, "outer bottom"},
+      {"Kvadrel_panel_5", {69, 35}, dark, "outer right"},
+      {"Kvadrel_panel_5", {35, 1}, dark, "inner top"},
+      {"Kvadrel_panel_5", {1, 35}, dark, "inner left"},
+      {"Kvadrel_panel_5", {35, 68}, light, "inner bottom"},
+      {"Kvadrel_panel_5", {68, 35}, light, "inner right"},
+      {"Kvadrel_panel_5", {35, 2}, QColor(0xc0, 0xc0, 0xc0), "inside"},
+      {"Panel3", {400, 0}, light, "top"},
+      {"Panel3", {400, 209}, dark, "bottom"},
+      {"Panel3", {591, 100}, dark, "right"},
+      {"Panel3", {400, 1}, QColor(0xc0, 0xc0, 0xc0), "inside"},
+  };
+  const QImage picture = window->grab().toImage();
+  for (const Probe& probe : probes) {
+    const QPoint at = Control<QWidget>(probe.panel)->mapTo(window.get(), probe.at);
+    EXPECT_EQ(picture.pixelColor(at), probe.colour) << probe.panel << ", " << probe.edge;
+  }
+}
+
+// A keyboard user sees where the focus is on the controls the window draws itself: the cells,
+// the title and the author's name.
+TEST_F(TfmainTest, TheFocusIsSeenOnCellsAndLinks) {
+  for (const char* name : {"Kvadrel_panel_5", "fcLabel2", "Label6"}) {
+    QWidget* control = Control<QWidget>(name);
+    Control<QWidget>("DAY")->setFocus();
+    const QImage without = control->grab().toImage();
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(control->hasFocus()) << name;
+    const QImage with = control->grab().toImage();
+    EXPECT_GE(DifferingPixels(with, without), 20) << name;
+  }
+}
+
+// The title stands out over a grey shadow that falls below and to the right of it.
+TEST_F(TfmainTest, TheTitleCastsItsShadowDownAndRight) {
+  const QImage picture = Control<QWidget>("fcLabel2")->grab().toImage();
+  QPointF text_sum, shadow_sum;
+  int text_count = 0, shadow_count = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if (c.blue() > 200 && c.red() < 60 && c.green() < 60) {
+        text_sum += QPointF(x, y), ++text_count;
+      } else if (std::abs(c.red() - 128) < 16 && c.red() == c.green() && c.green() == c.blue()) {
+        shadow_sum += QPointF(x, y), ++shadow_count;
+      }
+    }
+  }
+  ASSERT_GT(text_count, 200);
+  ASSERT_GT(shadow_count, 100);
+  const QPointF offset = shadow_sum / shadow_count - text_sum / text_count;
+  EXPECT_GT(offset.x(), 1.0);
+  EXPECT_LT(offset.x(), 4.0);
+  EXPECT_GT(offset.y(), 1.0);
+  EXPECT_LT(offset.y(), 4.0);
+}
+
+// The readings wrap at the pane's width, and a new result is shown from its first line even
+// when the pane was scrolled down.
+TEST_F(TfmainTest, ThePaneShowsANewResultFromItsFirstLineWrapped) {
+  QPlainTextEdit* pane = Control<QPlainTextEdit>("RichEdit1");
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+  ASSERT_GT(pane->verticalScrollBar()->maximum(), 0);
+  pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
+  SetDate(15, 7, 1985);
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+  EXPECT_EQ(pane->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(pane->textCursor().position(), 0);
+  EXPECT_TRUE(pane->verticalScrollBar()->isVisible());
+  EXPECT_EQ(pane->horizontalScrollBar()->maximum(), 0);
+  int lines = 0;  // as shown, wrapped
+  for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
+    lines += block.layout()->lineCount();
+  }
+  EXPECT_GT(lines, pane->document()->blockCount());
+}
+
+// An open date list shows all its items at once: 31 days, 12 months.
+TEST_F(TfmainTest, TheOpenDateListsShowEveryItem) {
+  for (const auto& [name, count] : {std::pair{"DAY", 31}, std::pair{"MONTH", 12}}) {
+    QComboBox* box = Control<QComboBox>(name);
+    EXPECT_EQ(box->count(), count) << name;
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window())) << name;
+    EXPECT_EQ(list->verticalScrollBar()->maximum(), 0) << name;
+    EXPECT_TRUE(
+        list->viewport()->rect().contains(list->visualRect(box->model()->index(count - 1, 0))))
+        << name;
+    box->hidePopup();
+  }
+}
+
+// Minimising and restoring the window keeps the chosen date; showing it anew selects the first
+// of January again.
+TEST_F(TfmainTest, RestoringTheWindowKeepsTheDateShowingItAnewResetsIt) {
+  SetDate(15, 7, 1985);
+  window->showMinimized();
+  QApplication::processEvents();
+  window->showNormal();
+  QApplication::processEvents();
+  EXPECT_EQ(Control<QComboBox>("DAY")->currentText(), "15");
+  EXPECT_EQ(Control<QComboBox>("MONTH")->currentText(), "Июля");
+
+  window->hide();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  EXPECT_EQ(Control<QComboBox>("DAY")->currentText(), "1");
+  EXPECT_EQ(Control<QComboBox>("MONTH")->currentText(), "Января");
+  EXPECT_EQ(Control<SpinEdit>("YEAR")->text(), "1985");
+}
+
 // The line is put together from the version and release date that the build defines.
 TEST_F(TfmainTest, TheVersionLineNamesVersionAndDateInRussian) {
   EXPECT_EQ(Control<QLabel>("LabelVersion")->text(), "Версия 1.0.0.0 от 1 августа 2001 г.");
@@ -330,6 +905,7 @@ int main(int argc, char** argv) {
   // Tests are listed without a display too; they always run on the offscreen platform.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  RegisterFontSubstitutes();  // as the program does
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -62,6 +62,12 @@ void BevelPanel::setBevelInner(Bevel bevel) {
 
 bool BevelPanel::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+    // The hint takes every colour from the panel and its font from the window, so that a
+    // desktop theme changes nothing in it.
+    QPalette colours = palette();
+    colours.setResolveMask(~QPalette::ResolveMask(0));
+    QToolTip::setPalette(colours);
+    QToolTip::setFont(window()->font());
     // Long hints wrap instead of running off the screen; blanks are kept as they are.
     const QString wrapped =
         QStringLiteral("<p style='white-space:pre-wrap'>") + toolTip().toHtmlEscaped() + "</p>";
@@ -72,12 +78,14 @@ bool BevelPanel::event(QEvent* event) {
 }
 
 void BevelPanel::paintEvent(QPaintEvent* event) {
-  LinkLabel::paintEvent(event);
+  QLabel::paintEvent(event);  // the panel draws its own focus frame, inside its bevels
   QPainter painter(this);
   QRect frame = rect();
+  // Each bevel is one pixel wide: a raised one light at the top and left and dark at the bottom
+  // and right, a lowered one the other way round.
   for (Bevel bevel : {outer_, inner_}) {
     if (bevel == None) continue;
-    qDrawShadeRect(&painter, frame, palette(), bevel == Lowered, 1);
+    qDrawShadePanel(&painter, frame, palette(), bevel == Lowered, 1);
     frame.adjust(1, 1, -1, -1);
   }
   if (hasFocus()) {

@@ -4,14 +4,32 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShowEvent>
 #include <QUrl>
 
+namespace {
+
+// A message box settles its size only as it is shown, after wrapping its text, so it is centred
+// on its screen then.
+class CentredMessageBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (event->spontaneous()) return;
+    if (const QScreen* screen = this->screen()) {
+      move(pos() + screen->availableGeometry().center() - frameGeometry().center());
+    }
+  }
+};
+
+}  // namespace
+
 void SystemDesktop::showMessage(QWidget* owner, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-                  QMessageBox::Ok, owner);
-  box.adjustSize();
-  const QScreen* screen = owner ? owner->screen() : QApplication::primaryScreen();
-  if (screen) box.move(screen->availableGeometry().center() - box.rect().center());
+  CentredMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                        QMessageBox::Ok, owner);
   box.exec();
 }
 

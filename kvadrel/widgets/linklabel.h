@@ -1,4 +1,5 @@
 // A label that reports clicks, by mouse or, when it has the keyboard focus, by Enter or Space.
+// It shows the focus as a dotted frame.
 #pragma once
 
 #include <QLabel>
@@ -15,4 +16,5 @@ class LinkLabel : public QLabel {
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
