@@ -1,6 +1,5 @@
 #include "umain.h"
 
-#include <QAccessibleWidget>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLocale>
@@ -9,6 +8,7 @@
 
 #include "core/readings.h"
 #include "core/square.h"
+#include "kit/accessibility.h"
 #include "kit/classicpalette.h"
 #include "settings.h"
 #include "ui_umain.h"
@@ -43,15 +43,6 @@ QString VersionLine() {
   return QStringLiteral("Версия %1 от %2 г.").arg(QStringLiteral(KVADREL_VERSION), date);
 }
 
-// Screen readers meet the window as they meet any main window: a frame named by its caption.
-// Qt would show a plain widget as a filler.
-QAccessibleInterface* CreateWindowAccessible(const QString& class_name, QObject* object) {
-  if (class_name == QLatin1String("Tfmain") && object->isWidgetType()) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 // The pictures live in the static GUI library, whose resources are registered by hand.
@@ -60,8 +51,7 @@ static void LoadResources() { Q_INIT_RESOURCE(kvadrel); }
 Tfmain::Tfmain(Desktop& desktop, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Tfmain>()), desktop_(desktop) {
   [[maybe_unused]] static const bool resources_loaded = (LoadResources(), true);
-  [[maybe_unused]] static const bool accessible_installed =
-      (QAccessible::installFactory(CreateWindowAccessible), true);
+  kit::ExposeAsFrame(this);
   // The window's font and colours come first, so that the controls are born with them instead of
   // being told of a change one by one afterwards.
   setFont(PixelFont("MS Sans Serif", 11));

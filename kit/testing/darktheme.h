@@ -1,73 +1,93 @@
-// For window tests: the colours a dark desktop theme gives an application, so that a test can
-// show that a window keeps its own look under them.
+// For window tests: the colours and font a dark desktop theme gives an application, so that a
+// test can show that a window keeps its own look under them.
 #pragma once
 
 #include <QApplication>
+#include <QFont>
 #include <QImage>
 #include <QPalette>
-#include <QWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kit::testing {
 
-// Light text on dark faces in every role and group, with the different shades a dark theme gives
-// single widget classes on top (as the GTK and KDE platform themes do).
-inline QPalette DarkPalette(int shade = 0x35) {
-  QPalette palette;
-  const QColor face(shade, shade, shade);
-  const QColor text(0xee, 0xee, 0xee);
-  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-      if (role == QPalette::NoRole) continue;
-      palette.setColor(group, static_cast<QPalette::ColorRole>(role), face);
-    }
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
-          QPalette::HighlightedText, QPalette::BrightText, QPalette::PlaceholderText}) {
-      palette.setColor(group, role, text);
-    }
-    palette.setColor(group, QPalette::Base, face.darker(130));
-    palette.setColor(group, QPalette::Light, face.lighter(140));
-    palette.setColor(group, QPalette::Dark, face.darker(200));
-    palette.setColor(group, QPalette::Shadow, Qt::black);
-    palette.setColor(group, QPalette::Highlight, QColor(0x35, 0x84, 0xe4));
-  }
-  return palette;
+// A dark desktop theme as the application receives it: light text on dark faces and dark bevel
+// colours, in every group. `shade` tells the theme's palettes for single classes apart.
+inline QPalette DarkPalette(int shade) {
+  QPalette dark;
+  const QColor face(shade, shade, shade), text(0xe0, 0xe0, 0xe0);
+  const std::pair<QPalette::ColorRole, QColor> colours[] = {
+      {QPalette::Window, face},
+      {QPalette::WindowText, text},
+      {QPalette::Base, face.darker(150)},
+      {QPalette::AlternateBase, face.lighter(120)},
+      {QPalette::ToolTipBase, face},
+      {QPalette::ToolTipText, text},
+      {QPalette::PlaceholderText, text.darker(150)},
+      {QPalette::Text, text},
+      {QPalette::Button, face.lighter(110)},
+      {QPalette::ButtonText, text},
+      {QPalette::BrightText, QColor(0xff, 0x40, 0x40)},
+      {QPalette::Light, face.lighter(200)},
+      {QPalette::Midlight, face.lighter(150)},
+      {QPalette::Mid, face.darker(120)},
+      {QPalette::Dark, QColor(0x10, 0x10, 0x10)},
+      {QPalette::Shadow, QColor(0x00, 0x00, 0x00)},
+      {QPalette::Highlight, QColor(0x35, 0x84, 0xe4)},
+      {QPalette::HighlightedText, QColor(0xff, 0xff, 0xff)},
+      {QPalette::Link, QColor(0x99, 0xc1, 0xf1)},
+      {QPalette::LinkVisited, QColor(0xdc, 0x8a, 0xdd)}};
+  for (const auto& [role, colour] : colours) dark.setColor(role, colour);
+  return dark;
 }
 
-// Puts the application under a dark theme for as long as it lives, and back afterwards.
+// The classes GTK's and KDE's platform themes give palettes of their own, and classes whose look
+// comes from such palettes.
+inline constexpr const char* kThemedClasses[] = {
+    "QComboBox", "QAbstractItemView", "QLabel",      "QAbstractSpinBox", "QLineEdit",
+    "QTextEdit", "QPlainTextEdit",    "QToolButton", "QAbstractButton",  "QMenu",
+    "QTabBar",   "QGroupBox"};
+
+// Puts the application under a dark desktop theme, with the theme's own font, for as long as it
+// lives, and back afterwards.
 class DarkTheme {
  public:
-  DarkTheme() : saved_(QApplication::palette()) {
-    QApplication::setPalette(DarkPalette());
-    for (const char* widget_class : kClasses) {
-      QApplication::setPalette(DarkPalette(0x20), widget_class);
-    }
+  DarkTheme() : application_(QApplication::palette()), font_(QApplication::font()) {
+    for (const char* name : kThemedClasses) classes_.push_back(QApplication::palette(name));
+    QApplication::setPalette(DarkPalette(0x30));
+    int shade = 0x20;
+    for (const char* name : kThemedClasses) QApplication::setPalette(DarkPalette(shade += 4), name);
+    QFont theme_font(QStringLiteral("DejaVu Serif"));
+    theme_font.setPixelSize(15);
+    QApplication::setFont(theme_font);
   }
   ~DarkTheme() {
-    QApplication::setPalette(saved_);
-    for (const char* widget_class : kClasses) QApplication::setPalette(saved_, widget_class);
+    for (std::size_t i = 0; i < classes_.size(); ++i) {
+      QApplication::setPalette(classes_[i], kThemedClasses[i]);
+    }
+    QApplication::setPalette(application_);
+    QApplication::setFont(font_);
   }
   DarkTheme(const DarkTheme&) = delete;
   DarkTheme& operator=(const DarkTheme&) = delete;
 
  private:
-  static constexpr const char* kClasses[] = {"QAbstractItemView", "QLineEdit",   "QTextEdit",
-                                             "QPlainTextEdit",    "QPushButton", "QComboBox",
-                                             "QTabBar",           "QLabel",      "QToolButton",
-                                             "QAbstractSpinBox",  "QGroupBox",   "QMenu"};
-  QPalette saved_;
+  QPalette application_;
+  QFont font_;
+  std::vector<QPalette> classes_;
 };
 
-// The share of pixels in which two pictures of the same size differ, 0 to 1.
-inline double DifferingShare(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return 1.0;
+// How many pixels two pictures differ in; all of them when their sizes differ.
+inline qsizetype DifferingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return std::max(a.width() * a.height(), b.width() * b.height());
   const QImage first = a.convertToFormat(QImage::Format_RGB32);
   const QImage second = b.convertToFormat(QImage::Format_RGB32);
-  qint64 differing = 0;
+  qsizetype differing = 0;
   for (int y = 0; y < first.height(); ++y) {
     for (int x = 0; x < first.width(); ++x) differing += first.pixel(x, y) != second.pixel(x, y);
   }
-  return static_cast<double>(differing) / (static_cast<double>(first.width()) * first.height());
+  return differing;
 }
 
 }  // namespace kit::testing

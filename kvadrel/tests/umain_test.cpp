@@ -1,5 +1,7 @@
 #include "umain.h"
 
+#include "kit/testing/darktheme.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -46,80 +48,8 @@ class FakeDesktop final : public Desktop {
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), utf8.size()); }
 
-// A dark desktop theme as the application receives it: light text on dark faces and dark
-// bevel colours, in every group. `shade` tells the theme's palettes for single classes apart.
-QPalette DarkPalette(int shade) {
-  QPalette dark;
-  const QColor face(shade, shade, shade), text(0xe0, 0xe0, 0xe0);
-  const std::pair<QPalette::ColorRole, QColor> colours[] = {
-      {QPalette::Window, face},
-      {QPalette::WindowText, text},
-      {QPalette::Base, face.darker(150)},
-      {QPalette::AlternateBase, face.lighter(120)},
-      {QPalette::ToolTipBase, face},
-      {QPalette::ToolTipText, text},
-      {QPalette::PlaceholderText, text.darker(150)},
-      {QPalette::Text, text},
-      {QPalette::Button, face.lighter(110)},
-      {QPalette::ButtonText, text},
-      {QPalette::BrightText, QColor(0xff, 0x40, 0x40)},
-      {QPalette::Light, face.lighter(200)},
-      {QPalette::Midlight, face.lighter(150)},
-      {QPalette::Mid, face.darker(120)},
-      {QPalette::Dark, QColor(0x10, 0x10, 0x10)},
-      {QPalette::Shadow, QColor(0x00, 0x00, 0x00)},
-      {QPalette::Highlight, QColor(0x35, 0x84, 0xe4)},
-      {QPalette::HighlightedText, QColor(0xff, 0xff, 0xff)},
-      {QPalette::Link, QColor(0x99, 0xc1, 0xf1)},
-      {QPalette::LinkVisited, QColor(0xdc, 0x8a, 0xdd)}};
-  for (const auto& [role, colour] : colours) dark.setColor(role, colour);
-  return dark;
-}
-
-// The classes GTK's and KDE's platform themes give palettes of their own, and classes of this
-// window whose look comes from such palettes.
-constexpr const char* kThemedClasses[] = {
-    "QComboBox", "QAbstractItemView", "QLabel",      "QAbstractSpinBox", "QLineEdit",
-    "QTextEdit", "QPlainTextEdit",    "QToolButton", "QAbstractButton",  "QMenu"};
-
-// Puts the application under a dark desktop theme, with the theme's own font, for as long as it
-// lives.
-class DarkTheme {
- public:
-  DarkTheme() : application_(QApplication::palette()), font_(QApplication::font()) {
-    for (const char* name : kThemedClasses) classes_.push_back(QApplication::palette(name));
-    QApplication::setPalette(DarkPalette(0x30));
-    int shade = 0x20;
-    for (const char* name : kThemedClasses) QApplication::setPalette(DarkPalette(shade += 4), name);
-    QFont theme_font(QStringLiteral("DejaVu Serif"));
-    theme_font.setPixelSize(15);
-    QApplication::setFont(theme_font);
-  }
-  ~DarkTheme() {
-    for (std::size_t i = 0; i < classes_.size(); ++i) {
-      QApplication::setPalette(classes_[i], kThemedClasses[i]);
-    }
-    QApplication::setPalette(application_);
-    QApplication::setFont(font_);
-  }
-
- private:
-  QPalette application_;
-  QFont font_;
-  std::vector<QPalette> classes_;
-};
-
-// How many pixels two pictures differ in; all of them when their sizes differ.
-qsizetype DifferingPixels(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return std::max(a.width() * a.height(), b.width() * b.height());
-  const QImage first = a.convertToFormat(QImage::Format_RGB32);
-  const QImage second = b.convertToFormat(QImage::Format_RGB32);
-  qsizetype differing = 0;
-  for (int y = 0; y < first.height(); ++y) {
-    for (int x = 0; x < first.width(); ++x) differing += first.pixel(x, y) != second.pixel(x, y);
-  }
-  return differing;
-}
+using kit::testing::DarkTheme;
+using kit::testing::DifferingPixels;
 
 class TfmainTest : public testing::Test {
  protected:
@@ -342,7 +272,9 @@ TEST_F(TfmainTest, OtherKeysInTheDateControlsAndThePaneDoNotCompute) {
     control->setFocus();
     QTest::sendKeyEvent(QTest::Click, control, press.key, QString::fromUtf8(press.text),
                         Qt::NoModifier);
-    if (press.shown) EXPECT_EQ(Shown(press.control), QString::fromUtf8(press.shown)) << row;
+    if (press.shown) {
+      EXPECT_EQ(Shown(press.control), QString::fromUtf8(press.shown)) << row;
+    }
     if (auto* box = qobject_cast<QComboBox*>(control)) box->hidePopup();
     EXPECT_EQ(Captions(), std::vector<QString>(9)) << row;
     EXPECT_EQ(Control<QPlainTextEdit>("RichEdit1")->toPlainText(), "") << row;

@@ -1056,7 +1056,7 @@ TEST_F(MainFormTest, EveryPageKeepsItsLookUnderADarkTheme) {
   }
   ASSERT_EQ(dark.size(), classic.size());
   for (size_t i = 0; i < classic.size(); ++i) {
-    EXPECT_EQ(kit::testing::DifferingShare(classic[i], dark[i]), 0.0) << "picture " << i;
+    EXPECT_EQ(kit::testing::DifferingPixels(classic[i], dark[i]), 0) << "picture " << i;
   }
 }
 
