@@ -13,7 +13,7 @@
 #include "letters/copymark.h"
 #include "letters/letters.h"
 #include "namenumber/namenumber.h"
-#include "perception/Unit3.h"
+#include "Unit3.h"
 #include "perception/score.h"
 #include "perception/soundtables.h"
 #include "ui_Unit1.h"

@@ -26,7 +26,7 @@
 #include "tables.h"
 #include "widgets/cp1251text.h"
 #include "windowcheck.h"
-#include "perception/Unit3.h"
+#include "Unit3.h"
 #include "widgets/memo.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/panel.h"

@@ -1,4 +1,4 @@
-#include "perception/Unit3.h"
+#include "Unit3.h"
 
 #include <QPushButton>
 #include <QShowEvent>
