@@ -277,8 +277,9 @@ void TMainForm::Button1Click() {
 }
 
 void TMainForm::DisplayNameNumber() {
-  const onomel::NameNumberDisplay display =
-      onomel::ComputeNameNumber(ToCp1251(ui->EditName1->text()), state_);
+  const std::string typed = ToCp1251(ui->EditName1->text());
+  state_.CurrentName = typed;
+  const onomel::NameNumberDisplay display = onomel::ComputeNameNumber(typed);
   ui->MemoN->setLines({QStringLiteral(" "), QStringLiteral(" ")});
   for (const std::string& warning : display.warnings) {
     desktop_.showWarning(this, FromCp1251(warning));
@@ -295,25 +296,32 @@ void TMainForm::ResetNameNumber() {
 }
 
 void TMainForm::Button2Click() {
+  // Before any stress is known, a score without a chosen scale is on the first one.
   if (ui->ComboBoxScale->currentIndex() <= 0 && state_.StressPosition == 0) {
     ui->ComboBoxScale->setCurrentIndex(0);
-    ComboBoxScaleChange();
+    ShowScalePoles();
+    HideScore();
   }
+  ScorePerceptionName();
+  DescribeScaleList();
+}
 
+// Scores the first word of the perception edit on the chosen scale: the check of the name, the
+// stress (from the letters, from before, or asked in the stress dialog), the mark and its hints.
+void TMainForm::ScorePerceptionName() {
+  const std::string typed = ToCp1251(ui->EditName2->text());
+  const std::string_view word = onomel::FirstWordOfName(typed);
+  state_.PerceptionWord = onomel::LowCaseRus(word).view();
   // Only the first word is scored; the edit keeps the user's letter case. Cutting the edit's
   // text is a change of the name, which forgets the stress.
-  const std::string typed = ToCp1251(ui->EditName2->text());
-  const std::string_view first_word = onomel::FirstWordOfName(typed);
-  state_.PerceptionWord = onomel::LowCaseRus(first_word).view();
-  SetTextIfChanged(ui->EditName2, FromCp1251(first_word));
+  SetTextIfChanged(ui->EditName2, FromCp1251(word));
 
-  const onomel::NameCheck check =
-      onomel::NameVerification(ToCp1251(ui->EditName2->text()), state_);
+  const onomel::NameCheck check = onomel::NameVerification(word, state_.PerceptionWord.size());
+  if (check.stress != 0) state_.StressPosition = check.stress;
   if (check.warning) desktop_.showWarning(this, FromCp1251(*check.warning));
   if (!check.accepted) return;
   if (state_.StressPosition == 0 && !ShowAccentDialog()) return;
 
-  state_.PerceptionWord = onomel::LowCaseRus(ToCp1251(ui->EditName2->text())).view();
   const std::optional<onomel::ScoreDisplay> score = onomel::ScorePerception(
       state_.PerceptionWord.view(), state_.StressPosition, ui->ComboBoxScale->currentIndex());
   if (!score) return;
@@ -331,7 +339,6 @@ void TMainForm::Button2Click() {
   // to the mark, which a screen reader reads with its name (the score) and description (the
   // verdict).
   if (focusWidget() != ui->ComboBoxScale) ui->ScaleMark->setFocus(Qt::OtherFocusReason);
-  DescribeScaleList();
 }
 
 // The scale list is described as "Шкала", followed by the score while one is shown and the user
@@ -348,18 +355,23 @@ void TMainForm::DescribeScaleList() {
 }
 
 void TMainForm::ComboBoxScaleChange() {
+  ShowScalePoles();
+  HideScore();
+  if (state_.StressPosition != 0) ScorePerceptionName();
+  DescribeScaleList();
+}
+
+// The pole words of the chosen scale at the two ends of the bar, each as wide as its word: the
+// left one grows to the right from the left end of the bar, the right one to the left from its
+// right end.
+void TMainForm::ShowScalePoles() {
   const onomel::ScalePoles poles =
       onomel::PolesOfScale(ToCp1251(ui->ComboBoxScale->currentText()));
-  // The pole captions are as wide as their words: the left one grows to the right from the
-  // left end of the bar, the right one to the left from its right end.
   const int right_end = ui->LabelR->geometry().right();
   ui->LabelL->setText(FromCp1251(poles.left));
   ui->LabelR->setText(FromCp1251(poles.right));
   for (QLabel* pole : {ui->LabelL, ui->LabelR}) pole->resize(pole->sizeHint().width(), pole->height());
   ui->LabelR->move(right_end + 1 - ui->LabelR->width(), ui->LabelR->y());
-  HideScore();
-  if (state_.StressPosition != 0) Button2Click();
-  DescribeScaleList();
 }
 
 void TMainForm::EditName2KeyUp(int) { CapitalizeEdit(ui->EditName2); }

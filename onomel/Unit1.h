@@ -85,6 +85,8 @@ class TMainForm : public QWidget {
   void ResetNameNumber();
   void HideScore();
   void DescribeScaleList();
+  void ShowScalePoles();
+  void ScorePerceptionName();
   void FocusPageStart(int index);
 
   const std::unique_ptr<Ui::TMainForm> ui;

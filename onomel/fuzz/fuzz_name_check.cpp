@@ -1,5 +1,5 @@
 // Arbitrary bytes through the letter rules and the name check. The first byte sets the length of
-// the perception word (0-15), the second the stress known before the check; the rest is the name.
+// the perception word (0-15); the rest is the name.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,11 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace onomel;
-  if (size < 2) return 0;
-  OnomelState state;
-  state.PerceptionWord = std::string(data[0] % 16, 'x');
-  state.StressPosition = data[1];
-  const std::string_view name(reinterpret_cast<const char*>(data) + 2, size - 2);
+  if (size < 1) return 0;
+  const std::size_t perception_word_length = data[0] % 16;
+  const std::string_view name(reinterpret_cast<const char*>(data) + 1, size - 1);
   const std::size_t kept = name.size() < 255 ? name.size() : 255;
 
   const RusText low = LowCaseRus(name);
@@ -32,18 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     has_vowel = has_vowel || VowelRus(name[i]);
   }
 
-  const std::uint8_t stress_before = state.StressPosition;
-  const NameCheck check = NameVerification(name, state);
+  const NameCheck check = NameVerification(name, perception_word_length);
   if (check.warning) {
     FUZZ_CHECK(!check.accepted);
-    FUZZ_CHECK(state.StressPosition == stress_before);
+    FUZZ_CHECK(check.stress == 0);
   }
   if (check.accepted) FUZZ_CHECK(kept >= 2 && has_vowel);
-  FUZZ_CHECK(stress_before == 0 || state.StressPosition != 0);
-  if (state.StressPosition != stress_before) {
-    // Set by the check: always on a vowel of the name.
-    FUZZ_CHECK(state.StressPosition <= kept);
-    FUZZ_CHECK(VowelRus(name[state.StressPosition - 1]));
+  if (check.stress != 0) {
+    // Settled by the letters: always on a vowel of the name.
+    FUZZ_CHECK(check.stress <= kept);
+    FUZZ_CHECK(VowelRus(name[check.stress - 1]));
   }
   return 0;
 }

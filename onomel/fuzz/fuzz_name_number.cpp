@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "fuzz_check.h"
@@ -10,16 +11,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace onomel;
   const std::string_view name(reinterpret_cast<const char*>(data), size);
-  OnomelState state;
-  const NameNumberDisplay display = ComputeNameNumber(name, state);
+  const NameNumberDisplay display = ComputeNameNumber(name);
 
-  const int number = display.number;
+  const int number = display.caption ? std::stoi(*display.caption) : 0;
   FUZZ_CHECK((number >= 0 && number <= 9) || number == 11 || number == 22);
-  FUZZ_CHECK(display.accepted == display.caption.has_value());
-  if (!display.accepted) FUZZ_CHECK(number == 0);
-  FUZZ_CHECK(state.CurrentName.view() == name.substr(0, 15));
 
-  const LetterSum sum = SumLetterValues(state.CurrentName.view());
+  const LetterSum sum = SumLetterValues(name.substr(0, 15));
   FUZZ_CHECK(sum.sum >= 0 && sum.sum <= 15 * 9);
   const std::size_t boxes = display.warnings.size();
   FUZZ_CHECK(boxes == sum.invalid_characters.size() || boxes == sum.invalid_characters.size() + 1);

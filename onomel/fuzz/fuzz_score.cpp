@@ -24,10 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool scale_in_list = scale >= 0 && scale < kScaleCount;
   if (!scale_in_list) FUZZ_CHECK(!display.has_value());
 
-  OnomelState state;
-  state.PerceptionWord = LowCaseRus(name).view();
-  state.StressPosition = stress;
-  const bool accepted = NameVerification(name, state).accepted;
+  const bool accepted = NameVerification(name, LowCaseRus(name).size()).accepted;
   // Every name the window can hold (at most 15 bytes) that the check accepts has a score.
   if (scale_in_list && accepted && name.size() <= 15) FUZZ_CHECK(display.has_value());
 

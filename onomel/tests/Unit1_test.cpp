@@ -906,8 +906,8 @@ TEST_F(MainFormTest, EveryReadingCanBeReadWhole) {
   for (const onomel::NamedTable& table : onomel::BothTables()) {
     for (int record = 1; record <= table.table.Size(); ++record) {
       const std::string name(table.table.Record(record)->Name.view());
-      onomel::OnomelState state;
-      names.emplace(onomel::ComputeNameNumber(name, state).number, name);
+      const auto number = onomel::ComputeNameNumber(name).caption;
+      if (number) names.emplace(std::stoi(*number), name);
     }
   }
   ASSERT_EQ(names.size(), 11u);

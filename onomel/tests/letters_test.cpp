@@ -129,10 +129,7 @@ TEST(NameVerificationTest, VerdictWarningAndStress) {
   };
   for (const NameCheckCase& c : cases) {
     SCOPED_TRACE(c.what);
-    OnomelState state;
-    state.PerceptionWord = std::string(c.perception_word_length, 'x');
-    state.StressPosition = c.stress_before;
-    const NameCheck check = NameVerification(Cp(c.name), state);
+    const NameCheck check = NameVerification(Cp(c.name), c.perception_word_length);
     EXPECT_EQ(check.accepted, c.accepted);
     switch (c.warning) {
       case Warning::kNone:
@@ -146,17 +143,18 @@ TEST(NameVerificationTest, VerdictWarningAndStress) {
                   "Использование в имени латинских букв не допускается");
         break;
     }
-    EXPECT_EQ(state.StressPosition, c.stress_after);
+    // The caller keeps the stress it knew when the letters settle none.
+    const std::uint8_t stress = check.stress != 0 ? check.stress : c.stress_before;
+    EXPECT_EQ(stress, c.stress_after);
   }
 }
 
 TEST(NameVerificationTest, LooksAtTheFirst255BytesOnly) {
-  OnomelState state;
   const std::string name = Cp("Ан") + std::string(253, Cp("н")[0]) + "2";
-  const NameCheck check = NameVerification(name, state);
+  const NameCheck check = NameVerification(name, 0);
   EXPECT_TRUE(check.accepted);
   EXPECT_FALSE(check.warning);
-  EXPECT_EQ(state.StressPosition, 1);
+  EXPECT_EQ(check.stress, 1);
 }
 
 }  // namespace

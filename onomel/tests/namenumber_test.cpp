@@ -129,14 +129,11 @@ TEST(ComputeNameNumberTest, WorkedNames) {
   };
   for (const NameNumberCase& c : cases) {
     SCOPED_TRACE(c.name);
-    OnomelState state;
-    const NameNumberDisplay display = ComputeNameNumber(Cp(c.name), state);
+    const NameNumberDisplay display = ComputeNameNumber(Cp(c.name));
 
     std::vector<std::string> warnings;
     for (const std::string& warning : display.warnings) warnings.push_back(Utf8(warning));
     EXPECT_EQ(warnings, c.warnings);
-    EXPECT_EQ(display.accepted, c.accepted);
-    EXPECT_EQ(display.number, c.number);
     if (c.accepted) {
       EXPECT_EQ(display.caption, std::to_string(c.number));
     } else {
@@ -148,30 +145,13 @@ TEST(ComputeNameNumberTest, WorkedNames) {
     EXPECT_EQ(display.pane_lines[reading.pane_line - 1], shown);
     EXPECT_EQ(display.pane_lines[2 - reading.pane_line], " ");
     EXPECT_EQ(display.font_height, reading.font_height);
-    EXPECT_EQ(state.CurrentName, Cp(c.name));
   }
 }
 
 TEST(ComputeNameNumberTest, SumsTheFirstFifteenBytes) {
-  OnomelState state;
   // 16 letters: the first 15 add up to 66 (number 3); all 16 would give 74 (number 11).
-  const NameNumberDisplay display = ComputeNameNumber(Cp("Абвгдежзийклмноп"), state);
-  EXPECT_EQ(Utf8(state.CurrentName.view()), "Абвгдежзийклмно");
-  EXPECT_EQ(display.number, 3);
-}
-
-// Глеб has one vowel, on which its own check fixes the stress (3). Numbering it must not hand
-// that position to the perception tab's name: Анна there would score with the stress on н.
-TEST(ComputeNameNumberTest, LeavesThePerceptionStressAsItWas) {
-  for (const std::uint8_t stress : {std::uint8_t{0}, std::uint8_t{1}}) {
-    OnomelState state;
-    state.PerceptionWord = Cp("анна");
-    state.StressPosition = stress;
-    const NameNumberDisplay display = ComputeNameNumber(Cp("Глеб"), state);
-    EXPECT_TRUE(display.accepted);
-    EXPECT_EQ(state.StressPosition, stress);
-    EXPECT_EQ(Utf8(state.PerceptionWord.view()), "анна");
-  }
+  const NameNumberDisplay display = ComputeNameNumber(Cp("Абвгдежзийклмноп"));
+  EXPECT_EQ(display.caption, "3");
 }
 
 }  // namespace

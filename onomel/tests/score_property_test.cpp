@@ -24,9 +24,7 @@ class ScoreRangeChecker {
  public:
   // Checks one name; returns false once enough failures have been reported.
   bool Check(const std::string& name) {
-    OnomelState state;
-    state.PerceptionWord = LowCaseRus(name).view();
-    if (!NameVerification(name, state).accepted) return true;
+    if (!NameVerification(name, LowCaseRus(name).size()).accepted) return true;
     ++accepted_names_;
     for (std::size_t i = 0; i < name.size(); ++i) {
       if (!VowelRus(name[i])) continue;

@@ -74,7 +74,7 @@ bool ConsonantRus(char letter) {
   return kLetterClasses[static_cast<unsigned char>(letter)] == LetterClass::kConsonant;
 }
 
-NameCheck NameVerification(std::string_view name_text, OnomelState& state) {
+NameCheck NameVerification(std::string_view name_text, std::size_t perception_word_length) {
   const RusText name(name_text);
 
   std::size_t vowel_count = 0;
@@ -92,21 +92,21 @@ NameCheck NameVerification(std::string_view name_text, OnomelState& state) {
     }
   }
 
-  // The stress falls on the only vowel, or on ё (the small one; the last within the length of
-  // the perception word wins). Positions fit the byte: a name holds at most 255 bytes.
-  if (vowel_count == 1) state.StressPosition = static_cast<std::uint8_t>(last_vowel);
-  const std::size_t yo_range = std::min(state.PerceptionWord.size(), name.size());
+  // The stress falls on ё (the small one; the last within the length of the perception word
+  // wins), else on the only vowel. Positions fit the byte: a name holds at most 255 bytes.
+  NameCheck check;
+  if (vowel_count == 1) check.stress = static_cast<std::uint8_t>(last_vowel);
+  const std::size_t yo_range = std::min(perception_word_length, name.size());
   for (std::size_t i = 0; i < yo_range; ++i) {
     if (static_cast<unsigned char>(name[i]) == kSmallYo) {
-      state.StressPosition = static_cast<std::uint8_t>(i + 1);
+      check.stress = static_cast<std::uint8_t>(i + 1);
     }
   }
 
-  if (name.size() < 3 && name != "Ия"_cp1251 && name != "Ян"_cp1251) return {};
-  if (name.size() == 3 && name[1] == name[2]) return {};
-  if (name[1] == LowCase(name[0]) && name != "Аарон"_cp1251) return {};
-  if (vowel_count == 0) return {};
-  return {true, std::nullopt};
+  check.accepted = !(name.size() < 3 && name != "Ия"_cp1251 && name != "Ян"_cp1251) &&
+                   !(name.size() == 3 && name[1] == name[2]) &&
+                   !(name[1] == LowCase(name[0]) && name != "Аарон"_cp1251) && vowel_count != 0;
+  return check;
 }
 
 }  // namespace onomel

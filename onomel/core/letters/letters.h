@@ -5,11 +5,12 @@
 // and ё 0xB8; every other byte (Latin letters included) is left as it is and belongs to neither
 // class. й counts as a vowel; ъ and ь are neither vowel nor consonant.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "letters/shortstring.h"
-#include "letters/state.h"
 
 namespace onomel {
 
@@ -32,18 +33,21 @@ bool VowelRus(char letter);
 // б в г д ж з к л м н п р с т ф х ц ч ш щ, in either case.
 bool ConsonantRus(char letter);
 
-// The verdict on a typed name and the warning box to show with it, if any (cp1251 text).
+// The verdict on a typed name, the warning box to show with it, if any (cp1251 text), and the
+// stress its letters settle.
 struct NameCheck {
   bool accepted = false;
   std::optional<std::string_view> warning;
+  std::uint8_t stress = 0;  // 1-based position of the stressed letter; 0: the letters settle none
 };
 
 // Checks a typed name (the first 255 bytes of name). A digit or a Latin letter rejects it with a
 // warning, whichever comes first; a name shorter than 3 (except "Ия" and "Ян"), three letters
 // ending in a doubled letter, a doubled first letter (except "Аарон") or no vowel rejects it
-// silently. Unless a digit or Latin letter stopped it, the check also fixes the stress where the
-// letters settle it: on the only vowel, or on the last small ё within the length of
-// state.PerceptionWord. It never sets state.StressPosition back to 0.
-NameCheck NameVerification(std::string_view name, OnomelState& state);
+// silently. Unless a digit or Latin letter stopped it, the check also finds the stress where the
+// letters settle it, whatever the verdict: on the last small ё among the first
+// perception_word_length letters (the length of the word scored on the perception page), else
+// on the only vowel. The caller keeps a stress it already knows when the letters settle none.
+NameCheck NameVerification(std::string_view name, std::size_t perception_word_length);
 
 }  // namespace onomel

@@ -134,28 +134,24 @@ std::optional<NameNumberReading> ReadingOfNameNumber(int number) {
   return *found;
 }
 
-NameNumberDisplay ComputeNameNumber(std::string_view typed_name, OnomelState& state) {
+NameNumberDisplay ComputeNameNumber(std::string_view typed_name) {
   NameNumberDisplay display;
-  state.CurrentName = typed_name;
+  const ShortString<15> current_name(typed_name);
 
-  const LetterSum sum = SumLetterValues(state.CurrentName.view());
+  const LetterSum sum = SumLetterValues(current_name.view());
   for (const char character : sum.invalid_characters) {
     display.warnings.push_back(InvalidCharacterWarning(character));
   }
 
-  // The check may fix a stress position, but only the perception tab's own check and its stress
-  // dialog may set the perception name's stress: a name numbered here must not leave it set for
-  // another name there. So the check runs on a copy of the shared state.
-  OnomelState check_state = state;
-  const NameCheck check = NameVerification(typed_name, check_state);
+  // The stress the check may find belongs to the perception page alone, which checks its own name.
+  const NameCheck check = NameVerification(typed_name, 0);
   if (check.warning) display.warnings.emplace_back(*check.warning);
-  display.accepted = check.accepted;
-  display.number = check.accepted ? ReduceNameNumber(sum.sum) : 0;
-  if (check.accepted) display.caption = std::to_string(display.number);
+  const int number = check.accepted ? ReduceNameNumber(sum.sum) : 0;
+  if (check.accepted) display.caption = std::to_string(number);
 
   // A reduced sum is always 0-9, 11 or 22; 0 from an accepted name (possible only past the 15
   // bytes of CurrentName) reads like a rejected one.
-  const NameNumberReading reading = ReadingOfNameNumber(display.number).value();
+  const NameNumberReading reading = ReadingOfNameNumber(number).value();
   display.pane_lines = {" ", " "};
   display.pane_lines[reading.pane_line - 1] = reading.text;
   display.font_height = reading.font_height;

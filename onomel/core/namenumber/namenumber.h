@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "letters/state.h"
 
 namespace onomel {
 
@@ -48,16 +47,15 @@ std::optional<NameNumberReading> ReadingOfNameNumber(int number);
 // Everything the name-number tab shows after a computation.
 struct NameNumberDisplay {
   std::vector<std::string> warnings;      // warning boxes, in the order they are shown
-  bool accepted = false;                  // the verdict of NameVerification
-  int number = 0;                         // 1-9, 11 or 22; 0 when the name is rejected
-  std::optional<std::string> caption;     // the new caption of StaticText3; nullopt: keep it
+  std::optional<std::string> caption;     // the number (1-9, 11, 22) for StaticText3; nullopt
+                                          // when the name is rejected: the caption stays
   std::array<std::string, 2> pane_lines;  // the two lines of the reading pane
   int font_height = 14;                   // pixels
 };
 
-// Computes the number of the name typed into the name-number edit: sets state.CurrentName to its
-// first 15 bytes, adds their letter values, checks the typed name with NameVerification and picks
-// the reading. The perception tab's stress (state.StressPosition) is left as it was.
-NameNumberDisplay ComputeNameNumber(std::string_view typed_name, OnomelState& state);
+// Computes the number of the name typed into the name-number edit: adds the letter values of its
+// first 15 bytes (the name as CurrentName holds it), checks the whole typed name with
+// NameVerification and picks the reading.
+NameNumberDisplay ComputeNameNumber(std::string_view typed_name);
 
 }  // namespace onomel
