@@ -169,9 +169,9 @@ void TMainForm::FormCreate() {
 
   tables_.emplace(onomel::FillNameTables());
   female_ = {ui->ComboBoxF, ui->StaticTextF, ui->MemoF, &tables_->FemaleNames,
-             tables_->FemaleNames.ItemNames()};
+             tables_->FemaleNames.ItemNames(), &TMainForm::DisplayFNameMeaning};
   male_ = {ui->ComboBoxM, ui->StaticTextM, ui->MemoM, &tables_->MaleNames,
-           tables_->MaleNames.ItemNames()};
+           tables_->MaleNames.ItemNames(), &TMainForm::DisplayMNameMeaning};
   for (NamePage* page : {&female_, &male_}) {
     QStringList items;
     items.reserve(static_cast<qsizetype>(page->items.size()));
@@ -234,7 +234,7 @@ void TMainForm::DisplayMNameMeaning() { DisplayNameMeaning(male_); }
 void TMainForm::NameListClick(NamePage& page) {
   state_.CurrentRecordIndex = page.list->itemIndex();
   state_.CurrentName = ToCp1251(page.list->text());
-  DisplayNameMeaning(page);
+  (this->*page.display)();
 }
 
 void TMainForm::NameListKeyDown(NamePage& page, int key) {
@@ -243,7 +243,7 @@ void TMainForm::NameListKeyDown(NamePage& page, int key) {
   page.list->setItemIndex(chosen);
   state_.CurrentName = ToCp1251(page.list->text());
   state_.CurrentRecordIndex = chosen;
-  DisplayNameMeaning(page);
+  (this->*page.display)();
   page.list->lineEdit()->selectAll();
 }
 

@@ -75,6 +75,7 @@ class TMainForm : public QWidget {
     Memo* pane;
     const onomel::NameTable* table;
     std::vector<std::string> items;  // the list's items as cp1251, for the Enter walk
+    void (TMainForm::*display)();    // DisplayFNameMeaning or DisplayMNameMeaning
   };
 
   void ApplyLook();

@@ -37,7 +37,6 @@ TEST(ScorePerceptionTest, WorkedNames) {
     ASSERT_TRUE(display.has_value());
     EXPECT_EQ(display->score, c.score);
     EXPECT_EQ(display->mark_left, c.mark_left);
-    EXPECT_EQ(display->mark_offset, c.mark_left - 6);
     EXPECT_EQ(Utf8(display->mark_hint), c.mark_hint);
     EXPECT_EQ(Utf8(display->verdict), c.verdict);
   }
@@ -71,7 +70,6 @@ TEST(DisplayScoreTest, MarkAndHintAtTheEndsAndInBetween) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.score);
     const ScoreDisplay display = DisplayScore(c.score, kScaleItems[0]);
-    EXPECT_EQ(display.mark_offset, c.mark_offset);
     EXPECT_EQ(display.mark_left, c.mark_offset + 6);
     EXPECT_EQ(Utf8(display.mark_hint), c.hint);
   }

@@ -45,8 +45,6 @@ void Memo::setLine(int n, const QString& text) {
   CondenseToFit();
 }
 
-void Memo::appendLine(const QString& text) { appendPlainText(text); }
-
 void Memo::setLines(const QStringList& lines) {
   const QString text = lines.join(QLatin1Char('\n'));
   if (toPlainText() != text) setPlainText(text);

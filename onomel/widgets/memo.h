@@ -22,7 +22,6 @@ class Memo : public QPlainTextEdit {
   QString line(int n) const;
   // Replaces the text of line n (1 to lineCount()) in place; other lines stay as they are.
   void setLine(int n, const QString& text);
-  void appendLine(const QString& text);
   // Replaces every line; the text is only rewritten when it differs.
   void setLines(const QStringList& lines);
   QStringList lines() const;

@@ -76,8 +76,7 @@ ScalePoles PolesOfScale(std::string_view scale_item) {
 ScoreDisplay DisplayScore(int score, std::string_view scale_item) {
   ScoreDisplay display;
   display.score = std::clamp(score, 1000, 5000);
-  display.mark_offset = (display.score - 1000) * 110 / 1000;
-  display.mark_left = display.mark_offset + 6;
+  display.mark_left = (display.score - 1000) * 110 / 1000 + 6;
 
   const int thousandths = display.score % 1000;
   display.mark_hint = std::string("Оценка: "_cp1251) + std::to_string(display.score / 1000) + '.' +
@@ -85,16 +84,16 @@ ScoreDisplay DisplayScore(int score, std::string_view scale_item) {
                       static_cast<char>('0' + thousandths / 10 % 10) +
                       static_cast<char>('0' + thousandths % 10);
 
-  display.poles = PolesOfScale(scale_item);
+  const ScalePoles poles = PolesOfScale(scale_item);
   const auto prevailing = [](const std::string& pole) {
     return std::string("Преобладание признака \""_cp1251) + pole + '"';
   };
   if (display.score < 2650) {
-    display.verdict = prevailing(display.poles.left);
+    display.verdict = prevailing(poles.left);
   } else if (display.score <= 3350) {
     display.verdict = "Оценка нейтральная"_cp1251;
   } else {
-    display.verdict = prevailing(display.poles.right);
+    display.verdict = prevailing(poles.right);
   }
   return display;
 }

@@ -51,10 +51,9 @@ ScalePoles PolesOfScale(std::string_view scale_item);
 // How a score is shown on the perception tab.
 struct ScoreDisplay {
   int score = 0;          // thousandths, 1000-5000
-  int mark_offset = 0;    // pixels from the left end of the bar: 110 per scale point
-  int mark_left = 0;      // left position of ScaleMark on its panel: mark_offset + 6
+  int mark_left = 0;      // left position of ScaleMark on its panel: 6 pixels, and 110 more per
+                          // scale point above 1
   std::string mark_hint;  // "Оценка: 1.684", always with a point
-  ScalePoles poles;       // the end captions of the scale
   std::string verdict;    // the hint of the bar: the prevailing pole, or neutral
 };
 
