@@ -23,6 +23,7 @@ function(program_distribution program id)
   if(WIN32)
     # Configured even without the executable, so that the cross-build of the cores checks it.
     string(REPLACE "." "," VERSION_COMMAS ${VERSION})
+    string(REGEX MATCH "^[0-9]+\\.[0-9]+" SHORT_VERSION ${VERSION})
     set(ICON ${source}/resources/${program}.ico)
     configure_file(${source}/resources/${program}.rc.in ${binary}/${program}.rc @ONLY)
     if(TARGET ${program})

@@ -95,6 +95,10 @@ TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
   setFont(PixelFont("MS Sans Serif", 13));
   kit::SetClassicPalette(this);
   ui->setupUi(this);
+  setWindowTitle(QStringLiteral(ONOMEL_PRODUCT));
+  // The captions of the name pages name the program until a name is looked up there.
+  ui->StaticTextM->setText(QStringLiteral(ONOMEL_PRODUCT));
+  ui->StaticTextF->setText(QStringLiteral(ONOMEL_PRODUCT));
   setWindowIcon(QIcon(LoadPngPicture(QStringLiteral(":/onomel/onomel.png"))));
   // A fixed single border with a system menu and a minimise button, no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
