@@ -12,7 +12,9 @@
 #include <functional>
 
 #include "Unit1.h"
+#include "darktheme.h"
 #include "fakedesktop.h"
+#include "kit/classicpalette.h"
 #include "windowcheck.h"
 #include "settings.h"
 #include "widgets/linklabel.h"
@@ -155,6 +157,30 @@ TEST_F(AboutBoxTest, LooksAsDesigned) {
     Key(Qt::Key_Return);
   });
   EXPECT_EQ(result, QDialog::Accepted);
+}
+
+// The box keeps its classic colours under any desktop theme: opened under a dark one, or with
+// the desktop switching to it while the box is open, it looks exactly as under the default
+// palette, the OK button, the navy product name and the credit line alike.
+TEST_F(AboutBoxTest, ADarkDesktopThemeChangesNothingInTheBox) {
+  QImage classic, switched, opened;
+  Run([&](TAboutBox& box) {
+    classic = box.grab().toImage();
+    DarkTheme dark;
+    QApplication::processEvents();
+    switched = box.grab().toImage();
+    Key(Qt::Key_Escape);
+  });
+  {
+    DarkTheme dark;
+    Run([&](TAboutBox& box) {
+      opened = box.grab().toImage();
+      Key(Qt::Key_Escape);
+    });
+  }
+  EXPECT_EQ(classic.pixelColor(2, 2), kit::kFace);
+  EXPECT_EQ(DifferingPixels(switched, classic), 0) << "switched to a dark theme";
+  EXPECT_EQ(DifferingPixels(opened, classic), 0) << "opened under a dark theme";
 }
 
 TEST_F(AboutBoxTest, TheIconAndTheProductNameOpenTheHomePageAndLeaveTheBoxOpen) {

@@ -10,7 +10,9 @@
 #include <functional>
 
 #include "Unit1.h"
+#include "darktheme.h"
 #include "fakedesktop.h"
+#include "kit/classicpalette.h"
 #include "windowcheck.h"
 #include "widgets/cp1251text.h"
 #include "widgets/panel.h"
@@ -117,6 +119,30 @@ TEST_F(AccentDialogTest, LooksAsDesignedWithOneButtonPerLetterAlignedRight) {
       QTest::keyClick(&dialog, Qt::Key_Escape);
     });
   }
+}
+
+// The dialog keeps its classic colours under any desktop theme: opened under a dark one, or
+// with the desktop switching to it while the dialog is open, it looks exactly as under the
+// default palette, letters, question and panel alike.
+TEST_F(AccentDialogTest, ADarkDesktopThemeChangesNothingInTheDialog) {
+  QImage classic, switched, opened;
+  Run("анна", [&](TAccentDlg& dialog) {
+    classic = dialog.grab().toImage();
+    DarkTheme dark;
+    QApplication::processEvents();
+    switched = dialog.grab().toImage();
+    Key(Qt::Key_Escape);
+  });
+  {
+    DarkTheme dark;
+    Run("анна", [&](TAccentDlg& dialog) {
+      opened = dialog.grab().toImage();
+      Key(Qt::Key_Escape);
+    });
+  }
+  EXPECT_EQ(classic.pixelColor(2, 2), kit::kFace);
+  EXPECT_EQ(DifferingPixels(switched, classic), 0) << "switched to a dark theme";
+  EXPECT_EQ(DifferingPixels(opened, classic), 0) << "opened under a dark theme";
 }
 
 TEST_F(AccentDialogTest, AConfirmedVowelClosesTheDialogWithItsPosition) {
