@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "kit/classicpalette.h"
 #include "perception/stress.h"
@@ -19,6 +21,25 @@ constexpr int kButtonSize = 22;
 constexpr int kButtonTop = 53;
 constexpr int kLastButtonLeft = 365;
 constexpr int kButtonStep = 25;
+
+// A letter button is painted with the program's one classic palette. The style keeps the
+// pictures of the buttons it draws in the application's picture cache, under the cache key of
+// the palette they are drawn with, and each new widget's palette has a key of its own, whatever
+// its colours: drawn with their own palettes, the buttons of every showing would add pictures
+// that no later button finds, about 12 KB a dialog, kept up to the cache's limit of 10 MB.
+class LetterButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.palette = kit::ClassicPalette();
+    painter.drawControl(QStyle::CE_PushButton, option);
+  }
+};
 
 }  // namespace
 
@@ -57,7 +78,7 @@ void TAccentDlg::FormActivate() {
   const int n = static_cast<int>(word.size());
   for (int i = 1; i <= n; ++i) {
     const QString letter = FromCp1251(word.substr(i - 1, 1));
-    auto* button = new QPushButton(this);
+    auto* button = new LetterButton(this);
     button->setObjectName(QStringLiteral("LetterButton%1").arg(i));
     button->setGeometry(kLastButtonLeft - kButtonStep * (n - i), kButtonTop, kButtonSize,
                         kButtonSize);

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <cstddef>
 #include <functional>
 
 #include "Unit1.h"
@@ -15,10 +20,31 @@
 #include "kit/classicpalette.h"
 #include "windowcheck.h"
 #include "widgets/cp1251text.h"
+#include "widgets/pagecontrol.h"
 #include "widgets/panel.h"
 #include "widgets/statictext.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ONOMEL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ONOMEL_ASAN 1
+#endif
+#endif
+#ifdef ONOMEL_ASAN
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
+
+// The bytes the program holds on its heap, as the allocator counts them.
+std::size_t HeapInUse() {
+#ifdef ONOMEL_ASAN
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
 
 const QString kQuestion = "На какую букву падает ударение в этом имени ?";
 const QString kNotAVowel = "Ударение может падать\r\nтолько на гласный звук !";
@@ -260,6 +286,50 @@ TEST_F(AccentDialogTest, TheMainWindowOwnsTheDialogOnlyWhileItAsks) {
   EXPECT_TRUE(asked);
   EXPECT_EQ(window.State().StressPosition, 0);
   EXPECT_EQ(window.findChild<TAccentDlg*>(), nullptr) << "freed";
+  window.close();
+}
+
+// Анна, "?", Space on its first а, Yes, one letter changed so that "?" asks again, and so on:
+// a user who asks for the stress a hundred times more leaves nothing more in memory.
+TEST_F(AccentDialogTest, AskingAgainAndAgainKeepsNothingOfEarlierShowings) {
+  TMainForm window(desktop);
+  window.show();
+  QTabBar* tabs = window.findChild<PageControl*>("PageControl1")->tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+  auto* edit = window.findChild<QLineEdit*>("EditName2");
+  auto* score = window.findChild<QPushButton*>("Button2");
+  ASSERT_TRUE(edit && score && edit->isVisible());
+  const auto type = [edit](const QString& text) {
+    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, c, {});
+  };
+  edit->setFocus();
+  type("Анн");
+  const auto ask = [&] {
+    type("а");
+    desktop.boxes.clear();
+    desktop.answers = {true};
+    QTimer::singleShot(0, &window, [] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(qobject_cast<TAccentDlg*>(dialog), nullptr);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));  // shown and painted
+      Key(Qt::Key_Space);
+    });
+    QTest::mouseClick(score, Qt::LeftButton);
+    EXPECT_EQ(window.State().StressPosition, 1);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+  };
+  // The first showings fill the caches of fonts and pictures.
+  for (int i = 0; i < 10; ++i) ask();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const qsizetype widgets = QApplication::allWidgets().size();
+  const std::size_t heap = HeapInUse();
+
+  constexpr int kShowings = 100;
+  for (int i = 0; i < kShowings; ++i) ask();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+  const auto kept = static_cast<std::ptrdiff_t>(HeapInUse() - heap);
+  EXPECT_LT(kept, kShowings * 1024) << "bytes kept by " << kShowings << " showings";
   window.close();
 }
 
