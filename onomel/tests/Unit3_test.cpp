@@ -6,8 +6,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +53,40 @@ std::size_t HeapInUse() {
 const QString kQuestion = "На какую букву падает ударение в этом имени ?";
 const QString kNotAVowel = "Ударение может падать\r\nтолько на гласный звук !";
 
+// Puts the application under a style that orders the buttons of dialogs as the given desktop
+// does, for as long as it lives.
+class ButtonOrder {
+ public:
+  explicit ButtonOrder(QDialogButtonBox::ButtonLayout layout)
+      : style_name_(QApplication::style()->name()), palette_(QApplication::palette()) {
+    QApplication::setStyle(new Style(QStyleFactory::create(style_name_), layout));
+  }
+  ~ButtonOrder() {
+    QApplication::setStyle(QStyleFactory::create(style_name_));
+    QApplication::setPalette(palette_);
+  }
+  ButtonOrder(const ButtonOrder&) = delete;
+  ButtonOrder& operator=(const ButtonOrder&) = delete;
+
+ private:
+  class Style : public QProxyStyle {
+   public:
+    Style(QStyle* base, QDialogButtonBox::ButtonLayout layout)
+        : QProxyStyle(base), layout_(layout) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+      if (hint == SH_DialogButtonLayout) return layout_;
+      return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+   private:
+    QDialogButtonBox::ButtonLayout layout_;
+  };
+
+  QString style_name_;
+  QPalette palette_;
+};
+
 QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
   return QAccessible::queryAccessibleInterface(widget)->text(kind);
 }
@@ -61,10 +99,12 @@ class AccentDialogTest : public testing::Test {
 
   // Shows the dialog for word and runs act inside its modal loop, as a user would act on it.
   // Returns whether the dialog closed as accepted. A dialog that act leaves open is closed
-  // afterwards (and the test fails), so that no test can hang.
-  bool Run(const QString& word, const std::function<void(TAccentDlg&)>& act) {
+  // afterwards (and the test fails), so that no test can hang. The boxes go to the fake desktop
+  // unless another is given.
+  bool Run(const QString& word, const std::function<void(TAccentDlg&)>& act,
+           Desktop* boxes = nullptr) {
     state.PerceptionWord = ToCp1251(word);
-    TAccentDlg dialog(desktop, state);
+    TAccentDlg dialog(boxes ? *boxes : desktop, state);
     bool acted = false;
     QTimer::singleShot(0, &dialog, [&] {
       EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
@@ -190,6 +230,79 @@ TEST_F(AccentDialogTest, AConfirmedVowelClosesTheDialogWithItsPosition) {
     EXPECT_TRUE(accepted);
     EXPECT_EQ(state.StressPosition, c.position);
     EXPECT_EQ(desktop.boxes, (std::vector<Box>{{Box::Confirm, c.question}}));
+  }
+}
+
+// The program's own boxes over the dialog, under each desktop's order of buttons: the box says
+// what it should, its default button holds the focus, and the key answers it as the user
+// expects. Enter confirms even where the desktop puts No first.
+TEST_F(AccentDialogTest, TheRealBoxesAnswerTheKeysWhateverTheDesktopsButtonOrder) {
+  const QString question = "Анна - ударение на А.\nПравильно?";
+  const QString not_a_vowel = "Ударение может падать\nтолько на гласный звук !";
+  const struct {
+    const char* what;
+    QDialogButtonBox::ButtonLayout order;
+    int letter;
+    Qt::Key key;
+    QString caption;
+    QMessageBox::Icon icon;
+    QString text;
+    QMessageBox::StandardButton default_button;
+    bool closes_the_dialog;
+  } cases[] = {
+      {"Windows: Enter is Yes", QDialogButtonBox::WinLayout, 1, Qt::Key_Return, "Confirm",
+       QMessageBox::Question, question, QMessageBox::Yes, true},
+      {"macOS, No first: Enter is Yes", QDialogButtonBox::MacLayout, 1, Qt::Key_Return, "Confirm",
+       QMessageBox::Question, question, QMessageBox::Yes, true},
+      {"KDE: Enter is Yes", QDialogButtonBox::KdeLayout, 4, Qt::Key_Enter, "Confirm",
+       QMessageBox::Question, "аннА - ударение на А.\nПравильно?", QMessageBox::Yes, true},
+      {"GNOME, No first: Enter is Yes", QDialogButtonBox::GnomeLayout, 1, Qt::Key_Return, "Confirm",
+       QMessageBox::Question, question, QMessageBox::Yes, true},
+      {"Android: Space is Yes", QDialogButtonBox::AndroidLayout, 1, Qt::Key_Space, "Confirm",
+       QMessageBox::Question, question, QMessageBox::Yes, true},
+      {"GNOME: Escape is No", QDialogButtonBox::GnomeLayout, 1, Qt::Key_Escape, "Confirm",
+       QMessageBox::Question, question, QMessageBox::Yes, false},
+      {"a consonant: the error box, Enter closes it", QDialogButtonBox::GnomeLayout, 2,
+       Qt::Key_Return, "Error", QMessageBox::Critical, not_a_vowel, QMessageBox::Ok, false},
+  };
+  SystemDesktop system;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ButtonOrder order(c.order);
+    bool answered = false;
+    const bool accepted = Run(
+        "анна",
+        [&](TAccentDlg& dialog) {
+          QTimer::singleShot(0, &dialog, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;  // no box: the click fails below
+            EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
+            EXPECT_EQ(box->windowTitle(), c.caption);
+            EXPECT_EQ(box->icon(), c.icon);
+            EXPECT_EQ(box->text(), c.text);
+            EXPECT_EQ(box->defaultButton(), box->button(c.default_button));
+            EXPECT_EQ(QApplication::focusWidget(), box->button(c.default_button));
+            if (QApplication::focusWidget() && QApplication::focusWidget()->window() == box) {
+              Key(c.key);
+            }
+            answered = !box->isVisible();
+            if (!answered) box->reject();
+          });
+          Click(dialog, c.letter);
+          EXPECT_EQ(dialog.isVisible(), !c.closes_the_dialog);
+          if (dialog.isVisible()) {
+            EXPECT_EQ(FromCp1251(state.PerceptionWord.view()), "анна");
+            dialog.activateWindow();  // as the window manager does when the box is gone
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+            Key(Qt::Key_Escape);
+          }
+        },
+        &system);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(accepted, c.closes_the_dialog);
+    if (accepted) {
+      EXPECT_EQ(state.StressPosition, c.letter);
+    }
   }
 }
 
