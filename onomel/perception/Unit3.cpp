@@ -83,12 +83,15 @@ void TAccentDlg::FormActivate() {
     button->setGeometry(kLastButtonLeft - kButtonStep * (n - i), kButtonTop, kButtonSize,
                         kButtonSize);
     button->setText(QString(letter).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    button->setAccessibleName(QStringLiteral("Буква ") + letter);
+    button->setAccessibleName(
+        FromCp1251(onomel::LetterButtonName(word, static_cast<std::size_t>(i))));
     connect(button, &QPushButton::clicked, this, [this, i] { LetterButtonClick(i); });
     button->show();
     button->raise();
     letter_buttons_.push_back(button);
   }
+  // A screen reader reads the question with the dialog, and the word as its letters stand.
+  setAccessibleDescription(ui->StaticText1->text() + QStringLiteral(" Имя: ") + FromCp1251(word));
   if (!letter_buttons_.empty()) letter_buttons_.front()->setFocus();
 }
 

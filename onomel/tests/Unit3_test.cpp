@@ -142,10 +142,22 @@ class AccentDialogTest : public testing::Test {
 };
 
 TEST_F(AccentDialogTest, LooksAsDesignedWithOneButtonPerLetterAlignedRight) {
+  // What a screen reader says of each button: the letter, and which letter of the word it is
+  // where the letter repeats.
   const struct {
     QString word;
     int first_left;
-  } cases[] = {{"мария", 265}, {"вильгельмомария", 15}, {"ия", 340}};
+    QStringList names;
+  } cases[] = {
+      {"мария", 265, {"Буква м", "Буква а", "Буква р", "Буква и", "Буква я"}},
+      {"анна", 290, {"Буква а, 1-я", "Буква н, 2-я", "Буква н, 3-я", "Буква а, 4-я"}},
+      {"вильгельмомария",
+       15,
+       {"Буква в", "Буква и, 2-я", "Буква л, 3-я", "Буква ь, 4-я", "Буква г", "Буква е",
+        "Буква л, 7-я", "Буква ь, 8-я", "Буква м, 9-я", "Буква о", "Буква м, 11-я", "Буква а",
+        "Буква р", "Буква и, 14-я", "Буква я"}},
+      {"ия", 340, {"Буква и", "Буква я"}},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word.toStdString());
     Run(c.word, [&](TAccentDlg& dialog) {
@@ -165,8 +177,9 @@ TEST_F(AccentDialogTest, LooksAsDesignedWithOneButtonPerLetterAlignedRight) {
       EXPECT_GE(question->width(), question->fontMetrics().horizontalAdvance(kQuestion));
       EXPECT_EQ(question->text(), kQuestion);
       EXPECT_EQ(question->alignment(), Qt::AlignCenter);
-      // A screen reader reads the question with the dialog and on the text itself.
-      EXPECT_EQ(AccessibleText(&dialog, QAccessible::Description), kQuestion);
+      // A screen reader reads the question and the word with the dialog, the question on the
+      // text itself too.
+      EXPECT_EQ(AccessibleText(&dialog, QAccessible::Description), kQuestion + " Имя: " + c.word);
       EXPECT_EQ(AccessibleText(question, QAccessible::Name), kQuestion);
 
       const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
@@ -176,7 +189,7 @@ TEST_F(AccentDialogTest, LooksAsDesignedWithOneButtonPerLetterAlignedRight) {
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->geometry(), QRect(c.first_left + 25 * (i - 1), 53, 22, 22)) << i;
         EXPECT_EQ(button->text(), c.word[i - 1]);
-        EXPECT_EQ(AccessibleText(button, QAccessible::Name), QString("Буква ") + c.word[i - 1]);
+        EXPECT_EQ(AccessibleText(button, QAccessible::Name), c.names[i - 1]);
         EXPECT_TRUE(button->isVisible());
         EXPECT_EQ(button->font().pixelSize(), 16);
       }
