@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -101,6 +102,7 @@ TEST_F(AboutBoxTest, LooksAsDesigned) {
     EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(box.font().pixelSize(), 11);
+    EXPECT_EQ(box.font().family(), "MS Sans Serif");
 
     auto* panel = Control<Panel>(&box, "Panel1");
     EXPECT_EQ(panel->geometry(), QRect(10, 8, 271, 137));
@@ -108,6 +110,7 @@ TEST_F(AboutBoxTest, LooksAsDesigned) {
     EXPECT_EQ(panel->bevelInner(), Panel::Lowered);
     auto* bevel = Control<QFrame>(&box, "Bevel1");
     EXPECT_EQ(bevel->geometry(), QRect(13, 13, 244, 68));
+    EXPECT_EQ(bevel->frameShape(), QFrame::Box);
     EXPECT_EQ(bevel->frameShadow(), QFrame::Raised);
 
     auto* icon = Control<LinkLabel>(&box, "ProgramIcon");
@@ -122,6 +125,7 @@ TEST_F(AboutBoxTest, LooksAsDesigned) {
     auto* product = Control<LinkLabel>(&box, "ProductName");
     EXPECT_EQ(product->geometry(), QRect(112, 31, 129, 31));
     EXPECT_EQ(product->text(), "Onomel 3.0");
+    EXPECT_EQ(product->font().family(), "Times New Roman");
     EXPECT_EQ(product->font().pixelSize(), 27);
     EXPECT_TRUE(product->font().italic());
     EXPECT_EQ(product->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
@@ -134,6 +138,7 @@ TEST_F(AboutBoxTest, LooksAsDesigned) {
     EXPECT_GE(credit->width(), 136);
     EXPECT_GE(credit->width(), credit->fontMetrics().horizontalAdvance(credit->text()));
     EXPECT_EQ(credit->text(), QString::fromUtf8(CreditLine));
+    EXPECT_EQ(credit->font().family(), "Arial Cyr");
     EXPECT_EQ(credit->font().pixelSize(), 13);
 
     auto* ok = Control<QPushButton>(&box, "OKButton");
@@ -151,6 +156,7 @@ TEST_F(AboutBoxTest, LooksAsDesigned) {
       EXPECT_EQ(Accessible(link)->text(QAccessible::Description), link->toolTip());
     }
     EXPECT_EQ(Accessible(&box)->text(QAccessible::Name), "О программе Onomel");
+    EXPECT_EQ(Accessible(ok)->text(QAccessible::Name), "ОК, закрыть");
 
     // Enter presses OK.
     EXPECT_EQ(QApplication::focusWidget(), ok);
@@ -235,6 +241,7 @@ class MainFormCloseTest : public AboutBoxTest {
     box = new TAboutBox(desktop, window.get());
     shows = std::make_unique<ShowCounter>(box);
     window->setAboutBox(std::unique_ptr<TAboutBox>(box.data()));
+    window->move(0, 0);  // away from the middle of the screen, where the box belongs
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -276,6 +283,9 @@ TEST_F(MainFormCloseTest, ClosingTheWindowShowsTheBoxOnceWhateverWayItIsDismisse
     WhenTheBoxIsOpen(window.get(), [&](TAboutBox& open) {
       EXPECT_EQ(&open, box.data());
       window_on_screen = window->isVisible();
+      const QPoint off_centre =
+          open.frameGeometry().center() - open.screen()->availableGeometry().center();
+      EXPECT_LE(off_centre.manhattanLength(), 4) << "centred on the screen, not on the window";
       c.dismiss(open);
     });
     EXPECT_TRUE(window->close()) << "the close is never refused";

@@ -11,12 +11,14 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "Unit1.h"
 #include "darktheme.h"
@@ -167,6 +169,7 @@ TEST_F(AccentDialogTest, LooksAsDesignedWithOneButtonPerLetterAlignedRight) {
       EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
       EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
       EXPECT_EQ(dialog.font().pixelSize(), 16);
+      EXPECT_EQ(dialog.font().family(), "Arial");
       EXPECT_EQ(dialog.findChild<Panel*>("Panel1")->geometry(), QRect(8, 8, 393, 89));
       auto* question = dialog.findChild<StaticText*>("StaticText1");
       // At its place, or grown about its centre where the text needs more than its 353 pixels.
@@ -177,6 +180,7 @@ TEST_F(AccentDialogTest, LooksAsDesignedWithOneButtonPerLetterAlignedRight) {
       EXPECT_GE(question->width(), question->fontMetrics().horizontalAdvance(kQuestion));
       EXPECT_EQ(question->text(), kQuestion);
       EXPECT_EQ(question->alignment(), Qt::AlignCenter);
+      EXPECT_EQ(question->palette().color(QPalette::WindowText), kit::kNavy);
       // A screen reader reads the question and the word with the dialog, the question on the
       // text itself too.
       EXPECT_EQ(AccessibleText(&dialog, QAccessible::Description), kQuestion + " Имя: " + c.word);
@@ -290,6 +294,7 @@ TEST_F(AccentDialogTest, TheRealBoxesAnswerTheKeysWhateverTheDesktopsButtonOrder
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;  // no box: the click fails below
             EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
+            EXPECT_EQ(box->parentWidget(), &dialog) << "kept over the dialog";
             EXPECT_EQ(box->windowTitle(), c.caption);
             EXPECT_EQ(box->icon(), c.icon);
             EXPECT_EQ(box->text(), c.text);
@@ -372,6 +377,43 @@ TEST_F(AccentDialogTest, WorksFromTheKeyboard) {
                               {Box::Confirm, "мАрия - ударение на А.\r\nПравильно?"}}));
 }
 
+// The keyboard walks the row of мария both ways, round from either end, and each key that
+// presses a button answers with the letter it reached.
+TEST_F(AccentDialogTest, ArrowsAndTabWalkTheRowAndEachPressingKeyAnswers) {
+  const struct {
+    const char* what;
+    std::vector<Qt::Key> moves;
+    int reached;
+    Qt::Key press;
+  } cases[] = {
+      {"Right arrow, Space", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, 4, Qt::Key_Space},
+      {"Down arrow, Enter", {Qt::Key_Down}, 2, Qt::Key_Return},
+      {"Left arrow round to the last, keypad Enter", {Qt::Key_Left}, 5, Qt::Key_Enter},
+      {"Up arrow", {Qt::Key_Left, Qt::Key_Up}, 4, Qt::Key_Space},
+      {"Shift+Tab round to the last", {Qt::Key_Backtab}, 5, Qt::Key_Return},
+      {"Tab round to the first and on",
+       {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab},
+       2,
+       Qt::Key_Space},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    desktop.boxes.clear();
+    desktop.answers = {true};
+    const bool accepted = Run("мария", [&](TAccentDlg& dialog) {
+      for (Qt::Key key : c.moves) {
+        Key(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      }
+      EXPECT_EQ(QApplication::focusWidget(), Letter(dialog, c.reached));
+      Key(c.press);
+    });
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(state.StressPosition, c.reached);
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_EQ(desktop.boxes[0].kind, Box::Confirm);
+  }
+}
+
 TEST_F(AccentDialogTest, EscapeOrCloseCancelsWithoutAStress) {
   const struct {
     const char* how;
@@ -398,6 +440,7 @@ TEST_F(AccentDialogTest, EscapeOrCloseCancelsWithoutAStress) {
 
 TEST_F(AccentDialogTest, TheMainWindowOwnsTheDialogOnlyWhileItAsks) {
   TMainForm window(desktop);
+  window.move(0, 0);
   window.show();
   bool asked = false;
   QTimer::singleShot(0, &window, [&] {
@@ -406,6 +449,9 @@ TEST_F(AccentDialogTest, TheMainWindowOwnsTheDialogOnlyWhileItAsks) {
     EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
     asked = true;
     EXPECT_EQ(dialog->parent(), &window);
+    const QPoint off_centre =
+        dialog->frameGeometry().center() - dialog->screen()->availableGeometry().center();
+    EXPECT_LE(off_centre.manhattanLength(), 4) << "centred on the screen, not on the window";
     Key(Qt::Key_Escape);
   });
   EXPECT_FALSE(window.ShowAccentDialog()) << "cancelled";
