@@ -4,7 +4,9 @@
 
 namespace kit {
 
-QPalette ClassicPalette() {
+namespace {
+
+QPalette MakeClassicPalette() {
   const QColor black(0x00, 0x00, 0x00);
   const QColor white(0xff, 0xff, 0xff);
   const QColor grey(0x80, 0x80, 0x80);
@@ -33,6 +35,13 @@ QPalette ClassicPalette() {
     palette.setColor(group, QPalette::Link, QColor(0x00, 0x00, 0xff));
     palette.setColor(group, QPalette::LinkVisited, QColor(0x80, 0x00, 0x80));
   }
+  return palette;
+}
+
+}  // namespace
+
+QPalette ClassicPalette() {
+  static const QPalette palette = MakeClassicPalette();
   return palette;
 }
 

@@ -15,7 +15,9 @@ inline constexpr QColor kFace(0xd4, 0xd0, 0xc8);  // the classic 3D face colour
 inline constexpr QColor kNavy(0x00, 0x00, 0x80);
 
 // Every role of every colour group set: black text on the face colour, white fields, the
-// classic bevel greys, a navy selection, pale yellow tool tips, grey disabled text.
+// classic bevel greys, a navy selection, pale yellow tool tips, grey disabled text. Always copies
+// of one palette, with one cache key: what the style caches for a palette (button pictures) is
+// made once for all of them.
 QPalette ClassicPalette();
 
 // Gives a window (or dialog) the classic palette; call before its controls are made.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/classicpalette.h"
 #include "settings.h"
 #include "ui_Unit2.h"
 #include "widgets/desktop.h"
@@ -10,22 +11,17 @@
 
 namespace {
 
-constexpr QColor kFace(0xd4, 0xd0, 0xc8);  // the classic 3D face colour, as the main window's
-constexpr QColor kNavy(0x00, 0x00, 0x80);
-
 void SetLook(QWidget* widget, const QFont& font, const QColor& colour) {
   widget->setFont(font);
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(palette);
+  kit::SetColour(widget, QPalette::WindowText, colour);
 }
 
 }  // namespace
 
-
 TAboutBox::TAboutBox(Desktop& desktop, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()), desktop_(desktop) {
   LoadProgramResources();
+  kit::SetClassicPalette(this);
   ui->setupUi(this);
   // A fixed dialog border with a close button only.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -68,10 +64,6 @@ void TAboutBox::showEvent(QShowEvent* event) {
 // The box's fonts and colours; the form cannot give font heights in pixels.
 void TAboutBox::ApplyLook() {
   setFont(PixelFont("MS Sans Serif", 11));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kFace);
-  palette.setColor(QPalette::Button, kFace);
-  setPalette(palette);
-  SetLook(ui->ProductName, PixelFont("Times New Roman", 27, false, true), kNavy);
+  SetLook(ui->ProductName, PixelFont("Times New Roman", 27, false, true), kit::kNavy);
   SetLook(ui->LabelCopir, PixelFont("Arial Cyr", 13), Qt::black);
 }

@@ -2,7 +2,10 @@
 
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
+#include "kit/classicpalette.h"
 #include "perception/stress.h"
 #include "ui_Unit3.h"
 #include "widgets/cp1251text.h"
@@ -12,9 +15,6 @@
 
 namespace {
 
-constexpr QColor kFace(0xd4, 0xd0, 0xc8);  // the classic 3D face colour, as the main window's
-constexpr QColor kNavy(0x00, 0x00, 0x80);
-
 // The row of letter buttons: 22 × 22 at top 53, the last letter's at left 365 and each earlier
 // one 25 pixels further left.
 constexpr int kButtonSize = 22;
@@ -22,23 +22,37 @@ constexpr int kButtonTop = 53;
 constexpr int kLastButtonLeft = 365;
 constexpr int kButtonStep = 25;
 
+// A letter button is painted with the program's one classic palette. The style keeps the
+// pictures of the buttons it draws in the application's picture cache, under the cache key of
+// the palette they are drawn with, and each new widget's palette has a key of its own, whatever
+// its colours: drawn with their own palettes, the buttons of every showing would add pictures
+// that no later button finds, about 12 KB a dialog, kept up to the cache's limit of 10 MB.
+class LetterButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.palette = kit::ClassicPalette();
+    painter.drawControl(QStyle::CE_PushButton, option);
+  }
+};
+
 }  // namespace
 
 TAccentDlg::TAccentDlg(Desktop& desktop, onomel::OnomelState& state, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TAccentDlg>()), desktop_(desktop), state_(state) {
+  kit::SetClassicPalette(this);
   ui->setupUi(this);
   // A fixed dialog border with a title and no border icons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   FixAndCentre(this);
 
   setFont(PixelFont("Arial", 16));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kFace);
-  palette.setColor(QPalette::Button, kFace);
-  setPalette(palette);
-  QPalette question = ui->StaticText1->palette();
-  question.setColor(QPalette::WindowText, kNavy);
-  ui->StaticText1->setPalette(question);
+  kit::SetColour(ui->StaticText1, QPalette::WindowText, kit::kNavy);
   // The question's place was measured with Windows' Arial; where the metric twin draws it a few
   // pixels wider, the text grows about its centre instead of being cut off at both ends.
   const int missing = ui->StaticText1->sizeHint().width() - ui->StaticText1->width();
@@ -64,17 +78,20 @@ void TAccentDlg::FormActivate() {
   const int n = static_cast<int>(word.size());
   for (int i = 1; i <= n; ++i) {
     const QString letter = FromCp1251(word.substr(i - 1, 1));
-    auto* button = new QPushButton(this);
+    auto* button = new LetterButton(this);
     button->setObjectName(QStringLiteral("LetterButton%1").arg(i));
     button->setGeometry(kLastButtonLeft - kButtonStep * (n - i), kButtonTop, kButtonSize,
                         kButtonSize);
     button->setText(QString(letter).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    button->setAccessibleName(QStringLiteral("Буква ") + letter);
+    button->setAccessibleName(
+        FromCp1251(onomel::LetterButtonName(word, static_cast<std::size_t>(i))));
     connect(button, &QPushButton::clicked, this, [this, i] { LetterButtonClick(i); });
     button->show();
     button->raise();
     letter_buttons_.push_back(button);
   }
+  // A screen reader reads the question with the dialog, and the word as its letters stand.
+  setAccessibleDescription(ui->StaticText1->text() + QStringLiteral(" Имя: ") + FromCp1251(word));
   if (!letter_buttons_.empty()) letter_buttons_.front()->setFocus();
 }
 

@@ -89,14 +89,17 @@ def perception(program):
     program.find("label", " Плохой")
     program.find("combo box", described="Шкала")
 
-    # Анна: the dialog asks; its letters are buttons reached with Tab, the question a box.
+    # Анна: the dialog asks, and says the word; its letters are buttons reached with Tab, each
+    # letter that occurs twice saying which letter of the word it is; the question is a box.
     score(program, "анна", "Анна")
     dialog = program.find("dialog", "Поставте ударение")
+    check(at.description(dialog), "На какую букву падает ударение в этом имени ? Имя: анна",
+          "the dialog's description")
     question = at.find(dialog, "label", prefix="На какую букву")
     check(at.name(question), "На какую букву падает ударение в этом имени ?", "the question")
     letters = at.find_all(dialog, "push button")
-    check([at.name(b) for b in letters], ["Буква а", "Буква н", "Буква н", "Буква а"],
-          "the letter buttons")
+    check([at.name(b) for b in letters],
+          ["Буква а, 1-я", "Буква н, 2-я", "Буква н, 3-я", "Буква а, 4-я"], "the letter buttons")
     at.focus(letters[0])
     at.keys("space")
     box = program.find("alert", "Confirm")

@@ -6,13 +6,16 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "Unit1.h"
+#include "kit/testing/darktheme.h"
 #include "fakedesktop.h"
+#include "kit/classicpalette.h"
 #include "windowcheck.h"
 #include "settings.h"
 #include "widgets/linklabel.h"
@@ -20,6 +23,9 @@
 #include "widgets/panel.h"
 
 namespace {
+
+using kit::testing::DarkTheme;
+using kit::testing::DifferingPixels;
 
 QAccessibleInterface* Accessible(QWidget* widget) {
   return QAccessible::queryAccessibleInterface(widget);
@@ -99,6 +105,7 @@ TEST_F(AboutBoxTest, LooksAsDesigned) {
     EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(box.font().pixelSize(), 11);
+    EXPECT_EQ(box.font().family(), "MS Sans Serif");
 
     auto* panel = Control<Panel>(&box, "Panel1");
     EXPECT_EQ(panel->geometry(), QRect(10, 8, 271, 137));
@@ -106,6 +113,7 @@ TEST_F(AboutBoxTest, LooksAsDesigned) {
     EXPECT_EQ(panel->bevelInner(), Panel::Lowered);
     auto* bevel = Control<QFrame>(&box, "Bevel1");
     EXPECT_EQ(bevel->geometry(), QRect(13, 13, 244, 68));
+    EXPECT_EQ(bevel->frameShape(), QFrame::Box);
     EXPECT_EQ(bevel->frameShadow(), QFrame::Raised);
 
     auto* icon = Control<LinkLabel>(&box, "ProgramIcon");
@@ -120,6 +128,7 @@ TEST_F(AboutBoxTest, LooksAsDesigned) {
     auto* product = Control<LinkLabel>(&box, "ProductName");
     EXPECT_EQ(product->geometry(), QRect(112, 31, 129, 31));
     EXPECT_EQ(product->text(), "Onomel 3.0");
+    EXPECT_EQ(product->font().family(), "Times New Roman");
     EXPECT_EQ(product->font().pixelSize(), 27);
     EXPECT_TRUE(product->font().italic());
     EXPECT_EQ(product->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
@@ -132,6 +141,7 @@ TEST_F(AboutBoxTest, LooksAsDesigned) {
     EXPECT_GE(credit->width(), 136);
     EXPECT_GE(credit->width(), credit->fontMetrics().horizontalAdvance(credit->text()));
     EXPECT_EQ(credit->text(), QString::fromUtf8(CreditLine));
+    EXPECT_EQ(credit->font().family(), "Arial Cyr");
     EXPECT_EQ(credit->font().pixelSize(), 13);
 
     auto* ok = Control<QPushButton>(&box, "OKButton");
@@ -149,12 +159,37 @@ TEST_F(AboutBoxTest, LooksAsDesigned) {
       EXPECT_EQ(Accessible(link)->text(QAccessible::Description), link->toolTip());
     }
     EXPECT_EQ(Accessible(&box)->text(QAccessible::Name), "О программе Onomel");
+    EXPECT_EQ(Accessible(ok)->text(QAccessible::Name), "ОК, закрыть");
 
     // Enter presses OK.
     EXPECT_EQ(QApplication::focusWidget(), ok);
     Key(Qt::Key_Return);
   });
   EXPECT_EQ(result, QDialog::Accepted);
+}
+
+// The box keeps its classic colours under any desktop theme: opened under a dark one, or with
+// the desktop switching to it while the box is open, it looks exactly as under the default
+// palette, the OK button, the navy product name and the credit line alike.
+TEST_F(AboutBoxTest, ADarkDesktopThemeChangesNothingInTheBox) {
+  QImage classic, switched, opened;
+  Run([&](TAboutBox& box) {
+    classic = box.grab().toImage();
+    DarkTheme dark;
+    QApplication::processEvents();
+    switched = box.grab().toImage();
+    Key(Qt::Key_Escape);
+  });
+  {
+    DarkTheme dark;
+    Run([&](TAboutBox& box) {
+      opened = box.grab().toImage();
+      Key(Qt::Key_Escape);
+    });
+  }
+  EXPECT_EQ(classic.pixelColor(2, 2), kit::kFace);
+  EXPECT_EQ(DifferingPixels(switched, classic), 0) << "switched to a dark theme";
+  EXPECT_EQ(DifferingPixels(opened, classic), 0) << "opened under a dark theme";
 }
 
 TEST_F(AboutBoxTest, TheIconAndTheProductNameOpenTheHomePageAndLeaveTheBoxOpen) {
@@ -209,6 +244,7 @@ class MainFormCloseTest : public AboutBoxTest {
     box = new TAboutBox(desktop, window.get());
     shows = std::make_unique<ShowCounter>(box);
     window->setAboutBox(std::unique_ptr<TAboutBox>(box.data()));
+    window->move(0, 0);  // away from the middle of the screen, where the box belongs
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -250,6 +286,9 @@ TEST_F(MainFormCloseTest, ClosingTheWindowShowsTheBoxOnceWhateverWayItIsDismisse
     WhenTheBoxIsOpen(window.get(), [&](TAboutBox& open) {
       EXPECT_EQ(&open, box.data());
       window_on_screen = window->isVisible();
+      const QPoint off_centre =
+          open.frameGeometry().center() - open.screen()->availableGeometry().center();
+      EXPECT_LE(off_centre.manhattanLength(), 4) << "centred on the screen, not on the window";
       c.dismiss(open);
     });
     EXPECT_TRUE(window->close()) << "the close is never refused";

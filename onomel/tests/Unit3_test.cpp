@@ -2,24 +2,95 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "Unit1.h"
+#include "kit/testing/darktheme.h"
 #include "fakedesktop.h"
+#include "kit/classicpalette.h"
 #include "windowcheck.h"
 #include "widgets/cp1251text.h"
+#include "widgets/pagecontrol.h"
 #include "widgets/panel.h"
 #include "widgets/statictext.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ONOMEL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ONOMEL_ASAN 1
+#endif
+#endif
+#ifdef ONOMEL_ASAN
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
+
+using kit::testing::DarkTheme;
+using kit::testing::DifferingPixels;
+
+// The bytes the program holds on its heap, as the allocator counts them.
+std::size_t HeapInUse() {
+#ifdef ONOMEL_ASAN
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
 
 const QString kQuestion = "На какую букву падает ударение в этом имени ?";
 const QString kNotAVowel = "Ударение может падать\r\nтолько на гласный звук !";
+
+// Puts the application under a style that orders the buttons of dialogs as the given desktop
+// does, for as long as it lives.
+class ButtonOrder {
+ public:
+  explicit ButtonOrder(QDialogButtonBox::ButtonLayout layout)
+      : style_name_(QApplication::style()->name()), palette_(QApplication::palette()) {
+    QApplication::setStyle(new Style(QStyleFactory::create(style_name_), layout));
+  }
+  ~ButtonOrder() {
+    QApplication::setStyle(QStyleFactory::create(style_name_));
+    QApplication::setPalette(palette_);
+  }
+  ButtonOrder(const ButtonOrder&) = delete;
+  ButtonOrder& operator=(const ButtonOrder&) = delete;
+
+ private:
+  class Style : public QProxyStyle {
+   public:
+    Style(QStyle* base, QDialogButtonBox::ButtonLayout layout)
+        : QProxyStyle(base), layout_(layout) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+      if (hint == SH_DialogButtonLayout) return layout_;
+      return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+   private:
+    QDialogButtonBox::ButtonLayout layout_;
+  };
+
+  QString style_name_;
+  QPalette palette_;
+};
 
 QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
   return QAccessible::queryAccessibleInterface(widget)->text(kind);
@@ -33,10 +104,12 @@ class AccentDialogTest : public testing::Test {
 
   // Shows the dialog for word and runs act inside its modal loop, as a user would act on it.
   // Returns whether the dialog closed as accepted. A dialog that act leaves open is closed
-  // afterwards (and the test fails), so that no test can hang.
-  bool Run(const QString& word, const std::function<void(TAccentDlg&)>& act) {
+  // afterwards (and the test fails), so that no test can hang. The boxes go to the fake desktop
+  // unless another is given.
+  bool Run(const QString& word, const std::function<void(TAccentDlg&)>& act,
+           Desktop* boxes = nullptr) {
     state.PerceptionWord = ToCp1251(word);
-    TAccentDlg dialog(desktop, state);
+    TAccentDlg dialog(boxes ? *boxes : desktop, state);
     bool acted = false;
     QTimer::singleShot(0, &dialog, [&] {
       EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
@@ -74,10 +147,22 @@ class AccentDialogTest : public testing::Test {
 };
 
 TEST_F(AccentDialogTest, LooksAsDesignedWithOneButtonPerLetterAlignedRight) {
+  // What a screen reader says of each button: the letter, and which letter of the word it is
+  // where the letter repeats.
   const struct {
     QString word;
     int first_left;
-  } cases[] = {{"мария", 265}, {"вильгельмомария", 15}, {"ия", 340}};
+    QStringList names;
+  } cases[] = {
+      {"мария", 265, {"Буква м", "Буква а", "Буква р", "Буква и", "Буква я"}},
+      {"анна", 290, {"Буква а, 1-я", "Буква н, 2-я", "Буква н, 3-я", "Буква а, 4-я"}},
+      {"вильгельмомария",
+       15,
+       {"Буква в", "Буква и, 2-я", "Буква л, 3-я", "Буква ь, 4-я", "Буква г", "Буква е",
+        "Буква л, 7-я", "Буква ь, 8-я", "Буква м, 9-я", "Буква о", "Буква м, 11-я", "Буква а",
+        "Буква р", "Буква и, 14-я", "Буква я"}},
+      {"ия", 340, {"Буква и", "Буква я"}},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word.toStdString());
     Run(c.word, [&](TAccentDlg& dialog) {
@@ -87,6 +172,7 @@ TEST_F(AccentDialogTest, LooksAsDesignedWithOneButtonPerLetterAlignedRight) {
       EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
       EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
       EXPECT_EQ(dialog.font().pixelSize(), 16);
+      EXPECT_EQ(dialog.font().family(), "Arial");
       EXPECT_EQ(dialog.findChild<Panel*>("Panel1")->geometry(), QRect(8, 8, 393, 89));
       auto* question = dialog.findChild<StaticText*>("StaticText1");
       // At its place, or grown about its centre where the text needs more than its 353 pixels.
@@ -97,8 +183,10 @@ TEST_F(AccentDialogTest, LooksAsDesignedWithOneButtonPerLetterAlignedRight) {
       EXPECT_GE(question->width(), question->fontMetrics().horizontalAdvance(kQuestion));
       EXPECT_EQ(question->text(), kQuestion);
       EXPECT_EQ(question->alignment(), Qt::AlignCenter);
-      // A screen reader reads the question with the dialog and on the text itself.
-      EXPECT_EQ(AccessibleText(&dialog, QAccessible::Description), kQuestion);
+      EXPECT_EQ(question->palette().color(QPalette::WindowText), kit::kNavy);
+      // A screen reader reads the question and the word with the dialog, the question on the
+      // text itself too.
+      EXPECT_EQ(AccessibleText(&dialog, QAccessible::Description), kQuestion + " Имя: " + c.word);
       EXPECT_EQ(AccessibleText(question, QAccessible::Name), kQuestion);
 
       const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
@@ -108,7 +196,7 @@ TEST_F(AccentDialogTest, LooksAsDesignedWithOneButtonPerLetterAlignedRight) {
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->geometry(), QRect(c.first_left + 25 * (i - 1), 53, 22, 22)) << i;
         EXPECT_EQ(button->text(), c.word[i - 1]);
-        EXPECT_EQ(AccessibleText(button, QAccessible::Name), QString("Буква ") + c.word[i - 1]);
+        EXPECT_EQ(AccessibleText(button, QAccessible::Name), c.names[i - 1]);
         EXPECT_TRUE(button->isVisible());
         EXPECT_EQ(button->font().pixelSize(), 16);
       }
@@ -117,6 +205,30 @@ TEST_F(AccentDialogTest, LooksAsDesignedWithOneButtonPerLetterAlignedRight) {
       QTest::keyClick(&dialog, Qt::Key_Escape);
     });
   }
+}
+
+// The dialog keeps its classic colours under any desktop theme: opened under a dark one, or
+// with the desktop switching to it while the dialog is open, it looks exactly as under the
+// default palette, letters, question and panel alike.
+TEST_F(AccentDialogTest, ADarkDesktopThemeChangesNothingInTheDialog) {
+  QImage classic, switched, opened;
+  Run("анна", [&](TAccentDlg& dialog) {
+    classic = dialog.grab().toImage();
+    DarkTheme dark;
+    QApplication::processEvents();
+    switched = dialog.grab().toImage();
+    Key(Qt::Key_Escape);
+  });
+  {
+    DarkTheme dark;
+    Run("анна", [&](TAccentDlg& dialog) {
+      opened = dialog.grab().toImage();
+      Key(Qt::Key_Escape);
+    });
+  }
+  EXPECT_EQ(classic.pixelColor(2, 2), kit::kFace);
+  EXPECT_EQ(DifferingPixels(switched, classic), 0) << "switched to a dark theme";
+  EXPECT_EQ(DifferingPixels(opened, classic), 0) << "opened under a dark theme";
 }
 
 TEST_F(AccentDialogTest, AConfirmedVowelClosesTheDialogWithItsPosition) {
@@ -138,6 +250,80 @@ TEST_F(AccentDialogTest, AConfirmedVowelClosesTheDialogWithItsPosition) {
     EXPECT_TRUE(accepted);
     EXPECT_EQ(state.StressPosition, c.position);
     EXPECT_EQ(desktop.boxes, (std::vector<Box>{{Box::Confirm, c.question}}));
+  }
+}
+
+// The program's own boxes over the dialog, under each desktop's order of buttons: the box says
+// what it should, its default button holds the focus, and the key answers it as the user
+// expects. Enter confirms even where the desktop puts No first.
+TEST_F(AccentDialogTest, TheRealBoxesAnswerTheKeysWhateverTheDesktopsButtonOrder) {
+  const QString question = "Анна - ударение на А.\nПравильно?";
+  const QString not_a_vowel = "Ударение может падать\nтолько на гласный звук !";
+  const struct {
+    const char* what;
+    QDialogButtonBox::ButtonLayout order;
+    int letter;
+    Qt::Key key;
+    QString caption;
+    QMessageBox::Icon icon;
+    QString text;
+    QMessageBox::StandardButton default_button;
+    bool closes_the_dialog;
+  } cases[] = {
+      {"Windows: Enter is Yes", QDialogButtonBox::WinLayout, 1, Qt::Key_Return, "Confirm",
+       QMessageBox::Question, question, QMessageBox::Yes, true},
+      {"macOS, No first: Enter is Yes", QDialogButtonBox::MacLayout, 1, Qt::Key_Return, "Confirm",
+       QMessageBox::Question, question, QMessageBox::Yes, true},
+      {"KDE: Enter is Yes", QDialogButtonBox::KdeLayout, 4, Qt::Key_Enter, "Confirm",
+       QMessageBox::Question, "аннА - ударение на А.\nПравильно?", QMessageBox::Yes, true},
+      {"GNOME, No first: Enter is Yes", QDialogButtonBox::GnomeLayout, 1, Qt::Key_Return, "Confirm",
+       QMessageBox::Question, question, QMessageBox::Yes, true},
+      {"Android: Space is Yes", QDialogButtonBox::AndroidLayout, 1, Qt::Key_Space, "Confirm",
+       QMessageBox::Question, question, QMessageBox::Yes, true},
+      {"GNOME: Escape is No", QDialogButtonBox::GnomeLayout, 1, Qt::Key_Escape, "Confirm",
+       QMessageBox::Question, question, QMessageBox::Yes, false},
+      {"a consonant: the error box, Enter closes it", QDialogButtonBox::GnomeLayout, 2,
+       Qt::Key_Return, "Error", QMessageBox::Critical, not_a_vowel, QMessageBox::Ok, false},
+  };
+  SystemDesktop system;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ButtonOrder order(c.order);
+    bool answered = false;
+    const bool accepted = Run(
+        "анна",
+        [&](TAccentDlg& dialog) {
+          QTimer::singleShot(0, &dialog, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;  // no box: the click fails below
+            EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
+            EXPECT_EQ(box->parentWidget(), &dialog) << "kept over the dialog";
+            EXPECT_EQ(box->windowTitle(), c.caption);
+            EXPECT_EQ(box->icon(), c.icon);
+            EXPECT_EQ(box->text(), c.text);
+            EXPECT_EQ(box->defaultButton(), box->button(c.default_button));
+            EXPECT_EQ(QApplication::focusWidget(), box->button(c.default_button));
+            if (QApplication::focusWidget() && QApplication::focusWidget()->window() == box) {
+              Key(c.key);
+            }
+            answered = !box->isVisible();
+            if (!answered) box->reject();
+          });
+          Click(dialog, c.letter);
+          EXPECT_EQ(dialog.isVisible(), !c.closes_the_dialog);
+          if (dialog.isVisible()) {
+            EXPECT_EQ(FromCp1251(state.PerceptionWord.view()), "анна");
+            dialog.activateWindow();  // as the window manager does when the box is gone
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+            Key(Qt::Key_Escape);
+          }
+        },
+        &system);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(accepted, c.closes_the_dialog);
+    if (accepted) {
+      EXPECT_EQ(state.StressPosition, c.letter);
+    }
   }
 }
 
@@ -194,6 +380,43 @@ TEST_F(AccentDialogTest, WorksFromTheKeyboard) {
                               {Box::Confirm, "мАрия - ударение на А.\r\nПравильно?"}}));
 }
 
+// The keyboard walks the row of мария both ways, round from either end, and each key that
+// presses a button answers with the letter it reached.
+TEST_F(AccentDialogTest, ArrowsAndTabWalkTheRowAndEachPressingKeyAnswers) {
+  const struct {
+    const char* what;
+    std::vector<Qt::Key> moves;
+    int reached;
+    Qt::Key press;
+  } cases[] = {
+      {"Right arrow, Space", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, 4, Qt::Key_Space},
+      {"Down arrow, Enter", {Qt::Key_Down}, 2, Qt::Key_Return},
+      {"Left arrow round to the last, keypad Enter", {Qt::Key_Left}, 5, Qt::Key_Enter},
+      {"Up arrow", {Qt::Key_Left, Qt::Key_Up}, 4, Qt::Key_Space},
+      {"Shift+Tab round to the last", {Qt::Key_Backtab}, 5, Qt::Key_Return},
+      {"Tab round to the first and on",
+       {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab},
+       2,
+       Qt::Key_Space},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    desktop.boxes.clear();
+    desktop.answers = {true};
+    const bool accepted = Run("мария", [&](TAccentDlg& dialog) {
+      for (Qt::Key key : c.moves) {
+        Key(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      }
+      EXPECT_EQ(QApplication::focusWidget(), Letter(dialog, c.reached));
+      Key(c.press);
+    });
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(state.StressPosition, c.reached);
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_EQ(desktop.boxes[0].kind, Box::Confirm);
+  }
+}
+
 TEST_F(AccentDialogTest, EscapeOrCloseCancelsWithoutAStress) {
   const struct {
     const char* how;
@@ -220,6 +443,7 @@ TEST_F(AccentDialogTest, EscapeOrCloseCancelsWithoutAStress) {
 
 TEST_F(AccentDialogTest, TheMainWindowOwnsTheDialogOnlyWhileItAsks) {
   TMainForm window(desktop);
+  window.move(0, 0);
   window.show();
   bool asked = false;
   QTimer::singleShot(0, &window, [&] {
@@ -228,12 +452,59 @@ TEST_F(AccentDialogTest, TheMainWindowOwnsTheDialogOnlyWhileItAsks) {
     EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
     asked = true;
     EXPECT_EQ(dialog->parent(), &window);
+    const QPoint off_centre =
+        dialog->frameGeometry().center() - dialog->screen()->availableGeometry().center();
+    EXPECT_LE(off_centre.manhattanLength(), 4) << "centred on the screen, not on the window";
     Key(Qt::Key_Escape);
   });
   EXPECT_FALSE(window.ShowAccentDialog()) << "cancelled";
   EXPECT_TRUE(asked);
   EXPECT_EQ(window.State().StressPosition, 0);
   EXPECT_EQ(window.findChild<TAccentDlg*>(), nullptr) << "freed";
+  window.close();
+}
+
+// Анна, "?", Space on its first а, Yes, one letter changed so that "?" asks again, and so on:
+// a user who asks for the stress a hundred times more leaves nothing more in memory.
+TEST_F(AccentDialogTest, AskingAgainAndAgainKeepsNothingOfEarlierShowings) {
+  TMainForm window(desktop);
+  window.show();
+  QTabBar* tabs = window.findChild<PageControl*>("PageControl1")->tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+  auto* edit = window.findChild<QLineEdit*>("EditName2");
+  auto* score = window.findChild<QPushButton*>("Button2");
+  ASSERT_TRUE(edit && score && edit->isVisible());
+  const auto type = [edit](const QString& text) {
+    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, c, {});
+  };
+  edit->setFocus();
+  type("Анн");
+  const auto ask = [&] {
+    type("а");
+    desktop.boxes.clear();
+    desktop.answers = {true};
+    QTimer::singleShot(0, &window, [] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(qobject_cast<TAccentDlg*>(dialog), nullptr);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));  // shown and painted
+      Key(Qt::Key_Space);
+    });
+    QTest::mouseClick(score, Qt::LeftButton);
+    EXPECT_EQ(window.State().StressPosition, 1);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+  };
+  // The first showings fill the caches of fonts and pictures.
+  for (int i = 0; i < 10; ++i) ask();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const qsizetype widgets = QApplication::allWidgets().size();
+  const std::size_t heap = HeapInUse();
+
+  constexpr int kShowings = 100;
+  for (int i = 0; i < kShowings; ++i) ask();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+  const auto kept = static_cast<std::ptrdiff_t>(HeapInUse() - heap);
+  EXPECT_LT(kept, kShowings * 1024) << "bytes kept by " << kShowings << " showings";
   window.close();
 }
 

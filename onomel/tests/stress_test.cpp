@@ -74,5 +74,29 @@ TEST(StressDialogTest, ARefusalRestoresTheWordForTheNextChoice) {
   EXPECT_EQ(state.StressPosition, 2);
 }
 
+TEST(StressDialogTest, ALetterButtonSaysWhichLetterOfTheWordItIsWhenTheLetterRepeats) {
+  const struct {
+    const char* word;
+    std::size_t position;
+    const char* name;
+  } cases[] = {
+      {"анна", 1, "Буква а, 1-я"},
+      {"анна", 2, "Буква н, 2-я"},
+      {"анна", 3, "Буква н, 3-я"},
+      {"анна", 4, "Буква а, 4-я"},
+      {"мария", 1, "Буква м"},
+      {"мария", 5, "Буква я"},
+      {"вильгельмомария", 14, "Буква и, 14-я"},
+      {"вильгельмомария", 12, "Буква а"},
+      {"семён", 2, "Буква е"},  // ё is a letter of its own
+      {"анна", 0, ""},
+      {"анна", 5, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.word << " " << c.position);
+    EXPECT_EQ(Utf8(LetterButtonName(Cp(c.word), c.position)), c.name);
+  }
+}
+
 }  // namespace
 }  // namespace onomel

@@ -11,11 +11,15 @@
 namespace {
 
 QMessageBox::StandardButton ShowBox(QWidget* owner, QMessageBox::Icon icon, const char* caption,
-                                    const QString& text, QMessageBox::StandardButtons buttons) {
+                                    const QString& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton default_button) {
   // The program's texts break lines with CR LF, which a Qt label would show as two breaks.
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QMessageBox box(icon, QString::fromLatin1(caption), shown, buttons, owner);
+  // Named, so that the desktop's button order (No before Yes in GNOME's and macOS's) does not
+  // hand the focus, and Enter, to another button.
+  box.setDefaultButton(default_button);
   box.adjustSize();
   const QScreen* screen = owner ? owner->screen() : QApplication::primaryScreen();
   if (screen) box.move(screen->availableGeometry().center() - box.rect().center());
@@ -25,16 +29,16 @@ QMessageBox::StandardButton ShowBox(QWidget* owner, QMessageBox::Icon icon, cons
 }  // namespace
 
 void SystemDesktop::showWarning(QWidget* owner, const QString& text) {
-  ShowBox(owner, QMessageBox::Warning, "Warning", text, QMessageBox::Ok);
+  ShowBox(owner, QMessageBox::Warning, "Warning", text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void SystemDesktop::showError(QWidget* owner, const QString& text) {
-  ShowBox(owner, QMessageBox::Critical, "Error", text, QMessageBox::Ok);
+  ShowBox(owner, QMessageBox::Critical, "Error", text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool SystemDesktop::confirm(QWidget* owner, const QString& text) {
-  return ShowBox(owner, QMessageBox::Question, "Confirm", text,
-                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return ShowBox(owner, QMessageBox::Question, "Confirm", text, QMessageBox::Yes | QMessageBox::No,
+                 QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void SystemDesktop::openAddress(QWidget*, const QString& address) {

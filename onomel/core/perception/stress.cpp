@@ -1,5 +1,7 @@
 #include "perception/stress.h"
 
+#include <algorithm>
+
 #include "letters/letters.h"
 #include "letters/shortstring.h"
 
@@ -26,6 +28,16 @@ StressClick ClickStressLetter(std::uint8_t position, OnomelState& state) {
 
 void RefuseStress(OnomelState& state) {
   state.PerceptionWord = LowCaseRus(state.PerceptionWord.view()).view();
+}
+
+std::string LetterButtonName(std::string_view word, std::size_t position) {
+  if (position < 1 || position > word.size()) return {};
+  const char letter = word[position - 1];
+  std::string name = std::string("Буква "_cp1251) + letter;
+  if (std::count(word.begin(), word.end(), letter) > 1) {
+    name += ", " + std::to_string(position) + std::string("-я"_cp1251);
+  }
+  return name;
 }
 
 }  // namespace onomel

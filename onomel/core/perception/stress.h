@@ -4,6 +4,7 @@
 // buttons; a click on a letter either is refused (the stress falls only on a vowel) or proposes
 // that letter, shown as a capital inside the word, for the user to confirm. Texts are cp1251.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,5 +34,11 @@ StressClick ClickStressLetter(std::uint8_t position, OnomelState& state);
 
 // The user did not confirm the proposed letter: state.PerceptionWord back in small letters.
 void RefuseStress(OnomelState& state);
+
+// What a screen reader says of the button of the letter at position (1-based) of word: "Буква м";
+// for a letter that occurs more than once in the word, also which letter of the word it is, so
+// that the buttons can be told apart by ear: "Буква н, 3-я" for the second н of анна. Empty for a
+// position outside the word.
+std::string LetterButtonName(std::string_view word, std::size_t position);
 
 }  // namespace onomel
