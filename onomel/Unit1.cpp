@@ -324,7 +324,8 @@ void TMainForm::ScorePerceptionName() {
   if (check.stress != 0) state_.StressPosition = check.stress;
   if (check.warning) desktop_.showWarning(this, FromCp1251(*check.warning));
   if (!check.accepted) return;
-  if (state_.StressPosition == 0 && !ShowAccentDialog()) return;
+  if (state_.StressPosition == 0) state_.StressPosition = ShowAccentDialog();
+  if (state_.StressPosition == 0) return;  // the user cancelled the question
 
   const std::optional<onomel::ScoreDisplay> score = onomel::ScorePerception(
       state_.PerceptionWord.view(), state_.StressPosition, ui->ComboBoxScale->currentIndex());
@@ -462,9 +463,10 @@ void TMainForm::ApplyLook() {
   SetLook(ui->ScaleMark, PixelFont("Arial", 15, true), Qt::red);
 }
 
-bool TMainForm::ShowAccentDialog() {
-  TAccentDlg dialog(desktop_, state_, this);
-  return dialog.exec() == QDialog::Accepted;
+std::uint8_t TMainForm::ShowAccentDialog() {
+  TAccentDlg dialog(desktop_, state_.PerceptionWord.view(), this);
+  dialog.exec();
+  return dialog.ChosenStress();
 }
 
 void TMainForm::MemoMEnter() { RxWinHook->setWinControl(ui->MemoM); }

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "dictionary/nametables.h"
-#include "letters/state.h"
+#include "state.h"
 
 class Desktop;
 class Memo;
@@ -99,12 +99,11 @@ class TMainForm : public QWidget {
   bool enter_pressed_in_name_edit_ = false;
 
  public:
-  // Asks the user on which vowel of state.PerceptionWord the stress falls, in the stress dialog
-  // (created, shown modally and freed here). True when the user confirmed a vowel:
-  // State().StressPosition holds its position (1-based). False when the user cancelled the
-  // dialog (Escape or the window manager's close): State().StressPosition is 0, and nothing may
-  // be scored.
-  bool ShowAccentDialog();
+  // Asks the user on which vowel of State().PerceptionWord the stress falls, in the stress dialog
+  // (created, shown modally and freed here). The position (1-based) of the vowel the user
+  // confirmed, or 0 when the user cancelled the dialog (Escape or the window manager's close):
+  // then nothing may be scored.
+  std::uint8_t ShowAccentDialog();
 
   // The copy hook of the two meaning panes: entering MemoM or MemoF hooks that pane, and a copy
   // out of the hooked pane puts its selection on the clipboard with an attribution marker drawn

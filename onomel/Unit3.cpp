@@ -43,8 +43,8 @@ class LetterButton : public QPushButton {
 
 }  // namespace
 
-TAccentDlg::TAccentDlg(Desktop& desktop, onomel::OnomelState& state, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TAccentDlg>()), desktop_(desktop), state_(state) {
+TAccentDlg::TAccentDlg(Desktop& desktop, std::string_view word, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TAccentDlg>()), desktop_(desktop), word_(word) {
   kit::SetClassicPalette(this);
   ui->setupUi(this);
   // A fixed dialog border with a title and no border icons.
@@ -65,7 +65,7 @@ TAccentDlg::TAccentDlg(Desktop& desktop, onomel::OnomelState& state, QWidget* pa
 TAccentDlg::~TAccentDlg() = default;
 
 void TAccentDlg::showEvent(QShowEvent* event) {
-  // Each showing gets its row, from the word as it is at that moment.
+  // Each showing gets its row of letters.
   if (!event->spontaneous()) FormActivate();
   QDialog::showEvent(event);
 }
@@ -74,7 +74,7 @@ void TAccentDlg::FormActivate() {
   for (QPushButton* button : letter_buttons_) delete button;
   letter_buttons_.clear();
 
-  const std::string_view word = state_.PerceptionWord.view();
+  const std::string_view word = word_;
   const int n = static_cast<int>(word.size());
   for (int i = 1; i <= n; ++i) {
     const QString letter = FromCp1251(word.substr(i - 1, 1));
@@ -96,20 +96,19 @@ void TAccentDlg::FormActivate() {
 }
 
 void TAccentDlg::LetterButtonClick(int position) {
-  const onomel::StressClick click =
-      onomel::ClickStressLetter(static_cast<std::uint8_t>(position), state_);
+  const auto letter = static_cast<std::uint8_t>(position);
+  const onomel::StressClick click = onomel::ClickStressLetter(word_, letter);
   if (click.error) {
     desktop_.showError(this, FromCp1251(*click.error));
     return;
   }
   if (desktop_.confirm(this, FromCp1251(click.question))) {
+    chosen_ = letter;
     accept();
-  } else {
-    onomel::RefuseStress(state_);
   }
 }
 
 void TAccentDlg::reject() {
-  state_.StressPosition = 0;
+  chosen_ = 0;
   QDialog::reject();
 }

@@ -1,21 +1,21 @@
 // TAccentDlg, the stress dialog: the perception word as a row of one-letter buttons, for the
 // user to pick the stressed vowel.
 //
-// Data flow: the main window creates the dialog over its OnomelState and runs it modally. When
-// the dialog is shown, FormActivate builds one button per letter of state.PerceptionWord. A click
-// on a letter (mouse, or Space or Enter on the focused button) goes to ClickStressLetter, which
-// records the position in state.StressPosition: a letter that cannot carry the stress gets the
-// error box; a vowel is proposed in a confirmation box, and Yes closes the dialog as accepted, No
-// puts the word back in small letters for another choice. Escape and the window manager's close
-// cancel the dialog: it closes as rejected with state.StressPosition 0, so that no stress the
-// user did not confirm is ever used.
+// Data flow: the main window creates the dialog with the perception word and runs it modally.
+// When the dialog is shown, FormActivate builds one button per letter of the word. A click on a
+// letter (mouse, or Space or Enter on the focused button) goes to ClickStressLetter: a letter
+// that cannot carry the stress gets the error box; a vowel is proposed in a confirmation box, and
+// Yes closes the dialog as accepted with that position as its answer, No leaves it open for
+// another choice. Escape and the window manager's close cancel the dialog: it closes as rejected
+// and answers 0, so that no stress the user did not confirm is ever used.
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
-
-#include "letters/state.h"
 
 class Desktop;
 class QPushButton;
@@ -27,8 +27,12 @@ class TAccentDlg : public QDialog {
   Q_OBJECT
 
  public:
-  TAccentDlg(Desktop& desktop, onomel::OnomelState& state, QWidget* parent = nullptr);
+  // word: the perception word, cp1251, in small letters.
+  TAccentDlg(Desktop& desktop, std::string_view word, QWidget* parent = nullptr);
   ~TAccentDlg() override;
+
+  // The position (1-based) of the vowel the user confirmed; 0 until then, and after a cancel.
+  std::uint8_t ChosenStress() const { return chosen_; }
 
   void FormActivate();
   // A click on the button of the letter at position (1-based) of the word.
@@ -43,6 +47,7 @@ class TAccentDlg : public QDialog {
  private:
   const std::unique_ptr<Ui::TAccentDlg> ui;
   Desktop& desktop_;
-  onomel::OnomelState& state_;
+  const std::string word_;
+  std::uint8_t chosen_ = 0;
   std::vector<QPushButton*> letter_buttons_;  // the button of letter i in slot i - 1
 };

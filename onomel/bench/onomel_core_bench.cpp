@@ -25,9 +25,8 @@ void BM_Baseline_LowCaseRus(benchmark::State& state) {
 BENCHMARK(BM_Baseline_LowCaseRus);
 
 void BM_ComputeNameNumber(benchmark::State& state) {
-  OnomelState onomel_state;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ComputeNameNumber(kName, onomel_state));
+    benchmark::DoNotOptimize(ComputeNameNumber(kName));
   }
 }
 BENCHMARK(BM_ComputeNameNumber);

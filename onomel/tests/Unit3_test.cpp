@@ -108,8 +108,7 @@ class AccentDialogTest : public testing::Test {
   // unless another is given.
   bool Run(const QString& word, const std::function<void(TAccentDlg&)>& act,
            Desktop* boxes = nullptr) {
-    state.PerceptionWord = ToCp1251(word);
-    TAccentDlg dialog(boxes ? *boxes : desktop, state);
+    TAccentDlg dialog(boxes ? *boxes : desktop, ToCp1251(word));
     bool acted = false;
     QTimer::singleShot(0, &dialog, [&] {
       EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
@@ -122,6 +121,7 @@ class AccentDialogTest : public testing::Test {
     });
     const bool accepted = dialog.exec() == QDialog::Accepted;
     EXPECT_TRUE(acted);
+    chosen = dialog.ChosenStress();
     return accepted;
   }
 
@@ -143,7 +143,7 @@ class AccentDialogTest : public testing::Test {
   }
 
   FakeDesktop desktop;
-  onomel::OnomelState state;
+  std::uint8_t chosen = 0;  // what the last dialog returned
 };
 
 TEST_F(AccentDialogTest, LooksAsDesignedWithOneButtonPerLetterAlignedRight) {
@@ -248,7 +248,7 @@ TEST_F(AccentDialogTest, AConfirmedVowelClosesTheDialogWithItsPosition) {
     desktop.answers = {true};
     const bool accepted = Run(c.word, [&](TAccentDlg& dialog) { Click(dialog, c.position); });
     EXPECT_TRUE(accepted);
-    EXPECT_EQ(state.StressPosition, c.position);
+    EXPECT_EQ(chosen, c.position);
     EXPECT_EQ(desktop.boxes, (std::vector<Box>{{Box::Confirm, c.question}}));
   }
 }
@@ -312,7 +312,6 @@ TEST_F(AccentDialogTest, TheRealBoxesAnswerTheKeysWhateverTheDesktopsButtonOrder
           Click(dialog, c.letter);
           EXPECT_EQ(dialog.isVisible(), !c.closes_the_dialog);
           if (dialog.isVisible()) {
-            EXPECT_EQ(FromCp1251(state.PerceptionWord.view()), "анна");
             dialog.activateWindow();  // as the window manager does when the box is gone
             EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
             Key(Qt::Key_Escape);
@@ -322,7 +321,7 @@ TEST_F(AccentDialogTest, TheRealBoxesAnswerTheKeysWhateverTheDesktopsButtonOrder
     EXPECT_TRUE(answered);
     EXPECT_EQ(accepted, c.closes_the_dialog);
     if (accepted) {
-      EXPECT_EQ(state.StressPosition, c.letter);
+      EXPECT_EQ(chosen, c.letter);
     }
   }
 }
@@ -335,13 +334,13 @@ TEST_F(AccentDialogTest, AConsonantIsRefusedAndTheDialogStaysOpen) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.findChildren<QPushButton*>(), row) << "the row stays as it is";
     EXPECT_EQ(Letter(dialog, 3)->text(), "р");
-    EXPECT_EQ(state.StressPosition, 3);
+    EXPECT_EQ(dialog.ChosenStress(), 0) << "nothing is chosen before a vowel is confirmed";
 
     desktop.answers = {true};
     Click(dialog, 2);  // а
   });
   EXPECT_TRUE(accepted);
-  EXPECT_EQ(state.StressPosition, 2);
+  EXPECT_EQ(chosen, 2);
   EXPECT_EQ(desktop.boxes.back(), (Box{Box::Confirm, "мАрия - ударение на А.\r\nПравильно?"}));
 }
 
@@ -350,12 +349,11 @@ TEST_F(AccentDialogTest, NoRestoresTheWordAndYesThenCloses) {
   const bool accepted = Run("мария", [&](TAccentDlg& dialog) {
     Click(dialog, 4);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(FromCp1251(state.PerceptionWord.view()), "мария");
     EXPECT_EQ(Letter(dialog, 4)->text(), "и");
     Click(dialog, 4);
   });
   EXPECT_TRUE(accepted);
-  EXPECT_EQ(state.StressPosition, 4);
+  EXPECT_EQ(chosen, 4);
   const Box question{Box::Confirm, "марИя - ударение на И.\r\nПравильно?"};
   EXPECT_EQ(desktop.boxes, (std::vector<Box>{question, question}));
 }
@@ -374,7 +372,7 @@ TEST_F(AccentDialogTest, WorksFromTheKeyboard) {
     Key(Qt::Key_Return);
   });
   EXPECT_TRUE(accepted);
-  EXPECT_EQ(state.StressPosition, 2);
+  EXPECT_EQ(chosen, 2);
   EXPECT_EQ(desktop.boxes,
             (std::vector<Box>{{Box::Confirm, "марИя - ударение на И.\r\nПравильно?"},
                               {Box::Confirm, "мАрия - ударение на А.\r\nПравильно?"}}));
@@ -411,7 +409,7 @@ TEST_F(AccentDialogTest, ArrowsAndTabWalkTheRowAndEachPressingKeyAnswers) {
       Key(c.press);
     });
     EXPECT_TRUE(accepted);
-    EXPECT_EQ(state.StressPosition, c.reached);
+    EXPECT_EQ(chosen, c.reached);
     ASSERT_EQ(desktop.boxes.size(), 1u);
     EXPECT_EQ(desktop.boxes[0].kind, Box::Confirm);
   }
@@ -429,15 +427,13 @@ TEST_F(AccentDialogTest, EscapeOrCloseCancelsWithoutAStress) {
     SCOPED_TRACE(c.how);
     desktop.answers = {false};
     const bool accepted = Run("мария", [&](TAccentDlg& dialog) {
-      Click(dialog, 3);  // р: refused, but recorded
+      Click(dialog, 3);  // р: refused
       Click(dialog, 4);  // и: not confirmed
-      EXPECT_EQ(state.StressPosition, 4);
       c.cancel(dialog);
       EXPECT_FALSE(dialog.isVisible());
     });
     EXPECT_FALSE(accepted);
-    EXPECT_EQ(state.StressPosition, 0);
-    EXPECT_EQ(FromCp1251(state.PerceptionWord.view()), "мария");
+    EXPECT_EQ(chosen, 0);
   }
 }
 

@@ -7,12 +7,6 @@
 namespace onomel {
 namespace {
 
-OnomelState WithWord(const char* utf8_word) {
-  OnomelState state;
-  state.PerceptionWord = Cp(utf8_word);
-  return state;
-}
-
 TEST(StressDialogTest, AVowelIsProposedAsACapitalInsideTheWord) {
   const struct {
     const char* word;
@@ -28,13 +22,9 @@ TEST(StressDialogTest, AVowelIsProposedAsACapitalInsideTheWord) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);
-    OnomelState state = WithWord(c.word);
-    const StressClick click = ClickStressLetter(c.position, state);
+    const StressClick click = ClickStressLetter(Cp(c.word), c.position);
     EXPECT_FALSE(click.error);
     EXPECT_EQ(Utf8(click.question), c.question);
-    EXPECT_EQ(state.StressPosition, c.position);
-    const std::string marked = Utf8(click.question.substr(0, state.PerceptionWord.size()));
-    EXPECT_EQ(Utf8(state.PerceptionWord.view()), marked) << "the word keeps the capital";
   }
 }
 
@@ -52,26 +42,11 @@ TEST(StressDialogTest, OnlyAVowelCanCarryTheStress) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.word << " " << int{c.position});
-    OnomelState state = WithWord(c.word);
-    const StressClick click = ClickStressLetter(c.position, state);
+    const StressClick click = ClickStressLetter(Cp(c.word), c.position);
     ASSERT_TRUE(click.error);
     EXPECT_EQ(Utf8(*click.error), "Ударение может падать\r\nтолько на гласный звук !");
     EXPECT_TRUE(click.question.empty());
-    EXPECT_EQ(state.StressPosition, c.position) << "the click is recorded all the same";
-    EXPECT_EQ(Utf8(state.PerceptionWord.view()), c.word);
   }
-}
-
-TEST(StressDialogTest, ARefusalRestoresTheWordForTheNextChoice) {
-  OnomelState state = WithWord("мария");
-  ClickStressLetter(4, state);
-  RefuseStress(state);
-  EXPECT_EQ(Utf8(state.PerceptionWord.view()), "мария");
-  EXPECT_EQ(state.StressPosition, 4) << "kept until the next click";
-
-  const StressClick next = ClickStressLetter(2, state);
-  EXPECT_EQ(Utf8(next.question), "мАрия - ударение на А.\r\nПравильно?");
-  EXPECT_EQ(state.StressPosition, 2);
 }
 
 TEST(StressDialogTest, ALetterButtonSaysWhichLetterOfTheWordItIsWhenTheLetterRepeats) {

@@ -7,9 +7,8 @@
 
 namespace onomel {
 
-StressClick ClickStressLetter(std::uint8_t position, OnomelState& state) {
-  state.StressPosition = position;
-  ShortString<15>& word = state.PerceptionWord;
+StressClick ClickStressLetter(std::string_view word_text, std::uint8_t position) {
+  ShortString<15> word(word_text);
   if (position < 1 || position > word.size() || !VowelRus(word[position - 1])) {
     return {kStressOnVowelOnly, {}};
   }
@@ -24,10 +23,6 @@ StressClick ClickStressLetter(std::uint8_t position, OnomelState& state) {
   question += ".\r\n";
   question += "Правильно?"_cp1251;
   return {std::nullopt, std::move(question)};
-}
-
-void RefuseStress(OnomelState& state) {
-  state.PerceptionWord = LowCaseRus(state.PerceptionWord.view()).view();
 }
 
 std::string LetterButtonName(std::string_view word, std::size_t position) {

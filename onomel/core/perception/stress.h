@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "letters/cp1251.h"
-#include "letters/state.h"
 
 namespace onomel {
 
@@ -25,15 +24,11 @@ struct StressClick {
   std::string question;  // empty when error is set
 };
 
-// A click on the letter at position (1-based) of state.PerceptionWord. state.StressPosition
-// becomes position whatever the letter is. For a vowel (VowelRus: й and ё too) that letter of
-// state.PerceptionWord becomes its capital and the question reads the word so marked, e.g.
-// "марИя - ударение на И.\r\nПравильно?". For any other letter (a consonant, ъ, ь, or a position
-// outside the word) the word stays as it is and the answer is the error kStressOnVowelOnly.
-StressClick ClickStressLetter(std::uint8_t position, OnomelState& state);
-
-// The user did not confirm the proposed letter: state.PerceptionWord back in small letters.
-void RefuseStress(OnomelState& state);
+// A click on the letter at position (1-based) of word (the perception word, in small letters).
+// For a vowel (VowelRus: й and ё too) the question reads the word with that letter as its
+// capital, e.g. "марИя - ударение на И.\r\nПравильно?". For any other letter (a consonant, ъ, ь,
+// or a position outside the word) the answer is the error kStressOnVowelOnly.
+StressClick ClickStressLetter(std::string_view word, std::uint8_t position);
 
 // What a screen reader says of the button of the letter at position (1-based) of word: "Буква м";
 // for a letter that occurs more than once in the word, also which letter of the word it is, so

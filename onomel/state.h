@@ -1,7 +1,8 @@
 #pragma once
 
-// The values that Onomel's tabs share for the whole run. The main window owns one OnomelState
-// and passes it by reference to the core functions that read or write it.
+// The values that Onomel's pages share for the whole run. The main window owns the one
+// OnomelState and is the only one to write it; the core functions it calls take plain values and
+// return what they found.
 
 #include <cstdint>
 
