@@ -23,6 +23,7 @@ TAboutBox::TAboutBox(Desktop& desktop, QWidget* parent)
   LoadProgramResources();
   kit::SetClassicPalette(this);
   ui->setupUi(this);
+  ui->ProductName->setText(QStringLiteral(ONOMEL_PRODUCT));
   // A fixed dialog border with a close button only.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
