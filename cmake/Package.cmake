@@ -25,7 +25,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/kvadrel-onomel)
 # dpkg-shlibdeps finds the Qt libraries the programs link. It cannot see the two things named by
 # hand: the platform plugins that Qt loads at start, and the Liberation fonts that stand in for
-# the fonts of the programs' design.
+# the Windows fonts the programs' windows name (Arial, Times New Roman).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -415,8 +415,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// Fonts and colours of the design. Its font heights are in pixels, which a form cannot state, so
-// the whole look is set here in one place.
+// The classic fonts and colours of the controls. The font heights are in pixels, which a form
+// cannot state, so the whole look is set here in one place.
 void TMainForm::ApplyLook() {
   ui->PageControl1->tabBar()->setFont(PixelFont("Arial Cyr", 15));
   ui->PageControl1->setTabSize(QSize(129, 30));

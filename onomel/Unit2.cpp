@@ -41,7 +41,7 @@ TAboutBox::TAboutBox(Desktop& desktop, QWidget* parent)
 TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::FormActivate() {
-  ui->LabelCopir->setText(QString::fromUtf8(CreditLine));
+  ui->LabelCopir->setText(QString::fromUtf8(kCreditLine));
   // As a classic label, it grows with its text, which is a setting.
   ui->LabelCopir->resize(std::max(ui->LabelCopir->width(), ui->LabelCopir->sizeHint().width()),
                          ui->LabelCopir->height());

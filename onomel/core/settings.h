@@ -5,5 +5,5 @@
 inline constexpr char HomePageAddress[] = "https://onomel.example.org/";
 
 // The author as the about box credits him, and as the author marker of copied text names him.
-inline constexpr char CreditLine[] = "© 2001 Ономель-Софт";
-inline constexpr char AuthorCredit[] = "Ономель-Софт";
+inline constexpr char kCreditLine[] = "© 2001 Ономель-Софт";
+inline constexpr char kAuthorCredit[] = "Ономель-Софт";

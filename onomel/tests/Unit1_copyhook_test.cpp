@@ -91,7 +91,7 @@ TEST_F(CopyHookTest, ALongSelectionGetsTheDrawnMarkerBeforeItsFirstBlank) {
       {"marker 1 in the male pane", "TabSheetM", "MemoM", 2, 0, -1, 1,
        "Имена:< (c) Onomel > Происхождение,"},
       {"marker 0 in the female pane", "TabSheetF", "MemoF", 2, 0, -1, 0,
-       QString("Имена:/%1/ Происхождение,").arg(QString::fromUtf8(AuthorCredit))},
+       QString("Имена:/%1/ Происхождение,").arg(QString::fromUtf8(kAuthorCredit))},
       {"marker 2, no blank: at the start", "TabSheetF", "MemoF", 4, 0, -1, 2,
        "> " + home + " <Психоэмоциональное"},
       {"draw 3: no marker", "TabSheetM", "MemoM", 2, 0, -1, 3, "Имена: Происхождение,"},

@@ -140,7 +140,7 @@ TEST_F(AboutBoxTest, LooksAsDesigned) {
     EXPECT_EQ(credit->height(), 16);
     EXPECT_GE(credit->width(), 136);
     EXPECT_GE(credit->width(), credit->fontMetrics().horizontalAdvance(credit->text()));
-    EXPECT_EQ(credit->text(), QString::fromUtf8(CreditLine));
+    EXPECT_EQ(credit->text(), QString::fromUtf8(kCreditLine));
     EXPECT_EQ(credit->font().family(), "Arial Cyr");
     EXPECT_EQ(credit->font().pixelSize(), 13);
 
@@ -152,7 +152,7 @@ TEST_F(AboutBoxTest, LooksAsDesigned) {
 
     // What a screen reader reads: the texts by name, the two links as links with their hints.
     EXPECT_EQ(Accessible(product)->text(QAccessible::Name), "Onomel 3.0");
-    EXPECT_EQ(Accessible(credit)->text(QAccessible::Name), QString::fromUtf8(CreditLine));
+    EXPECT_EQ(Accessible(credit)->text(QAccessible::Name), QString::fromUtf8(kCreditLine));
     EXPECT_FALSE(Accessible(icon)->text(QAccessible::Name).isEmpty());
     for (LinkLabel* link : {icon, product}) {
       EXPECT_EQ(Accessible(link)->role(), QAccessible::Link);
@@ -228,7 +228,7 @@ TEST_F(AboutBoxTest, ActivationPutsTheCreditLineBack) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     box.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
-    EXPECT_EQ(credit->text(), QString::fromUtf8(CreditLine));
+    EXPECT_EQ(credit->text(), QString::fromUtf8(kCreditLine));
     other.close();
     Key(Qt::Key_Escape);
   });

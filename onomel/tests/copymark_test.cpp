@@ -38,7 +38,7 @@ TEST(CopyMarkTest, MarksOnlySelectionsLongerThanFifteenCharacters) {
 }
 
 TEST(CopyMarkTest, TheFourMarkersOfTheDraw) {
-  EXPECT_EQ(Utf8(CopyMarker(0)), std::string("/") + AuthorCredit + "/");
+  EXPECT_EQ(Utf8(CopyMarker(0)), std::string("/") + kAuthorCredit + "/");
   EXPECT_EQ(CopyMarker(1), "< (c) Onomel >");
   EXPECT_EQ(CopyMarker(2), std::string("> ") + HomePageAddress + " <");
   EXPECT_EQ(CopyMarker(3), "");

@@ -1,5 +1,5 @@
-// Draws the items of a list view as usual, each of one fixed height: the item height of the
-// design's lists.
+// Draws the items of a list view as usual, each of one fixed height: the name lists' items are 22
+// pixels high, the scale list's 18.
 #pragma once
 
 #include <QStyledItemDelegate>

@@ -18,7 +18,7 @@ class FixedSizeTabBar final : public QTabBar {
   QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 
   // The captions are centred across the whole tab: the style's own padding would cut the longer
-  // ones off at the designed tab width.
+  // ones off at the fixed tab width of 129 pixels.
   void paintEvent(QPaintEvent*) override {
     QStylePainter painter(this);
     for (int i = 0; i < count(); ++i) {

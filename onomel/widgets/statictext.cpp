@@ -10,7 +10,7 @@ StaticText::StaticText(QWidget* parent) : QLabel(parent) {
 void StaticText::setCaption(const QString& caption) {
   if (text() == caption) return;
   setText(caption);
-  resize(sizeHint().width(), height());  // the width follows the caption, as in the design
+  resize(sizeHint().width(), height());  // as wide as its caption, as a classic auto-size text
   UpdateAccessibleName();
 }
 

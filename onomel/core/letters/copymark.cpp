@@ -10,7 +10,7 @@ namespace onomel {
 std::string CopyMarker(int draw) {
   switch (draw) {
     case 0:
-      return "/" + Utf8ToCp1251(AuthorCredit) + "/";
+      return "/" + Utf8ToCp1251(kAuthorCredit) + "/";
     case 1:
       return "< (c) Onomel >";
     case 2:
