@@ -28,9 +28,10 @@ StressClick ClickStressLetter(std::string_view word_text, std::uint8_t position)
 std::string LetterButtonName(std::string_view word, std::size_t position) {
   if (position < 1 || position > word.size()) return {};
   const char letter = word[position - 1];
-  std::string name = std::string("Буква "_cp1251) + letter;
+  // Converted at run time: clang 14 crashes on these two as compile-time literals.
+  std::string name = Utf8ToCp1251("Буква ") + letter;
   if (std::count(word.begin(), word.end(), letter) > 1) {
-    name += ", " + std::to_string(position) + std::string("-я"_cp1251);
+    name += ", " + std::to_string(position) + Utf8ToCp1251("-я");
   }
   return name;
 }
