@@ -2,23 +2,25 @@
 
 #include <algorithm>
 
+#include "kit/classicpalette.h"
+#include "kit/fonts.h"
+#include "kit/linklabel.h"
+#include "kit/pictures.h"
+#include "kit/windowplacement.h"
 #include "settings.h"
 #include "ui_Unit2.h"
 #include "widgets/desktop.h"
 #include "widgets/windowsetup.h"
-#include "widgets/fonts.h"
 
 namespace {
 
-constexpr QColor kFace(0xd4, 0xd0, 0xc8);  // the classic 3D face colour, as the main window's
-constexpr QColor kNavy(0x00, 0x00, 0x80);
-
-void SetLook(QWidget* widget, const QFont& font, const QColor& colour) {
-  widget->setFont(font);
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(palette);
-}
+using kit::FixAndCentre;
+using kit::kFace;
+using kit::kNavy;
+using kit::LoadPngPicture;
+using kit::PixelFont;
+using kit::SetColour;
+using kit::SetLook;
 
 }  // namespace
 
@@ -36,8 +38,8 @@ TAboutBox::TAboutBox(Desktop& desktop, QWidget* parent)
 
   // Set here and not in the form, which would probe every image plugin.
   ui->ProgramIcon->setPixmap(LoadPngPicture(QStringLiteral(":/onomel/about.png")));
-  connect(ui->ProgramIcon, &LinkLabel::clicked, this, &TAboutBox::ProgramIconClick);
-  connect(ui->ProductName, &LinkLabel::clicked, this, &TAboutBox::ProgramIconClick);
+  connect(ui->ProgramIcon, &kit::LinkLabel::clicked, this, &TAboutBox::ProgramIconClick);
+  connect(ui->ProductName, &kit::LinkLabel::clicked, this, &TAboutBox::ProgramIconClick);
   connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -68,10 +70,8 @@ void TAboutBox::showEvent(QShowEvent* event) {
 // The box's fonts and colours; the form cannot give font heights in pixels.
 void TAboutBox::ApplyLook() {
   setFont(PixelFont("MS Sans Serif", 11));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kFace);
-  palette.setColor(QPalette::Button, kFace);
-  setPalette(palette);
+  SetColour(this, QPalette::Window, kFace);
+  SetColour(this, QPalette::Button, kFace);
   SetLook(ui->ProductName, PixelFont("Times New Roman", 27, false, true), kNavy);
   SetLook(ui->LabelCopir, PixelFont("Arial Cyr", 13), Qt::black);
 }

@@ -3,17 +3,21 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "kit/classicpalette.h"
+#include "kit/fonts.h"
+#include "kit/windowplacement.h"
 #include "perception/stress.h"
 #include "ui_Unit3.h"
 #include "widgets/cp1251text.h"
 #include "widgets/desktop.h"
-#include "widgets/windowsetup.h"
-#include "widgets/fonts.h"
 
 namespace {
 
-constexpr QColor kFace(0xd4, 0xd0, 0xc8);  // the classic 3D face colour, as the main window's
-constexpr QColor kNavy(0x00, 0x00, 0x80);
+using kit::FixAndCentre;
+using kit::kFace;
+using kit::kNavy;
+using kit::PixelFont;
+using kit::SetColour;
 
 // The row of letter buttons: 22 × 22 at top 53, the last letter's at left 365 and each earlier
 // one 25 pixels further left.
@@ -32,13 +36,9 @@ TAccentDlg::TAccentDlg(Desktop& desktop, onomel::OnomelState& state, QWidget* pa
   FixAndCentre(this);
 
   setFont(PixelFont("Arial", 16));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kFace);
-  palette.setColor(QPalette::Button, kFace);
-  setPalette(palette);
-  QPalette question = ui->StaticText1->palette();
-  question.setColor(QPalette::WindowText, kNavy);
-  ui->StaticText1->setPalette(question);
+  SetColour(this, QPalette::Window, kFace);
+  SetColour(this, QPalette::Button, kFace);
+  SetColour(ui->StaticText1, QPalette::WindowText, kNavy);
   // The question's place was measured with Windows' Arial; where the metric twin draws it a few
   // pixels wider, the text grows about its centre instead of being cut off at both ends.
   const int missing = ui->StaticText1->sizeHint().width() - ui->StaticText1->width();

@@ -10,9 +10,9 @@
 #include <cstring>
 #include <memory>
 
+#include "kit/fonts.h"
 #include "umain.h"
 #include "widgets/desktop.h"
-#include "widgets/fonts.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
     window->resize(592, 373);
     if (text) new QLabel(QStringLiteral("Магический квадрат Пифагора"), window.get());
   } else {
-    RegisterFontSubstitutes();
+    kit::RegisterFontSubstitutes();
     window = std::make_unique<Tfmain>(desktop);
   }
   FirstPaint first_paint;

@@ -23,11 +23,11 @@
 
 #include "core/readings.h"
 #include "kit/classicpalette.h"
+#include "kit/fonts.h"
+#include "kit/linklabel.h"
 #include "settings.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/desktop.h"
-#include "widgets/fonts.h"
-#include "widgets/linklabel.h"
 #include "widgets/readingpane.h"
 #include "widgets/spinedit.h"
 
@@ -48,6 +48,7 @@ class FakeDesktop final : public Desktop {
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), utf8.size()); }
 
+using kit::LinkLabel;
 using kit::testing::DarkTheme;
 using kit::testing::DifferingPixels;
 
@@ -837,7 +838,7 @@ int main(int argc, char** argv) {
   // Tests are listed without a display too; they always run on the offscreen platform.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  RegisterFontSubstitutes();  // as the program does
+  kit::RegisterFontSubstitutes();  // as the program does
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -11,10 +11,10 @@
 #include <cstring>
 #include <memory>
 
+#include "kit/fonts.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "widgets/desktop.h"
-#include "widgets/fonts.h"
 #include "widgets/hintdelay.h"
 
 namespace {
@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
     window->resize(539, 283);
     if (text) new QLabel(QStringLiteral("Onomel 3.0"), window.get());
   } else {
-    RegisterFontSubstitutes();
+    kit::RegisterFontSubstitutes();
     auto main_form = std::make_unique<TMainForm>(desktop);
     SetHintDelay(200);
     main_form->setAboutBox(std::make_unique<TAboutBox>(desktop, main_form.get()));

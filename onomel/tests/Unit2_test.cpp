@@ -13,13 +13,15 @@
 
 #include "Unit1.h"
 #include "fakedesktop.h"
+#include "kit/linklabel.h"
 #include "windowcheck.h"
 #include "settings.h"
-#include "widgets/linklabel.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/panel.h"
 
 namespace {
+
+using kit::LinkLabel;
 
 QAccessibleInterface* Accessible(QWidget* widget) {
   return QAccessible::queryAccessibleInterface(widget);

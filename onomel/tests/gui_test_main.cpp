@@ -4,13 +4,13 @@
 
 #include <QApplication>
 
-#include "widgets/fonts.h"
+#include "kit/fonts.h"
 
 int main(int argc, char** argv) {
   // Tests are listed without a display too; they always run on the offscreen platform.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  RegisterFontSubstitutes();
+  kit::RegisterFontSubstitutes();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
