@@ -14,7 +14,7 @@
 #include "Unit1.h"
 #include "fakedesktop.h"
 #include "kit/linklabel.h"
-#include "windowcheck.h"
+#include "kit/testing/windowcheck.h"
 #include "settings.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/panel.h"
@@ -77,9 +77,7 @@ void WhenTheBoxIsOpen(QObject* context, const std::function<void(TAboutBox&)>& a
 
 class AboutBoxTest : public testing::Test {
  protected:
-  void TearDown() override {
-    ExpectNoWindowLeftOpen();
-  }
+  void TearDown() override { kit::testing::ExpectNoWindowLeftOpen(); }
 
   // Shows a box of its own modally and runs act on it; the box's result, or -1 if it did not
   // open.
