@@ -15,11 +15,9 @@
 namespace {
 
 using kit::FixAndCentre;
-using kit::kFace;
 using kit::kNavy;
 using kit::LoadPngPicture;
 using kit::PixelFont;
-using kit::SetColour;
 using kit::SetLook;
 
 }  // namespace
@@ -70,8 +68,8 @@ void TAboutBox::showEvent(QShowEvent* event) {
 // The box's fonts and colours; the form cannot give font heights in pixels.
 void TAboutBox::ApplyLook() {
   setFont(PixelFont("MS Sans Serif", 11));
-  SetColour(this, QPalette::Window, kFace);
-  SetColour(this, QPalette::Button, kFace);
+  kit::SetColour(this, QPalette::Window, kit::kFace);
+  kit::SetColour(this, QPalette::Button, kit::kFace);
   SetLook(ui->ProductName, PixelFont("Times New Roman", 27, false, true), kNavy);
   SetLook(ui->LabelCopir, PixelFont("Arial Cyr", 13), Qt::black);
 }

@@ -14,10 +14,7 @@
 namespace {
 
 using kit::FixAndCentre;
-using kit::kFace;
-using kit::kNavy;
 using kit::PixelFont;
-using kit::SetColour;
 
 // The row of letter buttons: 22 × 22 at top 53, the last letter's at left 365 and each earlier
 // one 25 pixels further left.
@@ -36,9 +33,9 @@ TAccentDlg::TAccentDlg(Desktop& desktop, onomel::OnomelState& state, QWidget* pa
   FixAndCentre(this);
 
   setFont(PixelFont("Arial", 16));
-  SetColour(this, QPalette::Window, kFace);
-  SetColour(this, QPalette::Button, kFace);
-  SetColour(ui->StaticText1, QPalette::WindowText, kNavy);
+  kit::SetColour(this, QPalette::Window, kit::kFace);
+  kit::SetColour(this, QPalette::Button, kit::kFace);
+  kit::SetColour(ui->StaticText1, QPalette::WindowText, kit::kNavy);
   // The question's place was measured with Windows' Arial; where the metric twin draws it a few
   // pixels wider, the text grows about its centre instead of being cut off at both ends.
   const int missing = ui->StaticText1->sizeHint().width() - ui->StaticText1->width();
