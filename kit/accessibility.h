@@ -8,7 +8,8 @@ class QWidget;
 namespace kit {
 
 // Gives a widget the accessible role a screen reader should meet it with. Call before anything
-// asks for the widget's accessible interface, i.e. right after the widget is made.
+// asks for the widget's accessible interface, i.e. right after the widget is made (setting a
+// label's text already asks).
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 
 // Exposes a top-level window as a frame named by its caption, as screen readers expect of an

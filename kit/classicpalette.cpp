@@ -59,4 +59,12 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
   widget->setPalette(palette);
 }
 
+void SetLook(QWidget* widget, const QFont& font, const QColor& colour) {
+  widget->setFont(font);
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    SetColour(widget, role, colour);
+  }
+}
+
 }  // namespace kit

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPalette>
 
+class QFont;
 class QWidget;
 
 namespace kit {
@@ -25,5 +26,9 @@ void SetClassicPalette(QWidget* window);
 
 // Sets one role of a widget's palette in every colour group, keeping the rest.
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+
+// Gives a control its font and its text colour, whichever kind of text it shows (a label's,
+// an edit line's, a button's).
+void SetLook(QWidget* widget, const QFont& font, const QColor& colour);
 
 }  // namespace kit

@@ -1,8 +1,8 @@
 #include <QApplication>
 
+#include "kit/fonts.h"
 #include "umain.h"
 #include "widgets/desktop.h"
-#include "widgets/fonts.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationDisplayName(QStringLiteral("Магический квадрат Пифагора"));
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kvadrel"));
-  RegisterFontSubstitutes();
+  kit::RegisterFontSubstitutes();
   SystemDesktop desktop;
   Tfmain window(desktop);
   window.show();

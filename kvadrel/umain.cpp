@@ -3,17 +3,18 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QScreen>
 #include <QStyledItemDelegate>
 
 #include "core/readings.h"
 #include "core/square.h"
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
+#include "kit/fonts.h"
+#include "kit/pictures.h"
+#include "kit/windowplacement.h"
 #include "settings.h"
 #include "ui_umain.h"
 #include "widgets/desktop.h"
-#include "widgets/pictures.h"
 
 namespace {
 
@@ -23,18 +24,10 @@ QString FromUtf8(std::string_view text) {
 
 constexpr QColor kSilver(0xc0, 0xc0, 0xc0);
 constexpr QColor kTeal(0x00, 0x80, 0x80);
-constexpr QColor kInactiveCaptionText(0xd4, 0xd0, 0xc8);
+constexpr QColor kInactiveCaptionText = kit::kFace;  // the classic inactive caption text
 
 // Enter on the main keyboard or on the keypad.
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-QFont PixelFont(const char* family, int pixels, bool bold = false, bool italic = false) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
 
 // "Версия 1.0.0.0 от 1 августа 2001 г.", from the version and release date the build defines.
 QString VersionLine() {
@@ -54,22 +47,19 @@ Tfmain::Tfmain(Desktop& desktop, QWidget* parent)
   kit::ExposeAsFrame(this);
   // The window's font and colours come first, so that the controls are born with them instead of
   // being told of a change one by one afterwards.
-  setFont(PixelFont("MS Sans Serif", 11));
+  setFont(kit::PixelFont("MS Sans Serif", 11));
   kit::SetClassicPalette(this);
   ui->setupUi(this);
   ui->LabelVersion->setText(VersionLine());
   // The pictures are set here and not in the form, which would probe every image plugin.
-  setWindowIcon(QIcon(LoadPngPicture(QStringLiteral(":/kvadrel/kvadrel.png"))));
-  ui->SpeedButton1->setIcon(QIcon(LoadPngPicture(QStringLiteral(":/kvadrel/compute.png"))));
-  ui->Image1->setPixmap(LoadPngPicture(QStringLiteral(":/kvadrel/logo.png")));
+  setWindowIcon(QIcon(kit::LoadPngPicture(QStringLiteral(":/kvadrel/kvadrel.png"))));
+  ui->SpeedButton1->setIcon(QIcon(kit::LoadPngPicture(QStringLiteral(":/kvadrel/compute.png"))));
+  ui->Image1->setPixmap(kit::LoadPngPicture(QStringLiteral(":/kvadrel/logo.png")));
   ApplyLook();
   // A fixed dialog frame with a system menu and a close button only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
-  if (const QScreen* screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  kit::FixAndCentre(this);
 
   for (int cell = 1; cell <= 9; ++cell) {
     CellPanel(cell)->setToolTip(FromUtf8(kvadrel::CellHint(cell)));
@@ -89,7 +79,7 @@ Tfmain::Tfmain(Desktop& desktop, QWidget* parent)
     connect(CellPanel(cell), &BevelPanel::clicked, this, kCellClicks[cell - 1]);
   }
   connect(ui->fcLabel2, &ShadowLabel::clicked, this, &Tfmain::fcLabel2Click);
-  connect(ui->Label6, &LinkLabel::clicked, this, &Tfmain::Label6Click);
+  connect(ui->Label6, &kit::LinkLabel::clicked, this, &Tfmain::Label6Click);
 }
 
 Tfmain::~Tfmain() = default;
@@ -157,7 +147,7 @@ void Tfmain::ApplyLook() {
   ui->Panel3->setAutoFillBackground(true);
   kit::SetColour(ui->Panel3, QPalette::Window, kSilver);
 
-  const QFont cell_font = PixelFont("Times New Roman", 21, true);
+  const QFont cell_font = kit::PixelFont("Times New Roman", 21, true);
   for (int cell = 1; cell <= 9; ++cell) {
     BevelPanel* panel = CellPanel(cell);
     panel->setFont(cell_font);
@@ -166,17 +156,17 @@ void Tfmain::ApplyLook() {
       kit::SetColour(digit, QPalette::WindowText, kTeal);
     }
   }
-  ui->fcLabel2->setFont(PixelFont("Times New Roman", 19, true));
+  ui->fcLabel2->setFont(kit::PixelFont("Times New Roman", 19, true));
   kit::SetColour(ui->fcLabel2, QPalette::WindowText, Qt::blue);
-  ui->Label2->setFont(PixelFont("Times New Roman", 16, true));
+  ui->Label2->setFont(kit::PixelFont("Times New Roman", 16, true));
   kit::SetColour(ui->Label2, QPalette::WindowText, Qt::black);
   kit::SetColour(ui->LabelVersion, QPalette::WindowText, Qt::black);
-  ui->Label6->setFont(PixelFont("MS Sans Serif", 11, true));
+  ui->Label6->setFont(kit::PixelFont("MS Sans Serif", 11, true));
   kit::SetColour(ui->Label6, QPalette::WindowText, Qt::blue);
   // The open date lists are plain lists in the window's colours: the style's own menu-like items
   // would take the colours of the desktop theme's menus instead.
   for (QComboBox* box : {ui->DAY, ui->MONTH}) box->setItemDelegate(new QStyledItemDelegate(box));
-  ui->RichEdit1->setFont(PixelFont("Times New Roman", 15, false, true));
+  ui->RichEdit1->setFont(kit::PixelFont("Times New Roman", 15, false, true));
   kit::SetColour(ui->RichEdit1, QPalette::Base, kInactiveCaptionText);
 }
 

@@ -21,24 +21,23 @@
 #include "widgets/desktop.h"
 #include "widgets/fixedheightdelegate.h"
 #include "widgets/windowsetup.h"
-#include "widgets/fonts.h"
 #include "widgets/windowhook.h"
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
+#include "kit/fonts.h"
+#include "kit/pictures.h"
+#include "kit/windowplacement.h"
 
 namespace {
 
+using kit::FixAndCentre;
 using kit::kFace;
 using kit::kNavy;
+using kit::LoadPngPicture;
+using kit::PixelFont;
 using kit::SetColour;
+using kit::SetLook;
 constexpr int kNameLength = 15;
-
-void SetLook(QWidget* widget, const QFont& font, const QColor& colour) {
-  widget->setFont(font);
-  SetColour(widget, QPalette::WindowText, colour);
-  SetColour(widget, QPalette::Text, colour);
-  SetColour(widget, QPalette::ButtonText, colour);
-}
 
 void SetTextIfChanged(QLineEdit* edit, const QString& text) {
   if (edit->text() != text) edit->setText(text);

@@ -3,18 +3,22 @@
 #include <algorithm>
 
 #include "kit/classicpalette.h"
+#include "kit/fonts.h"
+#include "kit/linklabel.h"
+#include "kit/pictures.h"
+#include "kit/windowplacement.h"
 #include "settings.h"
 #include "ui_Unit2.h"
 #include "widgets/desktop.h"
 #include "widgets/windowsetup.h"
-#include "widgets/fonts.h"
 
 namespace {
 
-void SetLook(QWidget* widget, const QFont& font, const QColor& colour) {
-  widget->setFont(font);
-  kit::SetColour(widget, QPalette::WindowText, colour);
-}
+using kit::FixAndCentre;
+using kit::kNavy;
+using kit::LoadPngPicture;
+using kit::PixelFont;
+using kit::SetLook;
 
 }  // namespace
 
@@ -33,8 +37,8 @@ TAboutBox::TAboutBox(Desktop& desktop, QWidget* parent)
 
   // Set here and not in the form, which would probe every image plugin.
   ui->ProgramIcon->setPixmap(LoadPngPicture(QStringLiteral(":/onomel/about.png")));
-  connect(ui->ProgramIcon, &LinkLabel::clicked, this, &TAboutBox::ProgramIconClick);
-  connect(ui->ProductName, &LinkLabel::clicked, this, &TAboutBox::ProgramIconClick);
+  connect(ui->ProgramIcon, &kit::LinkLabel::clicked, this, &TAboutBox::ProgramIconClick);
+  connect(ui->ProductName, &kit::LinkLabel::clicked, this, &TAboutBox::ProgramIconClick);
   connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -65,6 +69,6 @@ void TAboutBox::showEvent(QShowEvent* event) {
 // The box's fonts and colours; the form cannot give font heights in pixels.
 void TAboutBox::ApplyLook() {
   setFont(PixelFont("MS Sans Serif", 11));
-  SetLook(ui->ProductName, PixelFont("Times New Roman", 27, false, true), kit::kNavy);
+  SetLook(ui->ProductName, PixelFont("Times New Roman", 27, false, true), kNavy);
   SetLook(ui->LabelCopir, PixelFont("Arial Cyr", 13), Qt::black);
 }

@@ -6,14 +6,17 @@
 #include <QStylePainter>
 
 #include "kit/classicpalette.h"
+#include "kit/fonts.h"
+#include "kit/windowplacement.h"
 #include "perception/stress.h"
 #include "ui_Unit3.h"
 #include "widgets/cp1251text.h"
 #include "widgets/desktop.h"
-#include "widgets/windowsetup.h"
-#include "widgets/fonts.h"
 
 namespace {
+
+using kit::FixAndCentre;
+using kit::PixelFont;
 
 // The row of letter buttons: 22 × 22 at top 53, the last letter's at left 365 and each earlier
 // one 25 pixels further left.

@@ -2,15 +2,15 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "kit/fonts.h"
 #include "widgets/desktop.h"
-#include "widgets/fonts.h"
 #include "widgets/hintdelay.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Onomel"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Onomel"));
-  RegisterFontSubstitutes();
+  kit::RegisterFontSubstitutes();
   SystemDesktop desktop;
   TMainForm main_form(desktop);  // runs FormCreate
   main_form.show();

@@ -63,10 +63,12 @@ class DarkTheme {
     QApplication::setFont(theme_font);
   }
   ~DarkTheme() {
-    for (std::size_t i = 0; i < classes_.size(); ++i) {
-      QApplication::setPalette(classes_[i], kThemedClasses[i]);
-    }
+    // Setting the application's palette drops the classes' palettes, so it comes first; a class
+    // that had none had the application's.
     QApplication::setPalette(application_);
+    for (std::size_t i = 0; i < classes_.size(); ++i) {
+      if (classes_[i] != application_) QApplication::setPalette(classes_[i], kThemedClasses[i]);
+    }
     QApplication::setFont(font_);
   }
   DarkTheme(const DarkTheme&) = delete;

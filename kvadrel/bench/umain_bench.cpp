@@ -9,10 +9,10 @@
 #include <QTest>
 #include <memory>
 
+#include "kit/fonts.h"
 #include "umain.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/desktop.h"
-#include "widgets/fonts.h"
 #include "widgets/spinedit.h"
 
 namespace {
@@ -90,7 +90,7 @@ BENCHMARK(BM_CellDescriptionOnClick)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  RegisterFontSubstitutes();
+  kit::RegisterFontSubstitutes();
   const auto window = std::make_unique<Window>();
   the_window = window.get();
   benchmark::Initialize(&argc, argv);

@@ -23,16 +23,15 @@
 
 #include "core/readings.h"
 #include "kit/classicpalette.h"
+#include "kit/linklabel.h"
+#include "kit/testing/activations.h"
+#include "kit/testing/qtprint.h"
+#include "kit/testing/windowcheck.h"
 #include "settings.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/desktop.h"
-#include "widgets/fonts.h"
-#include "widgets/linklabel.h"
 #include "widgets/readingpane.h"
 #include "widgets/spinedit.h"
-
-// Failed checks show texts as texts.
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -48,8 +47,11 @@ class FakeDesktop final : public Desktop {
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), utf8.size()); }
 
+using kit::LinkLabel;
+using kit::testing::Activation;
 using kit::testing::DarkTheme;
 using kit::testing::DifferingPixels;
+using kit::testing::kActivations;
 
 class TfmainTest : public testing::Test {
  protected:
@@ -61,10 +63,7 @@ class TfmainTest : public testing::Test {
 
   void TearDown() override {
     window.reset();
-    QApplication::processEvents();
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      EXPECT_FALSE(widget->isVisible()) << "left open: " << widget->objectName().toStdString();
-    }
+    kit::testing::ExpectNoWindowLeftOpen();
   }
 
   template <typename T>
@@ -356,48 +355,6 @@ TEST_F(TfmainTest, TheLinksOpenTheConfiguredAddresses) {
             (std::vector<QString>{QString(HomePageAddress), QString(AuthorMailAddress)}));
   EXPECT_TRUE(QString(AuthorMailAddress).startsWith("mailto:"));
 }
-
-// The ways a user activates a clickable label or panel, and ways that must not activate it.
-struct Activation {
-  const char* what;
-  std::function<void(QWidget*)> act;
-  bool activates;
-};
-const Activation kActivations[] = {
-    {"left click", [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }, true},
-    {"Enter",
-     [](QWidget* w) {
-       w->setFocus();
-       QTest::keyClick(w, Qt::Key_Return);
-     },
-     true},
-    {"keypad Enter",
-     [](QWidget* w) {
-       w->setFocus();
-       QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier);
-     },
-     true},
-    {"Space",
-     [](QWidget* w) {
-       w->setFocus();
-       QTest::keyClick(w, Qt::Key_Space);
-     },
-     true},
-    {"right click", [](QWidget* w) { QTest::mouseClick(w, Qt::RightButton); }, false},
-    {"middle click", [](QWidget* w) { QTest::mouseClick(w, Qt::MiddleButton); }, false},
-    {"pressed, then let go outside",
-     [](QWidget* w) {
-       QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, 5));
-       QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(w->width() + 5, w->height() + 5));
-     },
-     false},
-    {"a letter",
-     [](QWidget* w) {
-       w->setFocus();
-       QTest::keyClick(w, Qt::Key_A);
-     },
-     false},
-};
 
 // Each cell panel describes its own cell, once, whether clicked or activated from the keyboard,
 // before any computation and after one.
@@ -832,12 +789,3 @@ TEST_F(TfmainTest, TheVersionLineNamesVersionAndDateInRussian) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Tests are listed without a display too; they always run on the offscreen platform.
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  RegisterFontSubstitutes();  // as the program does
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -36,7 +36,7 @@ QAccessibleInterface* CreateBevelPanelAccessible(const QString& className, QObje
 
 }  // namespace
 
-BevelPanel::BevelPanel(QWidget* parent) : LinkLabel(parent) {
+BevelPanel::BevelPanel(QWidget* parent) : kit::LinkLabel(parent) {
   static const bool factory_installed =
       (QAccessible::installFactory(CreateBevelPanelAccessible), true);
   Q_UNUSED(factory_installed);

@@ -3,9 +3,9 @@
 // named panel as its name and caption ("Ячейка 1: 11") and its hint as its description.
 #pragma once
 
-#include "linklabel.h"
+#include "kit/linklabel.h"
 
-class BevelPanel : public LinkLabel {
+class BevelPanel : public kit::LinkLabel {
   Q_OBJECT
   Q_PROPERTY(Bevel bevelOuter READ bevelOuter WRITE setBevelOuter)
   Q_PROPERTY(Bevel bevelInner READ bevelInner WRITE setBevelInner)

@@ -7,7 +7,7 @@ constexpr QPoint kShadowOffset(2, 2);
 constexpr QColor kShadowColor(128, 128, 128);
 }  // namespace
 
-ShadowLabel::ShadowLabel(QWidget* parent) : LinkLabel(parent) {}
+ShadowLabel::ShadowLabel(QWidget* parent) : kit::LinkLabel(parent) {}
 
 void ShadowLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -18,8 +18,5 @@ void ShadowLabel::paintEvent(QPaintEvent*) {
   painter.drawText(area.translated(kShadowOffset), flags, text());
   painter.setPen(palette().color(foregroundRole()));
   painter.drawText(area, flags, text());
-  if (hasFocus()) {
-    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  drawFocusFrame(painter);
 }

@@ -1,9 +1,9 @@
 // A clickable label that draws its caption over a soft grey drop shadow.
 #pragma once
 
-#include "linklabel.h"
+#include "kit/linklabel.h"
 
-class ShadowLabel : public LinkLabel {
+class ShadowLabel : public kit::LinkLabel {
   Q_OBJECT
 
  public:

@@ -1,56 +1,25 @@
-// Shows one window and quits as soon as it has been exposed and painted once.
-//   onomel_startup window   the program's main window, both name lists filled, the about box
-//                           made hidden, as the program starts
-//   onomel_startup bare     an empty Qt window of the same size, the baseline
-//   onomel_startup text     the same with one line of text in a label: a second baseline that
-//                           shows what drawing any text at all costs (fonts, shaping, code)
+// Onomel's start-up: `onomel_startup window` shows the main window, both name lists filled and
+// the about box made hidden, as the program starts; `bare` and `text` the baselines of the same
+// size (see kit/bench/startup.h).
 #include <QApplication>
-#include <QLabel>
-#include <QPaintEvent>
-#include <QTimer>
-#include <cstring>
 #include <memory>
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "kit/bench/startup.h"
+#include "kit/fonts.h"
 #include "widgets/desktop.h"
-#include "widgets/fonts.h"
 #include "widgets/hintdelay.h"
 
-namespace {
-
-// Leaves the event loop after the first paint of the watched window has been handled. (Not by
-// quit(), which closes the windows first, and closing the main window shows the about box.)
-class FirstPaint final : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-  const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
-  const bool text = argc > 1 && std::strcmp(argv[1], "text") == 0;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Onomel"));
   SystemDesktop desktop;
-  std::unique_ptr<QWidget> window;
-  if (bare || text) {
-    window = std::make_unique<QWidget>();
-    window->resize(539, 283);
-    if (text) new QLabel(QStringLiteral("Onomel 3.0"), window.get());
-  } else {
-    RegisterFontSubstitutes();
+  return kit::bench::ShowUntilPainted({539, 283}, QStringLiteral("Onomel 3.0"), [&desktop] {
+    kit::RegisterFontSubstitutes();
     auto main_form = std::make_unique<TMainForm>(desktop);
     SetHintDelay(200);
     main_form->setAboutBox(std::make_unique<TAboutBox>(desktop, main_form.get()));
-    window = std::move(main_form);
-  }
-  FirstPaint first_paint;
-  window->installEventFilter(&first_paint);
-  window->show();
-  return QApplication::exec();
+    return main_form;
+  });
 }

@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "Unit1.h"
+#include "kit/fonts.h"
 #include "widgets/desktop.h"
-#include "widgets/fonts.h"
 #include "widgets/simplecombobox.h"
 
 namespace {
@@ -108,7 +108,7 @@ BENCHMARK(BM_ScaleChange)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::k
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  RegisterFontSubstitutes();
+  kit::RegisterFontSubstitutes();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -13,7 +13,7 @@
 
 #include "Unit1.h"
 #include "fakedesktop.h"
-#include "windowcheck.h"
+#include "kit/testing/windowcheck.h"
 #include "settings.h"
 #include "widgets/memo.h"
 #include "widgets/pagecontrol.h"
@@ -35,7 +35,7 @@ class CopyHookTest : public testing::Test {
 
   void TearDown() override {
     window.reset();
-    ExpectNoWindowLeftOpen();
+    kit::testing::ExpectNoWindowLeftOpen();
   }
 
   Memo* Pane(const char* name) {

@@ -25,7 +25,7 @@
 #include "namenumber/namenumber.h"
 #include "tables.h"
 #include "widgets/cp1251text.h"
-#include "windowcheck.h"
+#include "kit/testing/windowcheck.h"
 #include "Unit3.h"
 #include "widgets/memo.h"
 #include "widgets/pagecontrol.h"
@@ -57,7 +57,7 @@ class MainFormTest : public testing::Test {
 
   void TearDown() override {
     window.reset();
-    ExpectNoWindowLeftOpen();
+    kit::testing::ExpectNoWindowLeftOpen();
   }
 
   template <typename T>

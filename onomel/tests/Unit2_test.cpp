@@ -16,9 +16,9 @@
 #include "kit/testing/darktheme.h"
 #include "fakedesktop.h"
 #include "kit/classicpalette.h"
-#include "windowcheck.h"
+#include "kit/linklabel.h"
+#include "kit/testing/windowcheck.h"
 #include "settings.h"
-#include "widgets/linklabel.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/panel.h"
 
@@ -26,6 +26,7 @@ namespace {
 
 using kit::testing::DarkTheme;
 using kit::testing::DifferingPixels;
+using kit::LinkLabel;
 
 QAccessibleInterface* Accessible(QWidget* widget) {
   return QAccessible::queryAccessibleInterface(widget);
@@ -81,9 +82,7 @@ void WhenTheBoxIsOpen(QObject* context, const std::function<void(TAboutBox&)>& a
 
 class AboutBoxTest : public testing::Test {
  protected:
-  void TearDown() override {
-    ExpectNoWindowLeftOpen();
-  }
+  void TearDown() override { kit::testing::ExpectNoWindowLeftOpen(); }
 
   // Shows a box of its own modally and runs act on it; the box's result, or -1 if it did not
   // open.

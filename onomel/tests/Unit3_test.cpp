@@ -24,7 +24,7 @@
 #include "kit/testing/darktheme.h"
 #include "fakedesktop.h"
 #include "kit/classicpalette.h"
-#include "windowcheck.h"
+#include "kit/testing/windowcheck.h"
 #include "widgets/cp1251text.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/panel.h"
@@ -98,9 +98,7 @@ QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
 
 class AccentDialogTest : public testing::Test {
  protected:
-  void TearDown() override {
-    ExpectNoWindowLeftOpen();
-  }
+  void TearDown() override { kit::testing::ExpectNoWindowLeftOpen(); }
 
   // Shows the dialog for word and runs act inside its modal loop, as a user would act on it.
   // Returns whether the dialog closed as accepted. A dialog that act leaves open is closed

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "qtprint.h"
+#include "kit/testing/qtprint.h"
 #include "widgets/desktop.h"
 
 struct Box {

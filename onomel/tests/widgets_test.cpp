@@ -11,13 +11,13 @@
 #include <QTest>
 
 #include "kit/classicpalette.h"
+#include "kit/testing/windowcheck.h"
 #include "widgets/hintdelay.h"
 #include "widgets/memo.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/panel.h"
 #include "widgets/simplecombobox.h"
 #include "widgets/statictext.h"
-#include "windowcheck.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ class WidgetTest : public testing::Test {
   }
   void TearDown() override {
     window.close();
-    ExpectNoWindowLeftOpen();
+    kit::testing::ExpectNoWindowLeftOpen();
   }
   void Show() {
     window.show();

@@ -4,9 +4,10 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QMessageBox>
-#include <QScreen>
 #include <QUrl>
 #include <chrono>
+
+#include "kit/windowplacement.h"
 
 namespace {
 
@@ -16,13 +17,10 @@ QMessageBox::StandardButton ShowBox(QWidget* owner, QMessageBox::Icon icon, cons
   // The program's texts break lines with CR LF, which a Qt label would show as two breaks.
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QMessageBox box(icon, QString::fromLatin1(caption), shown, buttons, owner);
+  kit::CentredMessageBox box(icon, QString::fromLatin1(caption), shown, buttons, owner);
   // Named, so that the desktop's button order (No before Yes in GNOME's and macOS's) does not
   // hand the focus, and Enter, to another button.
   box.setDefaultButton(default_button);
-  box.adjustSize();
-  const QScreen* screen = owner ? owner->screen() : QApplication::primaryScreen();
-  if (screen) box.move(screen->availableGeometry().center() - box.rect().center());
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

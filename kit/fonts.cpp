@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+namespace kit {
+
 void RegisterFontSubstitutes() {
   const QString sans = QStringLiteral("Liberation Sans");
   const QString serif = QStringLiteral("Liberation Serif");
@@ -19,3 +21,5 @@ QFont PixelFont(const char* family, int pixels, bool bold, bool italic) {
   font.setItalic(italic);
   return font;
 }
+
+}  // namespace kit

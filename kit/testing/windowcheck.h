@@ -1,11 +1,12 @@
-#pragma once
-
 // The check at the end of every window test: no top-level window was left open.
+#pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QWidget>
+
+namespace kit::testing {
 
 inline void ExpectNoWindowLeftOpen() {
   QApplication::processEvents();
@@ -13,3 +14,5 @@ inline void ExpectNoWindowLeftOpen() {
     EXPECT_FALSE(widget->isVisible()) << "left open: " << widget->objectName().toStdString();
   }
 }
+
+}  // namespace kit::testing

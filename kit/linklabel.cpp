@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
+namespace kit {
 namespace {
 
 class LinkLabelAccessible final : public QAccessibleWidget {
@@ -26,8 +26,10 @@ class LinkLabelAccessible final : public QAccessibleWidget {
   }
 };
 
+// Asked once per class of a widget's ancestry, so labels derived from LinkLabel are links too.
 QAccessibleInterface* CreateLinkLabelAccessible(const QString& class_name, QObject* object) {
-  if (class_name == QLatin1String("LinkLabel") && object->isWidgetType()) {
+  if (class_name == QLatin1String(LinkLabel::staticMetaObject.className()) &&
+      object->isWidgetType()) {
     return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
   }
   return nullptr;
@@ -63,7 +65,14 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (!hasFocus()) return;
   QPainter painter(this);
-  QStyleOptionFocusRect option;
-  option.initFrom(this);
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  drawFocusFrame(painter);
 }
+
+void LinkLabel::drawFocusFrame(QPainter& painter) const {
+  if (!hasFocus()) return;
+  painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace kit

@@ -1,0 +1,26 @@
+// Where the programs' windows and message boxes appear: in the middle of their screen.
+#pragma once
+
+#include <QMessageBox>
+
+class QWidget;
+
+namespace kit {
+
+// Moves a window so that its frame is centred on the available area of its screen.
+void CentreOnScreen(QWidget* window);
+
+// Fixes a window at its designed size and centres it on its screen; call before it is shown.
+void FixAndCentre(QWidget* window);
+
+// A message box centred on its screen. The box settles its size only as it is shown, after
+// wrapping its text, so it centres itself then, at the size it is seen at.
+class CentredMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace kit
