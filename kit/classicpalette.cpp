@@ -11,7 +11,8 @@ QPalette MakeClassicPalette() {
   const QColor white(0xff, 0xff, 0xff);
   const QColor grey(0x80, 0x80, 0x80);
   QPalette palette;
-  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     const bool disabled = group == QPalette::Disabled;
     const QColor text = disabled ? grey : black;
     palette.setColor(group, QPalette::Window, kFace);
@@ -53,8 +54,8 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
     palette.setColor(group, role, colour);
   }
   // Disabled text stays grey, as the classic look shows it.
-  const bool text_role = role == QPalette::WindowText || role == QPalette::Text ||
-                         role == QPalette::ButtonText;
+  const bool text_role =
+      role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
   if (!text_role) palette.setColor(QPalette::Disabled, role, colour);
   widget->setPalette(palette);
 }

@@ -141,8 +141,9 @@ void Tfmain::fcLabel2Click() { desktop_.openAddress(this, QString::fromLatin1(Ho
 void Tfmain::Label6Click() { desktop_.openAddress(this, QString::fromLatin1(AuthorMailAddress)); }
 
 // The classic fonts and colours of the controls. The font heights are in pixels, which a form
-// cannot state, so the look is set here in one place (style sheets would cost start-up time and memory); only the
-// window's own font and colours are set in the constructor, before its controls are made.
+// cannot state, so the look is set here in one place (style sheets would cost start-up time and
+// memory); only the window's own font and colours are set in the constructor, before its controls
+// are made.
 void Tfmain::ApplyLook() {
   ui->Panel3->setAutoFillBackground(true);
   kit::SetColour(ui->Panel3, QPalette::Window, kSilver);

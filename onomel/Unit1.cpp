@@ -9,24 +9,24 @@
 #include <QTabBar>
 
 #include "Unit2.h"
+#include "Unit3.h"
 #include "dictionary/lookup.h"
+#include "kit/accessibility.h"
+#include "kit/classicpalette.h"
+#include "kit/fonts.h"
+#include "kit/pictures.h"
+#include "kit/windowplacement.h"
 #include "letters/copymark.h"
 #include "letters/letters.h"
 #include "namenumber/namenumber.h"
-#include "Unit3.h"
 #include "perception/score.h"
 #include "perception/soundtables.h"
 #include "ui_Unit1.h"
 #include "widgets/cp1251text.h"
 #include "widgets/desktop.h"
 #include "widgets/fixedheightdelegate.h"
-#include "widgets/windowsetup.h"
 #include "widgets/windowhook.h"
-#include "kit/accessibility.h"
-#include "kit/classicpalette.h"
-#include "kit/fonts.h"
-#include "kit/pictures.h"
-#include "kit/windowplacement.h"
+#include "widgets/windowsetup.h"
 
 namespace {
 
@@ -47,8 +47,15 @@ void SetTextIfChanged(QLineEdit* edit, const QString& text) {
 // Home and the four arrows.
 bool KeepsNameListText(int key) {
   switch (key) {
-    case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_PageUp: case Qt::Key_PageDown:
-    case Qt::Key_End: case Qt::Key_Home: case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
     case Qt::Key_Down:
       return true;
     default:
@@ -62,8 +69,12 @@ bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 // Alt, Caps Lock and the keys that keep a name list's text.
 bool KeepsNameNumber(int key) {
   switch (key) {
-    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_AltGr:
-    case Qt::Key_Meta: case Qt::Key_CapsLock:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
       return true;
     default:
       return !IsEnter(key) && KeepsNameListText(key);
@@ -83,7 +94,6 @@ void CapitalizeEdit(QLineEdit* edit) {
 }
 
 }  // namespace
-
 
 TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TMainForm>()), desktop_(desktop) {
@@ -171,10 +181,18 @@ void TMainForm::FormCreate() {
   state_.CurrentRecordIndex = 0;
 
   tables_.emplace(onomel::FillNameTables());
-  female_ = {ui->ComboBoxF, ui->StaticTextF, ui->MemoF, &tables_->FemaleNames,
-             tables_->FemaleNames.ItemNames(), &TMainForm::DisplayFNameMeaning};
-  male_ = {ui->ComboBoxM, ui->StaticTextM, ui->MemoM, &tables_->MaleNames,
-           tables_->MaleNames.ItemNames(), &TMainForm::DisplayMNameMeaning};
+  female_ = {ui->ComboBoxF,
+             ui->StaticTextF,
+             ui->MemoF,
+             &tables_->FemaleNames,
+             tables_->FemaleNames.ItemNames(),
+             &TMainForm::DisplayFNameMeaning};
+  male_ = {ui->ComboBoxM,
+           ui->StaticTextM,
+           ui->MemoM,
+           &tables_->MaleNames,
+           tables_->MaleNames.ItemNames(),
+           &TMainForm::DisplayMNameMeaning};
   for (NamePage* page : {&female_, &male_}) {
     QStringList items;
     items.reserve(static_cast<qsizetype>(page->items.size()));
@@ -275,9 +293,7 @@ void TMainForm::EditName1KeyUp(int key) {
   CapitalizeEdit(ui->EditName1);
 }
 
-void TMainForm::Button1Click() {
-  DisplayNameNumber();
-}
+void TMainForm::Button1Click() { DisplayNameNumber(); }
 
 void TMainForm::DisplayNameNumber() {
   const std::string typed = ToCp1251(ui->EditName1->text());
@@ -369,12 +385,12 @@ void TMainForm::ComboBoxScaleChange() {
 // left one grows to the right from the left end of the bar, the right one to the left from its
 // right end.
 void TMainForm::ShowScalePoles() {
-  const onomel::ScalePoles poles =
-      onomel::PolesOfScale(ToCp1251(ui->ComboBoxScale->currentText()));
+  const onomel::ScalePoles poles = onomel::PolesOfScale(ToCp1251(ui->ComboBoxScale->currentText()));
   const int right_end = ui->LabelR->geometry().right();
   ui->LabelL->setText(FromCp1251(poles.left));
   ui->LabelR->setText(FromCp1251(poles.right));
-  for (QLabel* pole : {ui->LabelL, ui->LabelR}) pole->resize(pole->sizeHint().width(), pole->height());
+  for (QLabel* pole : {ui->LabelL, ui->LabelR})
+    pole->resize(pole->sizeHint().width(), pole->height());
   ui->LabelR->move(right_end + 1 - ui->LabelR->width(), ui->LabelR->y());
 }
 
@@ -398,8 +414,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
     EditName2KeyUp(static_cast<QKeyEvent*>(event)->key());
   }
-  if (watched == ui->EditName1 && (event->type() == QEvent::KeyPress ||
-                                   event->type() == QEvent::KeyRelease)) {
+  if (watched == ui->EditName1 &&
+      (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
     const auto* key_event = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::KeyPress) {
       if (IsEnter(key_event->key())) enter_pressed_in_name_edit_ = true;

@@ -45,9 +45,9 @@ inline QPalette DarkPalette(int shade) {
 // The classes GTK's and KDE's platform themes give palettes of their own, and classes whose look
 // comes from such palettes.
 inline constexpr const char* kThemedClasses[] = {
-    "QComboBox",   "QAbstractItemView", "QLabel",      "QAbstractSpinBox", "QLineEdit",
-    "QTextEdit",   "QPlainTextEdit",    "QToolButton", "QAbstractButton",  "QPushButton",
-    "QMenu",       "QTabBar",           "QGroupBox",   "QFrame",           "QMessageBoxLabel"};
+    "QComboBox", "QAbstractItemView", "QLabel",      "QAbstractSpinBox", "QLineEdit",
+    "QTextEdit", "QPlainTextEdit",    "QToolButton", "QAbstractButton",  "QPushButton",
+    "QMenu",     "QTabBar",           "QGroupBox",   "QFrame",           "QMessageBoxLabel"};
 
 // Puts the application under a dark desktop theme, with the theme's own font, for as long as it
 // lives, and back afterwards.

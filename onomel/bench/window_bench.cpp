@@ -97,9 +97,8 @@ void BM_ScaleChange(benchmark::State& state) {
   window.Control<QLineEdit>("EditName2")->setText(QStringLiteral("Глеб"));
   QTest::mouseClick(window.Control<QPushButton>("Button2"), Qt::LeftButton);
   auto* scale = window.Control<QComboBox>("ComboBoxScale");
-  Measure(state, [&] {
-    QTest::keyClick(scale, scale->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
-  });
+  Measure(state,
+          [&] { QTest::keyClick(scale, scale->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up); });
 }
 BENCHMARK(BM_ScaleChange)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

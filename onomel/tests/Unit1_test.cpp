@@ -2,31 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
-#include <QPushButton>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
-#include <QAccessible>
-#include <QMimeData>
-#include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <map>
 
+#include "Unit3.h"
 #include "fakedesktop.h"
 #include "kit/testing/darktheme.h"
+#include "kit/testing/windowcheck.h"
 #include "namenumber/namenumber.h"
 #include "tables.h"
 #include "widgets/cp1251text.h"
-#include "kit/testing/windowcheck.h"
-#include "Unit3.h"
 #include "widgets/memo.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/panel.h"
@@ -66,7 +66,9 @@ class MainFormTest : public testing::Test {
     EXPECT_NE(control, nullptr) << name.toStdString();
     return control;
   }
-  SimpleComboBox* List(char page) { return Control<SimpleComboBox>(QString("ComboBox%1").arg(page)); }
+  SimpleComboBox* List(char page) {
+    return Control<SimpleComboBox>(QString("ComboBox%1").arg(page));
+  }
   StaticText* Caption(char page) { return Control<StaticText>(QString("StaticText%1").arg(page)); }
   Memo* Pane(const char* name) { return Control<Memo>(name); }
   QLineEdit* Edit(const char* name) { return Control<QLineEdit>(name); }
@@ -202,19 +204,18 @@ TEST_P(EnterWalkTest, ShowsTheChosenRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, EnterWalkTest,
-    testing::Values(
-        EnterCase{"BeginningShowsTheNameBeforeIt", 'F', "ан", "Амалия", 30},
-        EnterCase{"SmallLettersAreCapitalised", 'F', "анна", "Анна", 38},
-        EnterCase{"YoSortsBeforeYe", 'F', "Алена", "Алёна", 20},
-        EnterCase{"APrefixSortsBeforeTheLongerName", 'F', "Алён", "Акулина", 17},
-        EnterCase{"TheTrailingBlankCounts", 'F', "Грация", "Горислава", 109},
-        EnterCase{"PastEveryName", 'F', "Яя", "Ярослава", 362},
-        EnterCase{"Empty", 'F', "", "Августа", 0},
-        EnterCase{"LatinFirst", 'F', "Anna", "Августа", 0},
-        EnterCase{"CapitalYoFirst", 'F', "Ёлка", "Августа", 0},
-        EnterCase{"MaleOutOfOrderPair", 'M', "Алп", "Аллар", 31},
-        EnterCase{"MaleEmpty", 'M', "", "Аарон", 0},
-        EnterCase{"MaleTrailingBlank", 'M', "Августин ", "Августин ", 4}),
+    testing::Values(EnterCase{"BeginningShowsTheNameBeforeIt", 'F', "ан", "Амалия", 30},
+                    EnterCase{"SmallLettersAreCapitalised", 'F', "анна", "Анна", 38},
+                    EnterCase{"YoSortsBeforeYe", 'F', "Алена", "Алёна", 20},
+                    EnterCase{"APrefixSortsBeforeTheLongerName", 'F', "Алён", "Акулина", 17},
+                    EnterCase{"TheTrailingBlankCounts", 'F', "Грация", "Горислава", 109},
+                    EnterCase{"PastEveryName", 'F', "Яя", "Ярослава", 362},
+                    EnterCase{"Empty", 'F', "", "Августа", 0},
+                    EnterCase{"LatinFirst", 'F', "Anna", "Августа", 0},
+                    EnterCase{"CapitalYoFirst", 'F', "Ёлка", "Августа", 0},
+                    EnterCase{"MaleOutOfOrderPair", 'M', "Алп", "Аллар", 31},
+                    EnterCase{"MaleEmpty", 'M', "", "Аарон", 0},
+                    EnterCase{"MaleTrailingBlank", 'M', "Августин ", "Августин ", 4}),
     [](const testing::TestParamInfo<EnterCase>& info) { return info.param.what; });
 
 TEST_F(MainFormTest, EnterShowsTheRecordLinesInPlace) {
@@ -342,10 +343,10 @@ TEST_F(MainFormTest, LeavingTheOtherPagesKeepsTheNames) {
 struct NumberCase {
   const char* what;
   const char* typed;
-  const char* box;       // StaticText3 afterwards
-  int line;              // the pane line that holds the reading (0: the rejection)
-  int font_height;       // of the pane
-  int warnings;          // boxes shown
+  const char* box;  // StaticText3 afterwards
+  int line;         // the pane line that holds the reading (0: the rejection)
+  int font_height;  // of the pane
+  int warnings;     // boxes shown
 };
 
 class NameNumberTest : public MainFormTest, public testing::WithParamInterface<NumberCase> {};
@@ -370,20 +371,21 @@ TEST_P(NameNumberTest, ComputesOnEnter) {
   EXPECT_EQ(static_cast<int>(desktop.boxes.size()), c.warnings);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, NameNumberTest,
-    testing::Values(NumberCase{"Anna", "Анна", "5", 1, 13, 0},
-                    NumberCase{"Angelina", "Ангелина", "11", 2, 14, 0},
-                    NumberCase{"Zhanna", "Жанна", "22", 2, 14, 0},
-                    NumberCase{"Maria", "Мария", "2", 1, 14, 0},
-                    NumberCase{"Igor", "Игорь", "3", 1, 14, 0},
-                    NumberCase{"Iya", "Ия", "5", 1, 13, 0},
-                    NumberCase{"Yan", "Ян", "1", 1, 14, 0},
-                    NumberCase{"OneLetter", "Я", "?", 0, 14, 0},
-                    NumberCase{"Empty", "", "?", 0, 14, 0},
-                    NumberCase{"Digit", "Ан2а", "?", 0, 14, 1},
-                    NumberCase{"Hyphen", "Анна-Мария", "7", 1, 13, 1}),
-    [](const testing::TestParamInfo<NumberCase>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(Names, NameNumberTest,
+                         testing::Values(NumberCase{"Anna", "Анна", "5", 1, 13, 0},
+                                         NumberCase{"Angelina", "Ангелина", "11", 2, 14, 0},
+                                         NumberCase{"Zhanna", "Жанна", "22", 2, 14, 0},
+                                         NumberCase{"Maria", "Мария", "2", 1, 14, 0},
+                                         NumberCase{"Igor", "Игорь", "3", 1, 14, 0},
+                                         NumberCase{"Iya", "Ия", "5", 1, 13, 0},
+                                         NumberCase{"Yan", "Ян", "1", 1, 14, 0},
+                                         NumberCase{"OneLetter", "Я", "?", 0, 14, 0},
+                                         NumberCase{"Empty", "", "?", 0, 14, 0},
+                                         NumberCase{"Digit", "Ан2а", "?", 0, 14, 1},
+                                         NumberCase{"Hyphen", "Анна-Мария", "7", 1, 13, 1}),
+                         [](const testing::TestParamInfo<NumberCase>& info) {
+                           return info.param.what;
+                         });
 
 TEST_F(MainFormTest, TheInitialNameAndTheButton) {
   ClickTab(2);  // brings the female list's empty text along
@@ -399,8 +401,9 @@ TEST_F(MainFormTest, WarningsComeOneByOneInOrder) {
   Type(Edit("EditName1"), "Анна-Мария");
   QTest::keyClick(Edit("EditName1"), Qt::Key_Return);
   ASSERT_EQ(desktop.boxes.size(), 1u);
-  EXPECT_EQ(desktop.boxes[0],
-            (Box{Box::Warning, "- - Недопустимый символ\r\nЭто повлияет на правильность вычислений"}));
+  EXPECT_EQ(
+      desktop.boxes[0],
+      (Box{Box::Warning, "- - Недопустимый символ\r\nЭто повлияет на правильность вычислений"}));
 
   desktop.boxes.clear();
   Type(Edit("EditName1"), "А.н2");
@@ -430,9 +433,9 @@ TEST_F(MainFormTest, KeysThatEditResetTheNumberOthersDoNot) {
   Type(edit, "Анна");
   QTest::keyClick(edit, Qt::Key_Return);
   ASSERT_EQ(Caption('3')->text(), "5");
-  for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_CapsLock, Qt::Key_Left,
-                      Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
-                      Qt::Key_PageUp, Qt::Key_PageDown}) {
+  for (Qt::Key key :
+       {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_CapsLock, Qt::Key_Left, Qt::Key_Right,
+        Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown}) {
     QTest::keyClick(edit, key);
     ASSERT_EQ(Caption('3')->text(), "5") << key;
   }
@@ -508,8 +511,10 @@ TEST_F(MainFormTest, ControlsHaveRussianAccessibleNames) {
 }
 
 TEST_F(MainFormTest, EveryControlAUserOperatesTakesTheKeyboardFocus) {
-  const QList<QWidget*> controls = {List('F')->lineEdit(), Edit("EditName1"),
-                                    Control<QPushButton>("Button1"), Edit("EditName2"),
+  const QList<QWidget*> controls = {List('F')->lineEdit(),
+                                    Edit("EditName1"),
+                                    Control<QPushButton>("Button1"),
+                                    Edit("EditName2"),
                                     Control<QComboBox>("ComboBoxScale"),
                                     Control<QPushButton>("Button2")};
   for (QWidget* control : controls) {
@@ -546,8 +551,8 @@ class PerceptionTest : public MainFormTest {
     QTimer::singleShot(0, window.get(), [&] {
       auto* dialog = qobject_cast<TAccentDlg*>(QApplication::activeModalWidget());
       if (!dialog) return;
-      for (int i = 1; auto* button = dialog->findChild<QPushButton*>(
-                          QStringLiteral("LetterButton%1").arg(i));
+      for (int i = 1;
+           auto* button = dialog->findChild<QPushButton*>(QStringLiteral("LetterButton%1").arg(i));
            ++i) {
         offered += button->text();
       }
@@ -578,7 +583,7 @@ struct ScoreCase {
   const char* what;
   const char* name;
   int scale;
-  int stress;           // the letter clicked in the dialog; 0 when the dialog must not open
+  int stress;  // the letter clicked in the dialog; 0 when the dialog must not open
   int mark_left;
   const char* mark_hint;
   const char* verdict;
@@ -720,7 +725,6 @@ TEST_F(PerceptionTest, ANumberedNameDoesNotSetTheStressOfAnother) {
   EXPECT_EQ(Mark()->toolTip(), "Оценка: 1.684");
 }
 
-
 // The release of a key that changes nothing (Shift, Ctrl) puts the caret back at the start of
 // the selection, so that the next letter replaces nothing and lands there.
 struct CaretCase {
@@ -786,9 +790,10 @@ TEST_F(MainFormTest, PageKeysMoveThroughANameList) {
   const struct {
     Qt::Key key;
     int expected;
-  } steps[] = {{Qt::Key_PageDown, page},  {Qt::Key_PageDown, 2 * page}, {Qt::Key_Down, 2 * page + 1},
-               {Qt::Key_PageUp, page + 1}, {Qt::Key_Up, page},          {Qt::Key_PageUp, 0},
-               {Qt::Key_PageUp, 0},        {Qt::Key_Up, 0}};
+  } steps[] = {{Qt::Key_PageDown, page},     {Qt::Key_PageDown, 2 * page},
+               {Qt::Key_Down, 2 * page + 1}, {Qt::Key_PageUp, page + 1},
+               {Qt::Key_Up, page},           {Qt::Key_PageUp, 0},
+               {Qt::Key_PageUp, 0},          {Qt::Key_Up, 0}};
   for (const auto& step : steps) {
     QTest::keyClick(edit, step.key);
     ASSERT_EQ(list->itemIndex(), step.expected) << QKeySequence(step.key).toString().toStdString();
@@ -824,7 +829,10 @@ TEST_F(MainFormTest, APasteWithoutAKeyIsHeldAsTyped) {
     QApplication::sendEvent(edit, &enter);
     QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(edit, &drop);
-    EXPECT_EQ(edit->text(), "Констанция-?" "?-М") << edit->objectName().toStdString();
+    EXPECT_EQ(edit->text(),
+              "Констанция-?"
+              "?-М")
+        << edit->objectName().toStdString();
   }
 }
 
@@ -855,8 +863,8 @@ TEST_F(MainFormTest, CtrlTabChangesThePageFromEveryControl) {
     }
     ASSERT_GE(controls.size(), 2) << page;
     for (QWidget* control : controls) {
-      const std::string where = control->objectName().toStdString() + " on page " +
-                                std::to_string(page);
+      const std::string where =
+          control->objectName().toStdString() + " on page " + std::to_string(page);
       Pages()->setCurrentIndex(page);
       control->setFocus();
       QTest::keyClick(control, Qt::Key_Tab, Qt::ControlModifier);
@@ -1094,11 +1102,11 @@ TEST_F(MainFormTest, ControlsHaveTheirFontsAndColours) {
     EXPECT_EQ(font.pixelSize(), look.pixels) << look.control;
     EXPECT_EQ(font.bold(), look.bold) << look.control;
     EXPECT_EQ(font.italic(), look.italic) << look.control;
-    const QPalette::ColorRole role = qobject_cast<QAbstractButton*>(control) ? QPalette::ButtonText
-                                     : qobject_cast<QLineEdit*>(control) ||
-                                             qobject_cast<QPlainTextEdit*>(control)
-                                         ? QPalette::Text
-                                         : QPalette::WindowText;
+    const QPalette::ColorRole role =
+        qobject_cast<QAbstractButton*>(control) ? QPalette::ButtonText
+        : qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control)
+            ? QPalette::Text
+            : QPalette::WindowText;
     EXPECT_EQ(control->palette().color(role), look.text) << look.control;
   }
   EXPECT_EQ(Pane("MemoF")->palette().color(QPalette::Base), QColor(0xd4, 0xd0, 0xc8));

@@ -13,10 +13,10 @@
 #include <functional>
 
 #include "Unit1.h"
-#include "kit/testing/darktheme.h"
 #include "fakedesktop.h"
 #include "kit/classicpalette.h"
 #include "kit/linklabel.h"
+#include "kit/testing/darktheme.h"
 #include "kit/testing/windowcheck.h"
 #include "settings.h"
 #include "widgets/pagecontrol.h"
@@ -24,9 +24,9 @@
 
 namespace {
 
+using kit::LinkLabel;
 using kit::testing::DarkTheme;
 using kit::testing::DifferingPixels;
-using kit::LinkLabel;
 
 QAccessibleInterface* Accessible(QWidget* widget) {
   return QAccessible::queryAccessibleInterface(widget);

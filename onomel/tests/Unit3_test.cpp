@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "Unit1.h"
-#include "kit/testing/darktheme.h"
 #include "fakedesktop.h"
 #include "kit/classicpalette.h"
+#include "kit/testing/darktheme.h"
 #include "kit/testing/windowcheck.h"
 #include "widgets/cp1251text.h"
 #include "widgets/pagecontrol.h"

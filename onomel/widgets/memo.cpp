@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QFontMetricsF>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>

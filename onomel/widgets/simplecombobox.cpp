@@ -100,11 +100,20 @@ bool SimpleComboBox::eventFilter(QObject* watched, QEvent* event) {
     const int page = std::max(1, list_->viewport()->height() / item_height_ - 1);
     int step = 0;
     switch (key_event->key()) {
-      case Qt::Key_Up: step = -1; break;
-      case Qt::Key_Down: step = 1; break;
-      case Qt::Key_PageUp: step = -page; break;
-      case Qt::Key_PageDown: step = page; break;
-      default: return false;
+      case Qt::Key_Up:
+        step = -1;
+        break;
+      case Qt::Key_Down:
+        step = 1;
+        break;
+      case Qt::Key_PageUp:
+        step = -page;
+        break;
+      case Qt::Key_PageDown:
+        step = page;
+        break;
+      default:
+        return false;
     }
     const int current = itemIndex();
     const int next = current < 0 ? 0 : std::clamp(current + step, 0, count() - 1);

@@ -1,6 +1,6 @@
 // A static text in the classic look: a one-line caption in a sunken border on the button face,
-// shown as plain text ("&" stays "&"); a new caption sets its width. A screen reader hears the caption, after an optional
-// prefix that says what it is ("Число имени: 5").
+// shown as plain text ("&" stays "&"); a new caption sets its width. A screen reader hears the
+// caption, after an optional prefix that says what it is ("Число имени: 5").
 #pragma once
 
 #include <QLabel>

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-
 namespace onomel {
 
 // The value of a character in the letter sum: 1 to 9 for a Russian letter of either case, 0 for a
