@@ -10,7 +10,8 @@ namespace kit {
 // Moves a window so that its frame is centred on the available area of its screen.
 void CentreOnScreen(QWidget* window);
 
-// Fixes a window at its designed size and centres it on its screen; call before it is shown.
+// Fixes a window at the size its form gives it and centres it on its screen; call before it is
+// shown.
 void FixAndCentre(QWidget* window);
 
 // A message box centred on its screen. The box settles its size only as it is shown, after
