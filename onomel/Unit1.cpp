@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -127,11 +126,6 @@ TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
     ui->ComboBoxScale->addItem(FromCp1251(onomel::kScaleItems[i]));
   }
   ui->ComboBoxScale->setCurrentIndex(-1);
-  // The scale list opens in a window of its own, which does not inherit the main window's colours.
-  ui->ComboBoxScale->view()->window()->setPalette(palette());
-  // The meaning panes and the reading pane are reached with Tab too, so that a meaning can be
-  // selected and copied with the keyboard alone.
-  for (Memo* pane : {ui->MemoM, ui->MemoF, ui->MemoN}) pane->setFocusPolicy(Qt::StrongFocus);
   // A long reading scrolls instead of being cut off at the bottom.
   ui->MemoN->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // The mark takes the focus when a score is shown, so that a screen reader speaks the score.

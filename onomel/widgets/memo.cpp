@@ -15,7 +15,7 @@
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
   setFrameShape(QFrame::NoFrame);
-  setFocusPolicy(Qt::ClickFocus);
+  setFocusPolicy(Qt::StrongFocus);  // by Tab too, to select and copy with the keyboard
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   viewport()->setCursor(Qt::ArrowCursor);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

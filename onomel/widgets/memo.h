@@ -1,5 +1,5 @@
 // A memo in the classic read-only look: borderless, flat, in the button-face colour, with an
-// arrow cursor; reached by a click, not by Tab; its selection stays visible when it loses the
+// arrow cursor; reached by a click or by Tab; its selection stays visible when it loses the
 // focus; Enter does nothing. Its text is a list of lines that can be replaced one by one, so the
 // pane never gains or loses a line by a replacement.
 //
