@@ -1,9 +1,11 @@
 #pragma once
 
-// A record of Onomel's name dictionary: a first name and the five short display lines that give
-// its origin and meaning (cp1251). A line the record does not use holds one blank.
+// A record of Onomel's name dictionary: a first name, the five short display lines that give
+// its origin and meaning (cp1251), and where the name is stressed as a Russian speaker says it.
+// A line the record does not use holds one blank.
 
 #include <array>
+#include <cstdint>
 
 #include "letters/shortstring.h"
 
@@ -12,6 +14,10 @@ namespace onomel {
 struct NameRecord {
   ShortString<15> Name;                  // as the name list shows it, trailing blank included
   std::array<ShortString<25>, 5> Lines;  // lines 1 to 5 at indexes 0 to 4
+  // 1-based position in Name of the stressed vowel, and of the other stress some speakers use
+  // (0 when the name has one stress only).
+  std::uint8_t Stress = 0;
+  std::uint8_t SecondStress = 0;
 };
 
 }  // namespace onomel

@@ -1,0 +1,62 @@
+#pragma once
+
+// The profile of a name: its perception score on all 25 scales at once, and the qualities that
+// stand out of the neutral band, strongest first. The scores are those of the perception tab
+// (ScoreName), so a profile never disagrees with the tab. Texts are cp1251.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "perception/soundtables.h"
+
+namespace onomel {
+
+// The neutral band of a verdict, in thousandths: a score from kNeutralLow to kNeutralHigh names
+// neither pole.
+inline constexpr int kNeutralLow = 2650;
+inline constexpr int kNeutralHigh = 3350;
+
+// Which side of the neutral band a score lies on, as the verdict reads it.
+enum class Side : std::int8_t { Left = -1, Neutral = 0, Right = 1 };
+Side SideOfScore(int score);
+
+using ScaleScores = std::array<int, kScaleCount>;
+
+// The scores (thousandths) of word on every scale, in scale order, with the stress at
+// stress_position (1-based); nullopt for a word without any sound.
+std::optional<ScaleScores> ScoreAllScales(std::string_view word, std::uint8_t stress_position);
+
+// The two pole words of a scale, blanks around them removed: "Хороший" and "Плохой".
+struct PoleWords {
+  std::string left;
+  std::string right;
+};
+PoleWords PoleWordsOfScale(int scale_index);
+
+// The prevailing pole word of a score, or an empty text inside the neutral band.
+std::string PrevailingPole(int scale_index, int score);
+
+// The scales in the order of their strength: the distance of the score from 3 (the middle),
+// largest first; scales of equal strength keep their scale order.
+std::array<int, kScaleCount> ScalesByStrength(const ScaleScores& scores);
+
+// The line that names the qualities outside the neutral band, strongest first, in small letters:
+// "Мария: хороший, светлый, нежный"; when none stands out, says so.
+std::string SummaryLine(std::string_view display_name, const ScaleScores& scores);
+
+// The note under the summary: the profile describes a sound, not a person.
+std::string_view ProfileNote();
+
+// The profile as tab-separated text, one row a scale in scale order after a header row: scale,
+// score ("1.684") and verdict of the first name, and of the second when it is given.
+struct NamedScores {
+  std::string name;
+  ScaleScores scores;
+};
+std::string ProfileAsTable(const NamedScores& first, const std::optional<NamedScores>& second);
+
+}  // namespace onomel
