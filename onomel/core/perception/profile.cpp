@@ -49,6 +49,11 @@ PoleWords PoleWordsOfScale(int scale_index) {
   return {std::string(Trimmed(poles.left)), std::string(Trimmed(poles.right))};
 }
 
+std::string ScaleName(int scale_index) {
+  const PoleWords poles = PoleWordsOfScale(scale_index);
+  return poles.left + " - " + poles.right;
+}
+
 std::string PrevailingPole(int scale_index, int score) {
   switch (SideOfScore(score)) {
     case Side::Left: return PoleWordsOfScale(scale_index).left;
@@ -95,7 +100,7 @@ std::string ProfileAsTable(const NamedScores& first, const std::optional<NamedSc
   }
   table += "\n";
   for (int scale = 0; scale < kScaleCount; ++scale) {
-    table += Trimmed(kScaleItems[scale]);
+    table += ScaleName(scale);
     AppendRow(table, scale, first.scores[scale]);
     if (second) AppendRow(table, scale, second->scores[scale]);
     table += "\n";

@@ -37,6 +37,10 @@ struct PoleWords {
 };
 PoleWords PoleWordsOfScale(int scale_index);
 
+// The scale's name as the profile writes it, the pole words with one blank each side of the
+// hyphen: "Женственный - Мужественный".
+std::string ScaleName(int scale_index);
+
 // The prevailing pole word of a score, or an empty text inside the neutral band.
 std::string PrevailingPole(int scale_index, int score);
 

@@ -1,0 +1,157 @@
+// The profile of a name: its scores on all 25 scales, the qualities that stand out, and the
+// profile as text for a spreadsheet.
+
+#include "perception/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "letters/letters.h"
+#include "perception/score.h"
+#include "tables.h"
+#include "text.h"
+
+namespace onomel {
+namespace {
+
+ScaleScores Neutral() {
+  ScaleScores scores{};
+  scores.fill(3000);
+  return scores;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream stream(text);
+  while (std::getline(stream, part, separator)) parts.push_back(part);
+  return parts;
+}
+
+// The profile of every record, with its stored stress, is the perception tab's score scale by
+// scale: the same first word, lower-cased, and the same stress.
+TEST(ProfileTest, EveryRecordScoresAsThePerceptionTabOnEveryScale) {
+  for (const NamedTable& named : BothTables()) {
+    for (int number = 1; number <= named.table.Size(); ++number) {
+      const NameRecord& record = *named.table.Record(number);
+      const std::string word(LowCaseRus(FirstWordOfName(record.Name.view())).view());
+      const std::optional<ScaleScores> profile = ScoreAllScales(word, record.Stress);
+      ASSERT_TRUE(profile) << named.what << ' ' << Utf8(word);
+      for (int scale = 0; scale < kScaleCount; ++scale) {
+        const std::optional<ScoreDisplay> tab = ScorePerception(word, record.Stress, scale);
+        ASSERT_TRUE(tab);
+        EXPECT_EQ((*profile)[scale], tab->score) << Utf8(word) << " scale " << scale;
+      }
+    }
+  }
+}
+
+TEST(ProfileTest, AWordWithoutSoundHasNoProfile) {
+  EXPECT_FALSE(ScoreAllScales("", 0));
+  EXPECT_FALSE(ScoreAllScales(Cp("ъь-"), 1));
+}
+
+// The side of the band agrees with the verdict the perception tab shows, at the band's edges.
+TEST(ProfileTest, TheSideOfAScoreIsTheSideTheVerdictNames) {
+  const struct {
+    int score;
+    Side side;
+  } cases[] = {{1000, Side::Left},     {2649, Side::Left},     {2650, Side::Neutral},
+               {3000, Side::Neutral},  {3350, Side::Neutral},  {3351, Side::Right},
+               {5000, Side::Right}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(SideOfScore(c.score), c.side) << c.score;
+    const std::string verdict = DisplayScore(c.score, kScaleItems[0]).verdict;
+    const std::string pole = PrevailingPole(0, c.score);
+    if (c.side == Side::Neutral) {
+      EXPECT_EQ(Utf8(verdict), "Оценка нейтральная");
+      EXPECT_EQ(pole, "");
+    } else {
+      EXPECT_NE(verdict.find(pole + (c.side == Side::Left ? " \"" : "\"")), std::string::npos)
+          << Utf8(verdict);
+    }
+  }
+}
+
+// Pole words lose the blanks around the hyphen, also where the item has none or ends in one.
+TEST(ProfileTest, PoleWordsAreTrimmed) {
+  const struct {
+    int scale;
+    const char* left;
+    const char* right;
+  } cases[] = {{0, "Хороший", "Плохой"},
+               {3, "Женственный", "Мужественный"},
+               {8, "Горячий", "Холодный"},
+               {10, "Красивый", "Отталкивающий"}};
+  for (const auto& c : cases) {
+    const PoleWords poles = PoleWordsOfScale(c.scale);
+    EXPECT_EQ(Utf8(poles.left), c.left);
+    EXPECT_EQ(Utf8(poles.right), c.right);
+  }
+}
+
+TEST(ProfileTest, ScaleNamesHaveOneBlankEachSideOfTheHyphen) {
+  EXPECT_EQ(Utf8(ScaleName(0)), "Хороший - Плохой");
+  EXPECT_EQ(Utf8(ScaleName(3)), "Женственный - Мужественный");
+  EXPECT_EQ(Utf8(ScaleName(8)), "Горячий - Холодный");
+}
+
+TEST(ProfileTest, StrengthOrderIsDistanceFromTheMiddleWithTiesInScaleOrder) {
+  ScaleScores scores = Neutral();
+  scores[7] = 3200;
+  scores[2] = 1500;
+  scores[4] = 4500;
+  scores[9] = 2800;
+  const std::array<int, kScaleCount> order = ScalesByStrength(scores);
+  EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 5), (std::vector<int>{2, 4, 7, 9, 0}));
+  // every scale once
+  std::array<int, kScaleCount> sorted = order;
+  std::sort(sorted.begin(), sorted.end());
+  for (int scale = 0; scale < kScaleCount; ++scale) EXPECT_EQ(sorted[scale], scale);
+}
+
+TEST(ProfileTest, TheSummaryNamesOnlyQualitiesOutsideTheBandStrongestFirst) {
+  ScaleScores scores = Neutral();
+  scores[0] = 1500;  // хороший, 1.5 from the middle
+  scores[4] = 4600;  // тёмный, 1.6
+  scores[2] = 2600;  // нежный, just outside
+  scores[5] = 2650;  // inside the band: not named
+  scores[9] = 3350;  // inside the band: not named
+  EXPECT_EQ(Utf8(SummaryLine(Cp("Мария"), scores)), "Мария: тёмный, хороший, нежный");
+  EXPECT_EQ(Utf8(SummaryLine(Cp("Мария"), Neutral())),
+            "Мария: ни одно качество не выделяется, звучание нейтральное");
+}
+
+TEST(ProfileTest, TheTableHasAHeaderAndOneRowAScaleWithScoreAndVerdictOfEachName) {
+  const ScaleScores maria = *ScoreAllScales(Cp("мария"), 4);
+  const ScaleScores anna = *ScoreAllScales(Cp("анна"), 1);
+  const std::string one = ProfileAsTable({Cp("Мария"), maria}, std::nullopt);
+  const std::string two = ProfileAsTable({Cp("Мария"), maria}, NamedScores{Cp("Анна"), anna});
+
+  for (const auto& [text, names] : {std::pair{one, 1}, std::pair{two, 2}}) {
+    const std::vector<std::string> rows = Split(text, '\n');
+    ASSERT_EQ(rows.size(), 1u + kScaleCount);
+    const std::vector<std::string> header = Split(rows[0], '\t');
+    ASSERT_EQ(header.size(), 1u + 2 * names);
+    EXPECT_EQ(Utf8(header[0]), "Шкала");
+    EXPECT_EQ(Utf8(header[1]), "Мария: оценка");
+    EXPECT_EQ(Utf8(header[2]), "Мария: вывод");
+    for (int scale = 0; scale < kScaleCount; ++scale) {
+      const std::vector<std::string> cells = Split(rows[1 + scale], '\t');
+      ASSERT_EQ(cells.size(), 1u + 2 * names);
+      EXPECT_EQ(cells[0], ScaleName(scale));
+      const ScoreDisplay shown = DisplayScore(maria[scale], kScaleItems[scale]);
+      EXPECT_EQ(Cp("Оценка: ") + cells[1], shown.mark_hint);
+      EXPECT_EQ(cells[2], shown.verdict);
+      if (names == 2) {
+        EXPECT_EQ(cells[4], DisplayScore(anna[scale], kScaleItems[scale]).verdict);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace onomel
