@@ -34,6 +34,10 @@ class FakeDesktop final : public Desktop {
   }
   void openAddress(QWidget*, const QString& address) override { addresses.push_back(address); }
   void setClipboardText(const QString& text) override { clipboard.push_back(text); }
+  QString chooseSaveFile(QWidget*, const QString&, const QString& suggested_name) override {
+    suggested_names.push_back(suggested_name);
+    return save_path;
+  }
   void seedRandomFromClock() override { ++seeds; }
   int drawFrom0To3() override {
     ++draws;
@@ -51,6 +55,8 @@ class FakeDesktop final : public Desktop {
   std::deque<bool> answers;  // the answers to the next confirmations, Yes = true
   std::vector<QString> addresses;
   std::vector<QString> clipboard;
+  std::vector<QString> suggested_names;
+  QString save_path;  // what every save question answers; empty: cancelled
   int seeds = 0;
   int draws = 0;
   int draw = 3;  // what every draw gives

@@ -4,6 +4,9 @@
 
 #include <limits>
 
+#include "letters/letters.h"
+#include "perception/score.h"
+
 #include "tables.h"
 #include "text.h"
 
@@ -94,6 +97,30 @@ TEST(EnterWalkIndex, WorkedTexts) {
   EXPECT_EQ(EnterWalkIndex(female, Cp("Ан")), 30);
   EXPECT_EQ(EnterWalkIndex(male, Cp("Алп")), 31);
   EXPECT_EQ(EnterWalkIndex({}, "x"), 0) << "an empty list";
+}
+
+}  // namespace
+}  // namespace onomel
+
+namespace onomel {
+namespace {
+
+// A typed word finds the record of its name, whatever the trailing blank of the stored name;
+// female names come first where both lists hold a name.
+TEST(FindRecordOfWord, FindsTheRecordOfEveryNameByItsSmallLetters) {
+  for (const NamedTable& named : BothTables()) {
+    for (int number = 1; number <= named.table.Size(); ++number) {
+      const NameRecord& record = *named.table.Record(number);
+      const std::string word(LowCaseRus(FirstWordOfName(record.Name.view())).view());
+      const NameRecord* found = FindRecordOfWord(Tables(), word);
+      ASSERT_NE(found, nullptr) << Utf8(word);
+      EXPECT_EQ(LowCaseRus(FirstWordOfName(found->Name.view())).view(), word);
+    }
+  }
+  EXPECT_EQ(FindRecordOfWord(Tables(), Cp("августин"))->Name.str(), Cp("Августин "));
+  EXPECT_EQ(FindRecordOfWord(Tables(), Cp("абракадабра")), nullptr);
+  EXPECT_EQ(FindRecordOfWord(Tables(), ""), nullptr);
+  EXPECT_EQ(FindRecordOfWord(Tables(), Cp("Анна")), nullptr);  // words are in small letters
 }
 
 }  // namespace

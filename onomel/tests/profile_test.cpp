@@ -125,6 +125,33 @@ TEST(ProfileTest, TheSummaryNamesOnlyQualitiesOutsideTheBandStrongestFirst) {
             "Мария: ни одно качество не выделяется, звучание нейтральное");
 }
 
+TEST(ProfileTest, ScoresAndShortVerdictsAsTheTableShowsThem) {
+  EXPECT_EQ(ScoreText(1684), "1.684");
+  EXPECT_EQ(ScoreText(3050), "3.050");
+  EXPECT_EQ(ScoreText(5000), "5.000");
+  EXPECT_EQ(Utf8(ShortVerdict(4, 2000)), "светлый");
+  EXPECT_EQ(Utf8(ShortVerdict(4, 4000)), "тёмный");
+  EXPECT_EQ(Utf8(ShortVerdict(4, 3000)), "нейтрально");
+}
+
+// Opposite means one name on each side of the band; a neutral score opposes nothing.
+TEST(ProfileTest, OppositeScalesAreThoseWithOneNameOnEachSideOfTheBand) {
+  ScaleScores first = Neutral();
+  ScaleScores second = Neutral();
+  first[1] = 2000, second[1] = 4000;  // opposite
+  first[2] = 4000, second[2] = 2600;  // opposite
+  first[3] = 2000, second[3] = 2600;  // same side
+  first[5] = 2000, second[5] = 3350;  // one neutral
+  first[24] = 3351, second[24] = 2649;
+  EXPECT_EQ(OppositeScales(first, second), (std::vector<int>{1, 2, 24}));
+  EXPECT_EQ(OppositeScales(second, first), (std::vector<int>{1, 2, 24}));
+  EXPECT_EQ(Utf8(OppositeScalesLine(first, second)),
+            "Противоположно звучат на шкалах: Большой - Маленький; Нежный - Грубый; "
+            "Подвижный - Медлительный.");
+  EXPECT_EQ(Utf8(OppositeScalesLine(first, first)),
+            "Ни на одной шкале имена не звучат противоположно.");
+}
+
 TEST(ProfileTest, TheTableHasAHeaderAndOneRowAScaleWithScoreAndVerdictOfEachName) {
   const ScaleScores maria = *ScoreAllScales(Cp("мария"), 4);
   const ScaleScores anna = *ScoreAllScales(Cp("анна"), 1);

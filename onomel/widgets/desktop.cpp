@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QUrl>
 #include <chrono>
 
@@ -45,6 +48,13 @@ void SystemDesktop::openAddress(QWidget*, const QString& address) {
 
 void SystemDesktop::setClipboardText(const QString& text) {
   QApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+QString SystemDesktop::chooseSaveFile(QWidget* owner, const QString& caption,
+                                      const QString& suggested_name) {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileDialog::getSaveFileName(owner, caption, QDir(folder).filePath(suggested_name),
+                                      QStringLiteral("PNG (*.png);;PDF (*.pdf)"));
 }
 
 void SystemDesktop::seedRandomFromClock() {

@@ -1,5 +1,5 @@
 // What Onomel's windows ask of the desktop: the warning, error and confirmation boxes, opening an
-// address, the clipboard and the random draw of the copy marking. The main window receives a
+// address, the clipboard, the file to save to and the random draw of the copy marking. The main window receives a
 // Desktop in its constructor; the program passes SystemDesktop, tests a recording fake that
 // answers as scripted, so that no test waits on a real box or depends on a real draw.
 #pragma once
@@ -26,6 +26,11 @@ class Desktop {
   // Replaces the clipboard's content with a plain text.
   virtual void setClipboardText(const QString& text) = 0;
 
+  // Asks where to save a picture, as PNG or PDF, starting from suggested_name in the user's
+  // documents; the path chosen, or an empty text when the user cancelled.
+  virtual QString chooseSaveFile(QWidget* owner, const QString& caption,
+                                 const QString& suggested_name) = 0;
+
   // Seeds the random generator from the clock (once, at start-up), and draws from it a whole
   // number from 0 to 3, each equally likely.
   virtual void seedRandomFromClock() = 0;
@@ -39,6 +44,8 @@ class SystemDesktop final : public Desktop {
   bool confirm(QWidget* owner, const QString& text) override;
   void openAddress(QWidget* owner, const QString& address) override;
   void setClipboardText(const QString& text) override;
+  QString chooseSaveFile(QWidget* owner, const QString& caption,
+                         const QString& suggested_name) override;
   void seedRandomFromClock() override;
   int drawFrom0To3() override;
 

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "letters/letters.h"
+#include "perception/score.h"
+
 namespace onomel {
 
 int FindRecordNumber(const NameTable& table, std::string_view name, std::int32_t start_index) {
@@ -21,6 +24,16 @@ int EnterWalkIndex(const std::vector<std::string>& items, std::string_view text)
     if (item == text) break;
   }
   return chosen;
+}
+
+const NameRecord* FindRecordOfWord(const NameTables& tables, std::string_view word) {
+  for (const NameTable* table : {&tables.FemaleNames, &tables.MaleNames}) {
+    for (int number = 1; number <= table->Size(); ++number) {
+      const NameRecord* record = table->Record(number);
+      if (LowCaseRus(FirstWordOfName(record->Name.view())).view() == word) return record;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace onomel

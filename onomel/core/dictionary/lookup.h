@@ -23,4 +23,8 @@ int FindRecordNumber(const NameTable& table, std::string_view name, std::int32_t
 // before text; otherwise item 0. The list's order is not assumed to be sorted.
 int EnterWalkIndex(const std::vector<std::string>& items, std::string_view text);
 
+// The first record, female names before male ones, whose name's first word, lower-cased, is word
+// (a perception word); nullptr when no record has it.
+const NameRecord* FindRecordOfWord(const NameTables& tables, std::string_view word);
+
 }  // namespace onomel

@@ -18,12 +18,10 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 void AppendRow(std::string& table, int scale_index, int score) {
-  const ScoreDisplay display = DisplayScore(score, kScaleItems[scale_index]);
-  // "Оценка: 1.684" without its caption
   table += '\t';
-  table += display.mark_hint.substr(display.mark_hint.find(' ') + 1);
+  table += ScoreText(score);
   table += '\t';
-  table += display.verdict;
+  table += DisplayScore(score, kScaleItems[scale_index]).verdict;
 }
 
 }  // namespace
@@ -63,6 +61,17 @@ std::string PrevailingPole(int scale_index, int score) {
   return {};
 }
 
+std::string ScoreText(int score) {
+  const std::string hint = DisplayScore(score, kScaleItems[0]).mark_hint;  // "Оценка: 1.684"
+  return hint.substr(hint.find(' ') + 1);
+}
+
+std::string ShortVerdict(int scale_index, int score) {
+  const std::string pole = PrevailingPole(scale_index, score);
+  if (pole.empty()) return std::string("нейтрально"_cp1251);
+  return std::string(LowCaseRus(pole).view());
+}
+
 std::array<int, kScaleCount> ScalesByStrength(const ScaleScores& scores) {
   std::array<int, kScaleCount> order{};
   for (int scale = 0; scale < kScaleCount; ++scale) order[scale] = scale;
@@ -85,6 +94,27 @@ std::string SummaryLine(std::string_view display_name, const ScaleScores& scores
   }
   if (!any) line += "ни одно качество не выделяется, звучание нейтральное"_cp1251;
   return line;
+}
+
+std::vector<int> OppositeScales(const ScaleScores& first, const ScaleScores& second) {
+  std::vector<int> scales;
+  for (int scale = 0; scale < kScaleCount; ++scale) {
+    const Side a = SideOfScore(first[scale]);
+    const Side b = SideOfScore(second[scale]);
+    if (a != Side::Neutral && b != Side::Neutral && a != b) scales.push_back(scale);
+  }
+  return scales;
+}
+
+std::string OppositeScalesLine(const ScaleScores& first, const ScaleScores& second) {
+  const std::vector<int> scales = OppositeScales(first, second);
+  if (scales.empty()) return std::string("Ни на одной шкале имена не звучат противоположно."_cp1251);
+  std::string line("Противоположно звучат на шкалах: "_cp1251);
+  for (std::size_t i = 0; i < scales.size(); ++i) {
+    if (i > 0) line += "; ";
+    line += ScaleName(scales[i]);
+  }
+  return line + '.';
 }
 
 std::string_view ProfileNote() {

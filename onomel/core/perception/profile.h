@@ -44,6 +44,12 @@ std::string ScaleName(int scale_index);
 // The prevailing pole word of a score, or an empty text inside the neutral band.
 std::string PrevailingPole(int scale_index, int score);
 
+// A score as the perception tab's hint writes it, without the caption: "1.684".
+std::string ScoreText(int score);
+
+// The verdict in one word, in small letters: the prevailing pole word, or "нейтрально".
+std::string ShortVerdict(int scale_index, int score);
+
 // The scales in the order of their strength: the distance of the score from 3 (the middle),
 // largest first; scales of equal strength keep their scale order.
 std::array<int, kScaleCount> ScalesByStrength(const ScaleScores& scores);
@@ -51,6 +57,12 @@ std::array<int, kScaleCount> ScalesByStrength(const ScaleScores& scores);
 // The line that names the qualities outside the neutral band, strongest first, in small letters:
 // "Мария: хороший, светлый, нежный"; when none stands out, says so.
 std::string SummaryLine(std::string_view display_name, const ScaleScores& scores);
+
+// The scales on which two names fall on opposite sides of the neutral band, in scale order.
+std::vector<int> OppositeScales(const ScaleScores& first, const ScaleScores& second);
+
+// The line that names those scales for a comparison of two names, or says there are none.
+std::string OppositeScalesLine(const ScaleScores& first, const ScaleScores& second);
 
 // The note under the summary: the profile describes a sound, not a person.
 std::string_view ProfileNote();
