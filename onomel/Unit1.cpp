@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
 
+#include "ProfileForm.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "dictionary/lookup.h"
@@ -134,6 +136,12 @@ TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
 
   FormCreate();
 
+  female_.profile_button = AddProfileButton(ui->TabSheetF);
+  male_.profile_button = AddProfileButton(ui->TabSheetM);
+  connect(AddProfileButton(ui->TabSheetP), &QPushButton::clicked, this, &TMainForm::OpenProfile);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, this,
+          &TMainForm::OpenProfile);
+
   connect(ui->PageControl1, &PageControl::changing, this, &TMainForm::PageControl1Changing);
   connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TMainForm::FocusPageStart);
   // Ctrl+Tab and Ctrl+Shift+Tab change the page from every control, also from those that would
@@ -170,6 +178,21 @@ TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
 }
 
 TMainForm::~TMainForm() = default;
+
+// The entry to the profile window, under the page's panel on the right, where the page has free
+// space; on a name page it waits for a record to be shown.
+QPushButton* TMainForm::AddProfileButton(QWidget* page) {
+  auto* button = new QPushButton(QStringLiteral("Профиль имени…"), page);
+  button->setGeometry(347, 210, 145, 18);
+  button->setFont(PixelFont("Arial", 12));
+  button->setAutoDefault(false);
+  button->setToolTip(QStringLiteral("Профиль имени на всех шкалах (Ctrl+P)"));
+  button->setAccessibleDescription(QStringLiteral("Все 25 шкал восприятия. Ctrl+P"));
+  const bool name_page = page != ui->TabSheetP;
+  button->setEnabled(!name_page);
+  if (name_page) connect(button, &QPushButton::clicked, this, &TMainForm::OpenProfile);
+  return button;
+}
 
 void TMainForm::FormCreate() {
   state_.CurrentRecordIndex = 0;
@@ -267,9 +290,11 @@ void TMainForm::NameListKeyUp(NamePage& page, int key) {
   CapitalizeEdit(page.list->lineEdit());
 }
 
-void TMainForm::DisplayNameMeaning(const NamePage& page) {
-  const onomel::NameRecord& record = *page.table->Record(
-      onomel::FindRecordNumber(*page.table, state_.CurrentName.view(), state_.CurrentRecordIndex));
+void TMainForm::DisplayNameMeaning(NamePage& page) {
+  page.shown_record =
+      onomel::FindRecordNumber(*page.table, state_.CurrentName.view(), state_.CurrentRecordIndex);
+  page.profile_button->setEnabled(true);
+  const onomel::NameRecord& record = *page.table->Record(page.shown_record);
   page.caption->setCaption(FromCp1251(record.Name.view()));
   page.pane->setAccessibleName(QStringLiteral("Значение имени: ") + page.caption->text());
   for (int line = 1; line <= 5; ++line) {
@@ -322,20 +347,7 @@ void TMainForm::Button2Click() {
 // Scores the first word of the perception edit on the chosen scale: the check of the name, the
 // stress (from the letters, from before, or asked in the stress dialog), the mark and its hints.
 void TMainForm::ScorePerceptionName() {
-  const std::string typed = ToCp1251(ui->EditName2->text());
-  const std::string_view word = onomel::FirstWordOfName(typed);
-  state_.PerceptionWord = onomel::LowCaseRus(word).view();
-  // Only the first word is scored; the edit keeps the user's letter case. Cutting the edit's
-  // text is a change of the name, which forgets the stress.
-  SetTextIfChanged(ui->EditName2, FromCp1251(word));
-
-  const onomel::NameCheck check = onomel::NameVerification(word, state_.PerceptionWord.size());
-  if (check.stress != 0) state_.StressPosition = check.stress;
-  if (check.warning) desktop_.showWarning(this, FromCp1251(*check.warning));
-  if (!check.accepted) return;
-  if (state_.StressPosition == 0) state_.StressPosition = ShowAccentDialog();
-  if (state_.StressPosition == 0) return;  // the user cancelled the question
-
+  if (!SettlePerceptionStress()) return;
   const std::optional<onomel::ScoreDisplay> score = onomel::ScorePerception(
       state_.PerceptionWord.view(), state_.StressPosition, ui->ComboBoxScale->currentIndex());
   if (!score) return;
@@ -353,6 +365,49 @@ void TMainForm::ScorePerceptionName() {
   // to the mark, which a screen reader reads with its name (the score) and description (the
   // verdict).
   if (focusWidget() != ui->ComboBoxScale) ui->ScaleMark->setFocus(Qt::OtherFocusReason);
+}
+
+// The first word of the perception edit and its stress, as "?" settles them: the word cut from
+// the edit and lower-cased, the check of the name with its warning, and the stress from the
+// letters, from before, or asked in the stress dialog. False when the name is refused or the
+// user cancels the question.
+bool TMainForm::SettlePerceptionStress() {
+  const std::string typed = ToCp1251(ui->EditName2->text());
+  const std::string_view word = onomel::FirstWordOfName(typed);
+  state_.PerceptionWord = onomel::LowCaseRus(word).view();
+  // Only the first word is scored; the edit keeps the user's letter case. Cutting the edit's
+  // text is a change of the name, which forgets the stress.
+  SetTextIfChanged(ui->EditName2, FromCp1251(word));
+
+  const onomel::NameCheck check = onomel::NameVerification(word, state_.PerceptionWord.size());
+  if (check.stress != 0) state_.StressPosition = check.stress;
+  if (check.warning) desktop_.showWarning(this, FromCp1251(*check.warning));
+  if (!check.accepted) return false;
+  if (state_.StressPosition == 0) state_.StressPosition = ShowAccentDialog();
+  return state_.StressPosition != 0;  // 0: the user cancelled the question
+}
+
+void TMainForm::OpenProfile() {
+  QWidget* const page = ui->PageControl1->currentWidget();
+  ProfileSubject subject;
+  if (page == ui->TabSheetP) {
+    if (!SettlePerceptionStress()) return;
+    subject = {std::string(onomel::CapitalizeRus(state_.PerceptionWord.view()).view()),
+               state_.PerceptionWord.str(), state_.StressPosition};
+  } else if (page == ui->TabSheetF || page == ui->TabSheetM) {
+    const NamePage& names = page == ui->TabSheetF ? female_ : male_;
+    if (names.shown_record == 0) return;
+    const onomel::NameRecord& record = *names.table->Record(names.shown_record);
+    const std::string_view name = onomel::FirstWordOfName(record.Name.view());
+    subject = {std::string(name), std::string(onomel::LowCaseRus(name).view()), record.Stress};
+  } else {
+    return;
+  }
+  if (!profile_) profile_ = std::make_unique<TProfileForm>(desktop_, *tables_, this);
+  if (!profile_->ShowName(subject)) return;
+  profile_->show();
+  profile_->raise();
+  profile_->activateWindow();
 }
 
 // The scale list is described as "Шкала", followed by the score while one is shown and the user

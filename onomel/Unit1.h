@@ -25,6 +25,8 @@
 
 class Desktop;
 class Memo;
+class QPushButton;
+class TProfileForm;
 class SimpleComboBox;
 class StaticText;
 class TAboutBox;
@@ -64,6 +66,11 @@ class TMainForm : public QWidget {
   void EditName2KeyUp(int key);
   void EditName2Change();
 
+  // The profile of a name on all scales, in its own window: on a name page for the record shown
+  // there, with its stored stress; on the perception page for the name and stress of "?", asking
+  // for the stress as "?" does. Elsewhere, and on a name page before a record is shown, nothing.
+  void OpenProfile();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -76,18 +83,22 @@ class TMainForm : public QWidget {
     const onomel::NameTable* table;
     std::vector<std::string> items;  // the list's items as cp1251, for the Enter walk
     void (TMainForm::*display)();    // DisplayFNameMeaning or DisplayMNameMeaning
+    QPushButton* profile_button = nullptr;  // added after FormCreate
+    int shown_record = 0;  // the record the pane shows; 0 while it shows the welcome text
   };
 
   void ApplyLook();
   void NameListClick(NamePage& page);
   void NameListKeyDown(NamePage& page, int key);
   void NameListKeyUp(NamePage& page, int key);
-  void DisplayNameMeaning(const NamePage& page);
+  void DisplayNameMeaning(NamePage& page);
   void ResetNameNumber();
   void HideScore();
   void DescribeScaleList();
   void ShowScalePoles();
   void ScorePerceptionName();
+  bool SettlePerceptionStress();
+  QPushButton* AddProfileButton(QWidget* page);
   void FocusPageStart(int index);
 
   const std::unique_ptr<Ui::TMainForm> ui;
@@ -97,6 +108,7 @@ class TMainForm : public QWidget {
   NamePage female_{};
   NamePage male_{};
   bool enter_pressed_in_name_edit_ = false;
+  std::unique_ptr<TProfileForm> profile_;
 
  public:
   // Asks the user on which vowel of State().PerceptionWord the stress falls, in the stress dialog

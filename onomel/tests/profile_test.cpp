@@ -59,8 +59,8 @@ TEST(ProfileTest, TheSideOfAScoreIsTheSideTheVerdictNames) {
   const struct {
     int score;
     Side side;
-  } cases[] = {{1000, Side::Left},     {2649, Side::Left},     {2650, Side::Neutral},
-               {3000, Side::Neutral},  {3350, Side::Neutral},  {3351, Side::Right},
+  } cases[] = {{1000, Side::Left},    {2649, Side::Left},    {2650, Side::Neutral},
+               {3000, Side::Neutral}, {3350, Side::Neutral}, {3351, Side::Right},
                {5000, Side::Right}};
   for (const auto& c : cases) {
     EXPECT_EQ(SideOfScore(c.score), c.side) << c.score;

@@ -1,7 +1,7 @@
 // What Onomel's windows ask of the desktop: the warning, error and confirmation boxes, opening an
-// address, the clipboard, the file to save to and the random draw of the copy marking. The main window receives a
-// Desktop in its constructor; the program passes SystemDesktop, tests a recording fake that
-// answers as scripted, so that no test waits on a real box or depends on a real draw.
+// address, the clipboard, the file to save to and the random draw of the copy marking. The main
+// window receives a Desktop in its constructor; the program passes SystemDesktop, tests a recording
+// fake that answers as scripted, so that no test waits on a real box or depends on a real draw.
 #pragma once
 
 #include <QString>

@@ -13,7 +13,7 @@ class ProfileBarDelegate final : public QStyledItemDelegate {
   enum Role {
     FirstScoreRole = Qt::UserRole,  // int, thousandths; in the score column
     SecondScoreRole,                // int, or none without a comparison
-    FirstSideRole,                  // int: -1 left pole, 0 neutral, 1 right pole; in the name column
+    FirstSideRole,  // int: -1 left pole, 0 neutral, 1 right pole; in the name column
     SecondSideRole,
   };
   static constexpr int kNameColumn = 0;

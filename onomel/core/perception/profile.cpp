@@ -54,9 +54,12 @@ std::string ScaleName(int scale_index) {
 
 std::string PrevailingPole(int scale_index, int score) {
   switch (SideOfScore(score)) {
-    case Side::Left: return PoleWordsOfScale(scale_index).left;
-    case Side::Right: return PoleWordsOfScale(scale_index).right;
-    case Side::Neutral: break;
+    case Side::Left:
+      return PoleWordsOfScale(scale_index).left;
+    case Side::Right:
+      return PoleWordsOfScale(scale_index).right;
+    case Side::Neutral:
+      break;
   }
   return {};
 }
@@ -108,7 +111,8 @@ std::vector<int> OppositeScales(const ScaleScores& first, const ScaleScores& sec
 
 std::string OppositeScalesLine(const ScaleScores& first, const ScaleScores& second) {
   const std::vector<int> scales = OppositeScales(first, second);
-  if (scales.empty()) return std::string("Ни на одной шкале имена не звучат противоположно."_cp1251);
+  if (scales.empty())
+    return std::string("Ни на одной шкале имена не звучат противоположно."_cp1251);
   std::string line("Противоположно звучат на шкалах: "_cp1251);
   for (std::size_t i = 0; i < scales.size(); ++i) {
     if (i > 0) line += "; ";

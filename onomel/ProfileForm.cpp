@@ -1,0 +1,303 @@
+#include "ProfileForm.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QShortcut>
+
+#include "Unit3.h"
+#include "dictionary/lookup.h"
+#include "kit/classicpalette.h"
+#include "kit/fonts.h"
+#include "kit/windowplacement.h"
+#include "letters/letters.h"
+#include "perception/score.h"
+#include "ui_ProfileForm.h"
+#include "widgets/cp1251text.h"
+#include "widgets/desktop.h"
+#include "widgets/profilebars.h"
+
+namespace {
+
+using kit::PixelFont;
+constexpr int kNameLength = 15;
+constexpr int kRowHeight = 18;
+constexpr int kVerdictColumn = 2;
+
+QString HtmlOf(const std::string& cp1251) { return FromCp1251(cp1251).toHtmlEscaped(); }
+
+}  // namespace
+
+TProfileForm::TProfileForm(Desktop& desktop, const onomel::NameTables& tables, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TProfileForm>()), desktop_(desktop), tables_(tables) {
+  setFont(PixelFont("MS Sans Serif", 13));
+  kit::SetClassicPalette(this);
+  ui->setupUi(this);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+
+  kit::SetLook(ui->TitleLabel, PixelFont("Times New Roman", 24, true, true), kit::kNavy);
+  ui->NoteLabel->setFont(PixelFont("MS Sans Serif", 13, false, true));
+  ui->NoteLabel->setText(FromCp1251(onomel::ProfileNote()));
+  ui->CompareEdit->setValidator(new Cp1251Validator(kNameLength, ui->CompareEdit));
+  ui->CompareEdit->setAccessibleName(QStringLiteral("Сравнить с именем"));
+  ui->SummaryLabel->setFocusPolicy(Qt::TabFocus);  // to be read and selected from the keyboard
+
+  QTableWidget* table = ui->ProfileTable;
+  table->setColumnCount(3);
+  table->setRowCount(onomel::kScaleCount);
+  table->setHorizontalHeaderLabels(
+      {QStringLiteral("Шкала"), QStringLiteral("Оценка"), QStringLiteral("Вывод")});
+  table->verticalHeader()->hide();
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table->setColumnWidth(ProfileBarDelegate::kNameColumn, 230);
+  table->setColumnWidth(ProfileBarDelegate::kScoreColumn, 220);
+  table->setColumnWidth(kVerdictColumn, 190);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->setTabKeyNavigation(false);
+  table->setWordWrap(false);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setItemDelegate(new ProfileBarDelegate(table));
+  table->setFixedSize(2 * table->frameWidth() + 230 + 220 + 190,
+                      2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height() +
+                          onomel::kScaleCount * kRowHeight);
+  table->installEventFilter(this);
+  ui->SummaryLabel->setMaximumWidth(table->width());
+  ui->NoteLabel->setMaximumWidth(table->width());
+
+  connect(ui->ByScaleButton, &QRadioButton::toggled, this, &TProfileForm::OrderChange);
+  connect(ui->CompareButton, &QPushButton::clicked, this, &TProfileForm::CompareButtonClick);
+  connect(ui->CompareEdit, &QLineEdit::returnPressed, this, &TProfileForm::CompareButtonClick);
+  connect(ui->CopyButton, &QPushButton::clicked, this, &TProfileForm::CopyProfile);
+  connect(ui->SaveButton, &QPushButton::clicked, this, &TProfileForm::SaveProfile);
+  connect(ui->CloseButton, &QPushButton::clicked, this, &QDialog::close);
+  connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+          &TProfileForm::SaveProfile);
+  ui->SaveButton->setToolTip(QStringLiteral("Сохранить как PNG или PDF (Ctrl+S)"));
+  ui->CopyButton->setToolTip(QStringLiteral("Копировать как таблицу (Ctrl+C)"));
+}
+
+TProfileForm::~TProfileForm() = default;
+
+bool TProfileForm::ShowName(const ProfileSubject& subject) {
+  const std::optional<onomel::ScaleScores> scores =
+      onomel::ScoreAllScales(subject.word, subject.stress);
+  if (!scores) return false;
+  first_ = Shown{subject, *scores};
+  second_.reset();
+  ui->CompareEdit->clear();
+  FillTable();
+  ShowSummary();
+  adjustSize();
+  ui->ProfileTable->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+// The name typed for a comparison, checked as the perception tab checks a name: a warning for a
+// digit or Latin letter, nothing for a name too short or without a vowel. The stress is the one
+// the letters settle, else the dictionary's, else the one the user picks in the stress dialog.
+std::optional<ProfileSubject> TProfileForm::SubjectOfTypedName(const QString& typed) {
+  const std::string text = ToCp1251(typed);
+  const std::string_view first_word = onomel::FirstWordOfName(text);
+  ProfileSubject subject{std::string(onomel::CapitalizeRus(first_word).view()),
+                         std::string(onomel::LowCaseRus(first_word).view()), 0};
+  const onomel::NameCheck check = onomel::NameVerification(first_word, subject.word.size());
+  if (check.warning) desktop_.showWarning(this, FromCp1251(*check.warning));
+  if (!check.accepted) return std::nullopt;
+  subject.stress = check.stress;
+  if (subject.stress == 0) {
+    if (const onomel::NameRecord* record = onomel::FindRecordOfWord(tables_, subject.word)) {
+      subject.stress = record->Stress;
+    }
+  }
+  if (subject.stress == 0) {
+    TAccentDlg dialog(desktop_, subject.word, this);
+    dialog.exec();
+    subject.stress = dialog.ChosenStress();
+  }
+  if (subject.stress == 0) return std::nullopt;
+  return subject;
+}
+
+void TProfileForm::CompareButtonClick() {
+  if (!first_) return;
+  if (ui->CompareEdit->text().trimmed().isEmpty()) {
+    second_.reset();
+  } else {
+    const std::optional<ProfileSubject> subject = SubjectOfTypedName(ui->CompareEdit->text());
+    if (!subject) return;
+    const std::optional<onomel::ScaleScores> scores =
+        onomel::ScoreAllScales(subject->word, subject->stress);
+    if (!scores) return;
+    second_ = Shown{*subject, *scores};
+    ui->CompareEdit->setText(FromCp1251(subject->name));
+  }
+  FillTable();
+  ShowSummary();
+  adjustSize();
+  // The table with its new description takes the focus, so that a screen reader reads the result.
+  ui->ProfileTable->setFocus(Qt::OtherFocusReason);
+}
+
+void TProfileForm::OrderChange() {
+  if (!first_) return;
+  FillTable();
+}
+
+void TProfileForm::FillTable() {
+  QTableWidget* table = ui->ProfileTable;
+  const onomel::ScaleScores& first = first_->scores;
+  std::array<int, onomel::kScaleCount> order{};
+  for (int scale = 0; scale < onomel::kScaleCount; ++scale) order[scale] = scale;
+  if (ui->ByStrengthButton->isChecked()) order = onomel::ScalesByStrength(first);
+
+  const QString first_name = FromCp1251(first_->subject.name);
+  for (int row = 0; row < onomel::kScaleCount; ++row) {
+    const int scale = order[row];
+    auto* name_item = new QTableWidgetItem(FromCp1251(onomel::ScaleName(scale)));
+    auto* score_item = new QTableWidgetItem();
+    auto* verdict_item = new QTableWidgetItem();
+    name_item->setData(ProfileBarDelegate::FirstSideRole,
+                       static_cast<int>(onomel::SideOfScore(first[scale])));
+    score_item->setData(ProfileBarDelegate::FirstScoreRole, first[scale]);
+    QString score_text = FromCp1251(onomel::ScoreText(first[scale]));
+    QString verdict = FromCp1251(onomel::ShortVerdict(scale, first[scale]));
+    bool opposite = false;
+    if (second_) {
+      const int other = second_->scores[scale];
+      const QString second_name = FromCp1251(second_->subject.name);
+      name_item->setData(ProfileBarDelegate::SecondSideRole,
+                         static_cast<int>(onomel::SideOfScore(other)));
+      score_item->setData(ProfileBarDelegate::SecondScoreRole, other);
+      score_text = first_name + QLatin1Char(' ') + score_text + QStringLiteral(", ") + second_name +
+                   QLatin1Char(' ') + FromCp1251(onomel::ScoreText(other));
+      verdict += QStringLiteral(" / ") + FromCp1251(onomel::ShortVerdict(scale, other));
+      const onomel::Side a = onomel::SideOfScore(first[scale]);
+      const onomel::Side b = onomel::SideOfScore(other);
+      opposite = a != onomel::Side::Neutral && b != onomel::Side::Neutral && a != b;
+      if (opposite) verdict += QStringLiteral(": противоположно");
+    }
+    score_item->setText(score_text);
+    score_item->setToolTip(score_text);
+    verdict_item->setText(verdict);
+    for (QTableWidgetItem* item : {name_item, score_item, verdict_item}) {
+      if (opposite) item->setBackground(QColor(0xFF, 0xFF, 0xC0));
+      if (opposite) item->setForeground(Qt::black);
+    }
+    if (opposite) {
+      QFont bold = verdict_item->font();
+      bold.setBold(true);
+      verdict_item->setFont(bold);
+    }
+    table->setItem(row, ProfileBarDelegate::kNameColumn, name_item);
+    table->setItem(row, ProfileBarDelegate::kScoreColumn, score_item);
+    table->setItem(row, kVerdictColumn, verdict_item);
+  }
+  table->setCurrentCell(0, 0);
+}
+
+void TProfileForm::ShowSummary() {
+  const QString first_name = FromCp1251(first_->subject.name);
+  QString title = first_name;
+  QString summary = FromCp1251(onomel::SummaryLine(first_->subject.name, first_->scores));
+  QString title_html = QStringLiteral("<span style=\"color:#ff0000\">&#9646;</span>&nbsp;") +
+                       HtmlOf(first_->subject.name);
+  if (second_) {
+    title += QStringLiteral(" и ") + FromCp1251(second_->subject.name);
+    title_html += QStringLiteral("&nbsp;&nbsp; <span style=\"color:#0000ff\">&#9646;</span>&nbsp;") +
+                  HtmlOf(second_->subject.name);
+    summary += QLatin1Char('\n') +
+               FromCp1251(onomel::SummaryLine(second_->subject.name, second_->scores)) +
+               QLatin1Char('\n') +
+               FromCp1251(onomel::OppositeScalesLine(first_->scores, second_->scores));
+  }
+  ui->TitleLabel->setText(title_html);
+  ui->TitleLabel->setAccessibleName(QStringLiteral("Профиль имени: ") + title);
+  ui->SummaryLabel->setText(summary);
+  ui->SummaryLabel->setAccessibleName(summary);
+  ui->ProfileTable->setAccessibleName(QStringLiteral("Профиль имени ") + title);
+  ui->ProfileTable->setAccessibleDescription(summary);
+  setWindowTitle(QStringLiteral("Профиль имени: ") + title);
+}
+
+void TProfileForm::CopyProfile() {
+  if (!first_) return;
+  std::optional<onomel::NamedScores> second;
+  if (second_) second = onomel::NamedScores{second_->subject.name, second_->scores};
+  desktop_.setClipboardText(FromCp1251(onomel::ProfileAsTable(
+      onomel::NamedScores{first_->subject.name, first_->scores}, second)));
+}
+
+QSize TProfileForm::PictureSize() const {
+  const int width = ui->ProfileTable->width() + 32;
+  return {width, ui->TitleLabel->height() + ui->ProfileTable->height() +
+                     ui->SummaryLabel->heightForWidth(ui->ProfileTable->width()) +
+                     ui->NoteLabel->heightForWidth(ui->ProfileTable->width()) + 64};
+}
+
+// The parts of the window that make the profile, one under the other, on the window's face.
+void TProfileForm::PaintPicture(QPainter& painter) {
+  painter.fillRect(QRect(QPoint(0, 0), PictureSize()), kit::kFace);
+  int top = 16;
+  for (QWidget* part : {static_cast<QWidget*>(ui->TitleLabel),
+                        static_cast<QWidget*>(ui->ProfileTable), static_cast<QWidget*>(ui->SummaryLabel),
+                        static_cast<QWidget*>(ui->NoteLabel)}) {
+    part->render(&painter, QPoint(16, top), QRegion(), QWidget::DrawChildren);
+    top += part->height() + 8;
+  }
+}
+
+QImage TProfileForm::RenderPicture() {
+  QImage picture(PictureSize(), QImage::Format_RGB32);
+  QPainter painter(&picture);
+  PaintPicture(painter);
+  return picture;
+}
+
+void TProfileForm::SaveProfile() {
+  if (!first_) return;
+  QString path = desktop_.chooseSaveFile(this, QStringLiteral("Сохранить профиль имени"),
+                                         FromCp1251(first_->subject.name) + QStringLiteral(".png"));
+  if (path.isEmpty()) return;
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix != QLatin1String("pdf") && suffix != QLatin1String("png")) {
+    path += QStringLiteral(".png");
+  }
+  bool saved = false;
+  if (suffix == QLatin1String("pdf")) {
+    QPdfWriter pdf(path);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setTitle(windowTitle());
+    QPainter painter;
+    if (painter.begin(&pdf)) {
+      // The picture fills the page's width within its margins, at most at twice its size.
+      const QSize size = PictureSize();
+      const double scale = std::min(static_cast<double>(pdf.width()) / size.width(),
+                                    2.0 * pdf.resolution() / 96.0);
+      painter.scale(scale, scale);
+      PaintPicture(painter);
+      saved = painter.end();
+    }
+  } else {
+    saved = RenderPicture().save(path, "PNG");
+  }
+  if (!saved) desktop_.showError(this, QStringLiteral("Не удалось сохранить файл\n") + path);
+}
+
+bool TProfileForm::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl+C in the table copies the whole profile, not only the current cell.
+  if (watched == ui->ProfileTable && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    CopyProfile();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}

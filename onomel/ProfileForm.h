@@ -1,0 +1,80 @@
+// TProfileForm, the profile of a name: its score on all 25 perception scales at once.
+//
+// Data flow: the main window hands over a name with its perception word and stress (ShowName).
+// The window scores the word on every scale through the core (ScoreAllScales) and fills the
+// table: one row a scale, its name with the prevailing pole word in bold, the score as a bar
+// with the neutral band shaded, and the verdict in a word. Under the table, the summary names the
+// qualities outside the band, strongest first. A second name typed into the comparison edit is
+// checked as the perception tab checks a name; its stress comes from the letters, from the
+// dictionary, or from the stress dialog; both marks then share the bars, and rows where the two
+// names fall on opposite sides of the band are picked out. The profile can be copied as
+// tab-separated text and saved as a PNG or PDF picture.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "perception/profile.h"
+
+class Desktop;
+class QPainter;
+namespace onomel {
+struct NameTables;
+}
+namespace Ui {
+class TProfileForm;
+}
+
+// A name as the profile reads it (cp1251).
+struct ProfileSubject {
+  std::string name;         // as shown: "Мария"
+  std::string word;         // the perception word: the first word, in small letters
+  std::uint8_t stress = 0;  // 1-based position of the stressed vowel in word
+};
+
+class TProfileForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  TProfileForm(Desktop& desktop, const onomel::NameTables& tables, QWidget* parent = nullptr);
+  ~TProfileForm() override;
+
+  // Shows the profile of subject, without a comparison, and gives the table the focus. False,
+  // with nothing changed, for a word without any sound.
+  bool ShowName(const ProfileSubject& subject);
+
+  // Compares with the name in the comparison edit, or drops the comparison when it is empty.
+  void CompareButtonClick();
+  void OrderChange();
+  // The profile as tab-separated text on the clipboard.
+  void CopyProfile();
+  // Asks for a file and saves the profile there as a PDF page (.pdf) or a PNG picture.
+  void SaveProfile();
+
+  // The picture that is saved: the title, the table, the summary and the note.
+  QImage RenderPicture();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Shown {
+    ProfileSubject subject;
+    onomel::ScaleScores scores;
+  };
+  std::optional<ProfileSubject> SubjectOfTypedName(const QString& typed);
+  void FillTable();
+  void ShowSummary();
+  void PaintPicture(QPainter& painter);
+  QSize PictureSize() const;
+
+  const std::unique_ptr<Ui::TProfileForm> ui;
+  Desktop& desktop_;
+  const onomel::NameTables& tables_;
+  std::optional<Shown> first_;
+  std::optional<Shown> second_;
+};
