@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include "tables.h"
@@ -37,6 +38,51 @@ TEST(NameTables, SizesNumberingAndListItems) {
   // Two names end in a blank that every use keeps.
   EXPECT_EQ(Utf8(female[110]), "Грация ");
   EXPECT_EQ(Utf8(male[4]), "Августин ");
+}
+
+// FNV-1a over the texts, each followed by a line feed: any changed, added or lost byte changes it.
+std::uint64_t Digest(const std::vector<std::string>& texts) {
+  std::uint64_t digest = 0xcbf29ce484222325;
+  for (const std::string& text : texts) {
+    for (const char byte : text + '\n') {
+      digest = (digest ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    }
+  }
+  return digest;
+}
+
+bool IsCyrillicLetter(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  return code >= 0xC0 || code == 0xA8 || code == 0xB8;
+}
+
+// The names carry their stress marks in the data; what the tables hold must not change by a byte.
+// The digests are those of the name lists and of the lines of every record (lines 1 to 5, record
+// after record) as the data held them before it was marked.
+TEST(NameTables, NamesAndLinesStayAsTheUnmarkedDataHadThem) {
+  const struct {
+    const char* what;
+    const NameTable& table;
+    std::uint64_t names;
+    std::uint64_t lines;
+  } expected[] = {
+      {"female", Tables().FemaleNames, 0xbfa1e451c98b8967, 0x0d316af9c1a565a5},
+      {"male", Tables().MaleNames, 0xb9ee5c994ffdd449, 0x99135abee9c8f9ab},
+  };
+  for (const auto& [what, table, names, lines] : expected) {
+    const std::vector<std::string> items = table.ItemNames();
+    for (const std::string& name : items) {
+      // A mark left in a name would come out as '?' or as a byte outside the letters.
+      const std::string letters = name.ends_with(' ') ? name.substr(0, name.size() - 1) : name;
+      EXPECT_TRUE(std::all_of(letters.begin(), letters.end(), IsCyrillicLetter)) << Utf8(name);
+    }
+    EXPECT_EQ(Digest(items), names) << what;
+    std::vector<std::string> record_lines;
+    for (const NameRecord* record : Records(table)) {
+      for (const auto& line : record->Lines) record_lines.push_back(line.str());
+    }
+    EXPECT_EQ(Digest(record_lines), lines) << what;
+  }
 }
 
 // Line 1 opens with an origin mark in parentheses, or is itself the text of a derived or

@@ -35,7 +35,10 @@ struct NameTables {
 };
 
 // Builds both tables: every line of every record starts as " ", then the names and the lines the
-// data gives are stored, converted from the UTF-8 of the sources to cp1251.
+// data gives are stored, converted from the UTF-8 of the sources to cp1251. The data marks each
+// name's stress with a combining acute accent (U+0301) right after the stressed vowel, and a
+// second stress some speakers use with a combining grave accent (U+0300): the marks are taken
+// out of the name and kept as Stress and SecondStress, positions in the cp1251 name.
 NameTables FillNameTables();
 
 }  // namespace onomel
