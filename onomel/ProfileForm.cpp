@@ -32,7 +32,10 @@ QString HtmlOf(const std::string& cp1251) { return FromCp1251(cp1251).toHtmlEsca
 }  // namespace
 
 TProfileForm::TProfileForm(Desktop& desktop, const onomel::NameTables& tables, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TProfileForm>()), desktop_(desktop), tables_(tables) {
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TProfileForm>()),
+      desktop_(desktop),
+      tables_(tables) {
   setFont(PixelFont("MS Sans Serif", 13));
   kit::SetClassicPalette(this);
   ui->setupUi(this);
@@ -53,11 +56,12 @@ TProfileForm::TProfileForm(Desktop& desktop, const onomel::NameTables& tables, Q
       {QStringLiteral("Шкала"), QStringLiteral("Оценка"), QStringLiteral("Вывод")});
   table->verticalHeader()->hide();
   table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table->verticalHeader()->setMinimumSectionSize(kRowHeight);
   table->verticalHeader()->setDefaultSectionSize(kRowHeight);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table->setColumnWidth(ProfileBarDelegate::kNameColumn, 230);
-  table->setColumnWidth(ProfileBarDelegate::kScoreColumn, 220);
-  table->setColumnWidth(kVerdictColumn, 190);
+  table->setColumnWidth(ProfileBarDelegate::kScoreColumn, 200);
+  table->setColumnWidth(kVerdictColumn, 250);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -66,12 +70,15 @@ TProfileForm::TProfileForm(Desktop& desktop, const onomel::NameTables& tables, Q
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setItemDelegate(new ProfileBarDelegate(table));
-  table->setFixedSize(2 * table->frameWidth() + 230 + 220 + 190,
+  // The table shows all its rows and columns, so that it never scrolls.
+  table->setFixedSize(2 * table->frameWidth() + table->horizontalHeader()->length(),
                       2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height() +
-                          onomel::kScaleCount * kRowHeight);
+                          table->verticalHeader()->length());
   table->installEventFilter(this);
   ui->SummaryLabel->setMaximumWidth(table->width());
   ui->NoteLabel->setMaximumWidth(table->width());
+  // The window is always as large as its content: the summary grows with a comparison.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(ui->ByScaleButton, &QRadioButton::toggled, this, &TProfileForm::OrderChange);
   connect(ui->CompareButton, &QPushButton::clicked, this, &TProfileForm::CompareButtonClick);
@@ -96,7 +103,6 @@ bool TProfileForm::ShowName(const ProfileSubject& subject) {
   ui->CompareEdit->clear();
   FillTable();
   ShowSummary();
-  adjustSize();
   ui->ProfileTable->setFocus(Qt::OtherFocusReason);
   return true;
 }
@@ -142,7 +148,6 @@ void TProfileForm::CompareButtonClick() {
   }
   FillTable();
   ShowSummary();
-  adjustSize();
   // The table with its new description takes the focus, so that a screen reader reads the result.
   ui->ProfileTable->setFocus(Qt::OtherFocusReason);
 }
@@ -212,8 +217,9 @@ void TProfileForm::ShowSummary() {
                        HtmlOf(first_->subject.name);
   if (second_) {
     title += QStringLiteral(" и ") + FromCp1251(second_->subject.name);
-    title_html += QStringLiteral("&nbsp;&nbsp; <span style=\"color:#0000ff\">&#9646;</span>&nbsp;") +
-                  HtmlOf(second_->subject.name);
+    title_html +=
+        QStringLiteral("&nbsp;&nbsp; <span style=\"color:#0000ff\">&#9646;</span>&nbsp;") +
+        HtmlOf(second_->subject.name);
     summary += QLatin1Char('\n') +
                FromCp1251(onomel::SummaryLine(second_->subject.name, second_->scores)) +
                QLatin1Char('\n') +
@@ -232,8 +238,8 @@ void TProfileForm::CopyProfile() {
   if (!first_) return;
   std::optional<onomel::NamedScores> second;
   if (second_) second = onomel::NamedScores{second_->subject.name, second_->scores};
-  desktop_.setClipboardText(FromCp1251(onomel::ProfileAsTable(
-      onomel::NamedScores{first_->subject.name, first_->scores}, second)));
+  desktop_.setClipboardText(FromCp1251(
+      onomel::ProfileAsTable(onomel::NamedScores{first_->subject.name, first_->scores}, second)));
 }
 
 QSize TProfileForm::PictureSize() const {
@@ -247,9 +253,9 @@ QSize TProfileForm::PictureSize() const {
 void TProfileForm::PaintPicture(QPainter& painter) {
   painter.fillRect(QRect(QPoint(0, 0), PictureSize()), kit::kFace);
   int top = 16;
-  for (QWidget* part : {static_cast<QWidget*>(ui->TitleLabel),
-                        static_cast<QWidget*>(ui->ProfileTable), static_cast<QWidget*>(ui->SummaryLabel),
-                        static_cast<QWidget*>(ui->NoteLabel)}) {
+  for (QWidget* part :
+       {static_cast<QWidget*>(ui->TitleLabel), static_cast<QWidget*>(ui->ProfileTable),
+        static_cast<QWidget*>(ui->SummaryLabel), static_cast<QWidget*>(ui->NoteLabel)}) {
     part->render(&painter, QPoint(16, top), QRegion(), QWidget::DrawChildren);
     top += part->height() + 8;
   }
@@ -280,8 +286,8 @@ void TProfileForm::SaveProfile() {
     if (painter.begin(&pdf)) {
       // The picture fills the page's width within its margins, at most at twice its size.
       const QSize size = PictureSize();
-      const double scale = std::min(static_cast<double>(pdf.width()) / size.width(),
-                                    2.0 * pdf.resolution() / 96.0);
+      const double scale =
+          std::min(static_cast<double>(pdf.width()) / size.width(), 2.0 * pdf.resolution() / 96.0);
       painter.scale(scale, scale);
       PaintPicture(painter);
       saved = painter.end();

@@ -183,6 +183,7 @@ TMainForm::~TMainForm() = default;
 // space; on a name page it waits for a record to be shown.
 QPushButton* TMainForm::AddProfileButton(QWidget* page) {
   auto* button = new QPushButton(QStringLiteral("Профиль имени…"), page);
+  button->setObjectName(QStringLiteral("ProfileButton") + page->objectName().back());
   button->setGeometry(347, 210, 145, 18);
   button->setFont(PixelFont("Arial", 12));
   button->setAutoDefault(false);

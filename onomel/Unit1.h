@@ -81,8 +81,8 @@ class TMainForm : public QWidget {
     StaticText* caption;
     Memo* pane;
     const onomel::NameTable* table;
-    std::vector<std::string> items;  // the list's items as cp1251, for the Enter walk
-    void (TMainForm::*display)();    // DisplayFNameMeaning or DisplayMNameMeaning
+    std::vector<std::string> items;         // the list's items as cp1251, for the Enter walk
+    void (TMainForm::*display)();           // DisplayFNameMeaning or DisplayMNameMeaning
     QPushButton* profile_button = nullptr;  // added after FormCreate
     int shown_record = 0;  // the record the pane shows; 0 while it shows the welcome text
   };

@@ -26,6 +26,7 @@
 #include "kit/testing/windowcheck.h"
 #include "namenumber/namenumber.h"
 #include "tables.h"
+#include "typing.h"
 #include "widgets/cp1251text.h"
 #include "widgets/memo.h"
 #include "widgets/pagecontrol.h"
@@ -81,20 +82,8 @@ class MainFormTest : public testing::Test {
     ASSERT_EQ(Pages()->currentIndex(), index);
   }
 
-  // Clears an edit line with End and Backspace and types text into it one key at a time. (A
-  // selection would not survive: the release of every key but a few puts the caret back.)
-  void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_End);
-    while (!edit->text().isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
-    TypeMore(edit, text);
-  }
-  // Types text where the caret is, one key at a time (Cyrillic letters too).
-  void TypeMore(QWidget* widget, const QString& text) {
-    for (QChar c : text) {
-      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-  }
+  void Type(QLineEdit* edit, const QString& text) { TypeInto(edit, text); }
+  void TypeMore(QWidget* widget, const QString& text) { TypeKeys(widget, text); }
 
   FakeDesktop desktop;
   std::unique_ptr<TMainForm> window;
