@@ -256,10 +256,14 @@ class Program:
         self.process = subprocess.Popen(self.argv)
         self.application = wait_until(self._on_bus, f"{self.argv[0]} on the accessibility bus",
                                       self.timeout)
-        window = wait_until(self._x_window, f"a window of {self.argv[0]}", self.timeout)
-        # No window manager runs on the virtual display: hand the keyboard over by hand.
-        _xdotool("windowfocus", window)
+        self.give_keyboard()
         return self
+
+    def give_keyboard(self):
+        """No window manager runs on the virtual display: hands the keyboard to the program's
+        window by hand, at start and after a window that had it (a message box) has gone."""
+        window = wait_until(self._x_window, f"a window of {self.argv[0]}", self.timeout)
+        _xdotool("windowfocus", window)
 
     def __exit__(self, kind, value, traceback):
         alive = self.process.poll() is None

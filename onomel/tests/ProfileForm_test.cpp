@@ -148,9 +148,9 @@ TEST_F(ProfileFormTest, ANamePageOpensTheProfileOfTheRecordShownWithItsStoredStr
             QStringLiteral("Профиль имени: Агата"));
   EXPECT_EQ(QApplication::focusWidget(), Table());
   EXPECT_EQ(Table()->accessibleDescription(),
-            FromCp1251(onomel::SummaryLine(onomel::Utf8ToCp1251("Агата"),
-                                           *onomel::ScoreAllScales(onomel::Utf8ToCp1251("агата"),
-                                                                   agata->Stress))));
+            FromCp1251(onomel::SummaryLine(
+                onomel::Utf8ToCp1251("Агата"),
+                *onomel::ScoreAllScales(onomel::Utf8ToCp1251("агата"), agata->Stress))));
 
   // The shortcut on the male page follows that page's record; the same window shows it.
   TProfileForm* first = Profile();
@@ -173,9 +173,7 @@ TEST_F(ProfileFormTest, ThePerceptionPageOpensTheProfileForItsNameAskingTheStres
   TypeInto(edit, "мария");
 
   // Cancelling the question opens nothing.
-  AnsweringTheStressDialog(0, [&] {
-    PressCtrlP();
-  });
+  AnsweringTheStressDialog(0, [&] { PressCtrlP(); });
   EXPECT_TRUE(asked);
   EXPECT_TRUE(Profile() == nullptr || !Profile()->isVisible());
 
@@ -195,9 +193,7 @@ TEST_F(ProfileFormTest, ThePerceptionPageOpensTheProfileForItsNameAskingTheStres
   Profile()->close();
   TypeInto(edit, "Пётр");
   asked = false;
-  AnsweringTheStressDialog(0, [&] {
-    PressCtrlP();
-  });
+  AnsweringTheStressDialog(0, [&] { PressCtrlP(); });
   EXPECT_FALSE(asked);
   EXPECT_EQ(ScoreTexts(), TabScores(onomel::Utf8ToCp1251("пётр"), 2));
 
@@ -260,7 +256,8 @@ TEST_F(ProfileFormTest, AComparisonPutsBothNamesOnTheBarsAndPicksOutOppositeScal
               QStringLiteral("Агата %1, Анна %2")
                   .arg(FromCp1251(onomel::ScoreText(first[scale])),
                        FromCp1251(onomel::ScoreText(second[scale]))));
-    const bool picked = Table()->item(scale, 2)->text().endsWith(QStringLiteral(": противоположно"));
+    const bool picked =
+        Table()->item(scale, 2)->text().endsWith(QStringLiteral(": противоположно"));
     EXPECT_EQ(picked, std::count(opposite.begin(), opposite.end(), scale) == 1) << scale;
   }
   const QString summary = Control<QLabel>(Profile(), "SummaryLabel")->text();

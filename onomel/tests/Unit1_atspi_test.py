@@ -109,6 +109,42 @@ def perception(program):
     read_score(program, "Оценка: 1.684", 'Преобладание признака "Хороший "')
 
 
+def profile(program):
+    """Ctrl+P on the perception page after Анна was scored: the profile of Анна, a table walked
+    row by row, its summary, and a comparison with Мария, whose stress the dictionary knows."""
+    program.give_keyboard()  # the confirmation box had it
+    focus = at.EventLog("object:state-changed:focused")
+    at.keys("ctrl+p")
+    table = program.find("table", "Профиль имени Анна")
+    try:
+        at.wait_until(lambda: ("object:state-changed:focused", "Профиль имени Анна", 1)
+                      in focus.events, "the focus on the profile table")
+    except at.WaitTimeout as error:
+        failures.append(f"{error}; focus events: {focus.events!r}")
+    focus.close()
+    cells = table.get_table_iface()
+    check(cells.get_n_rows(), 25, "the rows of the profile")
+    check([at.name(cells.get_accessible_at(0, column)) for column in range(3)],
+          ["Хороший - Плохой", "1.684", "хороший"], "the first row of the profile")
+    check(at.name(cells.get_accessible_at(24, 0)), "Подвижный - Медлительный", "the last row")
+    check(at.description(table).startswith("Анна: простой, хороший"), True,
+          f"the table's description, {at.description(table)[:40]!r}")
+    program.find("label", prefix="Анна: простой, хороший")  # the summary, as a label's name
+    program.find("label", prefix="Профиль описывает звучание имени")
+
+    edit = program.find("text", "Сравнить с именем")
+    at.focus(edit)
+    at.type_text("мария")
+    at.keys("Return")
+    try:
+        at.wait_until(lambda: at.name(cells.get_accessible_at(0, 1)).startswith("Анна 1.684, Мария "),
+                      "both names in the first row")
+    except at.WaitTimeout as error:
+        failures.append(f"{error}; it reads {at.name(cells.get_accessible_at(0, 1))!r}")
+    check("\nМария: " in at.description(table), True, "the summary of the second name")
+    at.keys("Escape")
+
+
 def main(binary):
     with at.Program([binary]) as program:
         program.find("frame", "Onomel 3.0")  # the main window, named by its caption
@@ -141,6 +177,7 @@ def main(binary):
 
         switch_to(program, "Восприятие")
         perception(program)
+        profile(program)
 
     for failure in failures:
         print("FAIL:", failure)
