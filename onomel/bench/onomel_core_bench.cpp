@@ -8,6 +8,7 @@
 #include "letters/cp1251.h"
 #include "letters/letters.h"
 #include "namenumber/namenumber.h"
+#include "perception/profile.h"
 #include "perception/score.h"
 
 namespace onomel {
@@ -48,6 +49,22 @@ void BM_ScorePerception(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScorePerception);
+
+// The profile: the same name on all 25 scales, and the summary of what stands out.
+void BM_ScoreAllScales(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ScoreAllScales(kName, kStress));
+  }
+}
+BENCHMARK(BM_ScoreAllScales);
+
+void BM_ProfileSummary(benchmark::State& state) {
+  const ScaleScores scores = *ScoreAllScales(kName, kStress);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SummaryLine(kName, scores));
+  }
+}
+BENCHMARK(BM_ProfileSummary);
 
 }  // namespace
 }  // namespace onomel

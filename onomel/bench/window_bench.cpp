@@ -5,13 +5,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
+#include "ProfileForm.h"
 #include "Unit1.h"
 #include "kit/fonts.h"
+#include "letters/cp1251.h"
 #include "widgets/desktop.h"
 #include "widgets/simplecombobox.h"
 
@@ -102,6 +105,31 @@ void BM_ScaleChange(benchmark::State& state) {
           [&] { QTest::keyClick(scale, scale->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up); });
 }
 BENCHMARK(BM_ScaleChange)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Opening a name's profile: a new profile window built, filled for a name and shown, beside an
+// empty dialog of the same size shown (the baseline), each until its first paint.
+void BM_OpenBareDialog(benchmark::State& state) {
+  for (auto _ : state) {
+    QDialog dialog;
+    dialog.resize(680, 680);
+    dialog.show();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_OpenBareDialog)->Unit(benchmark::kMillisecond);
+
+void BM_OpenProfile(benchmark::State& state) {
+  SilentDesktop desktop;
+  const onomel::NameTables tables = onomel::FillNameTables();
+  const ProfileSubject maria{onomel::Utf8ToCp1251("Мария"), onomel::Utf8ToCp1251("мария"), 4};
+  for (auto _ : state) {
+    TProfileForm profile(desktop, tables);
+    profile.ShowName(maria);
+    profile.show();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_OpenProfile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
