@@ -24,6 +24,7 @@
 #include "kit/testing/darktheme.h"
 #include "kit/testing/windowcheck.h"
 #include "letters/letters.h"
+#include "mainwindowtest.h"
 #include "perception/score.h"
 #include "tables.h"
 #include "typing.h"
@@ -38,17 +39,11 @@ using onomel::kScaleCount;
 constexpr int kFemalePage = 1;
 constexpr int kPerceptionPage = 3;
 
-class ProfileFormTest : public testing::Test {
+class ProfileFormTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    window = std::make_unique<TMainForm>(desktop);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  }
   void TearDown() override {
     if (TProfileForm* form = Profile()) form->close();
-    window.reset();
-    kit::testing::ExpectNoWindowLeftOpen();
+    MainWindowTest::TearDown();
   }
 
   template <typename T>
@@ -122,8 +117,6 @@ class ProfileFormTest : public testing::Test {
     return texts;
   }
 
-  FakeDesktop desktop;
-  std::unique_ptr<TMainForm> window;
   bool asked = false;
 };
 

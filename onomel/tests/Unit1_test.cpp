@@ -24,6 +24,7 @@
 #include "fakedesktop.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/windowcheck.h"
+#include "mainwindowtest.h"
 #include "namenumber/namenumber.h"
 #include "tables.h"
 #include "typing.h"
@@ -48,25 +49,8 @@ namespace {
 const QStringList kWelcome = {"СПРАВОЧНИК.", "Имена: Происхождение,", "значение. Число имени.",
                               "Психоэмоциональное", "восприятие имени."};
 
-class MainFormTest : public testing::Test {
+class MainFormTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    window = std::make_unique<TMainForm>(desktop);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  }
-
-  void TearDown() override {
-    window.reset();
-    kit::testing::ExpectNoWindowLeftOpen();
-  }
-
-  template <typename T>
-  T* Control(const QString& name) {
-    T* control = window->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name.toStdString();
-    return control;
-  }
   SimpleComboBox* List(char page) {
     return Control<SimpleComboBox>(QString("ComboBox%1").arg(page));
   }
@@ -84,9 +68,6 @@ class MainFormTest : public testing::Test {
 
   void Type(QLineEdit* edit, const QString& text) { TypeInto(edit, text); }
   void TypeMore(QWidget* widget, const QString& text) { TypeKeys(widget, text); }
-
-  FakeDesktop desktop;
-  std::unique_ptr<TMainForm> window;
 };
 
 TEST_F(MainFormTest, StartsAsDesigned) {
