@@ -97,6 +97,8 @@ void Tflines::PrepareTable(QTableWidget* table, const QStringList& headers) {
 void Tflines::ShowSquare(const kvadrel::SquareResult& first) {
   first_ = first;
   ui->FirstDate->setText(SquareDate(first_));
+  // A screen reader hears a label by its name only: the name carries the date.
+  ui->FirstDate->setAccessibleName(QStringLiteral("Первая дата: ") + SquareDate(first_));
   FillLines();
   FillComparison();
 }

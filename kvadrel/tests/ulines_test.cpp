@@ -326,12 +326,15 @@ TEST_F(TflinesTest, ScreenReadersReadTheTablesCellByCell) {
   QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(View());
   EXPECT_EQ(frame->role(), QAccessible::Window);
   EXPECT_EQ(frame->text(QAccessible::Name), "Линии квадрата");
-  const std::pair<const char*, const char*> names[] = {
-      {"DAY2", "День второй даты"},        {"MONTH2", "Месяц второй даты"},
-      {"YEAR2", "Год второй даты"},        {"ButtonCompare", "Сравнить"},
-      {"ButtonClose", "Закрыть"},          {"TableLines", "Линии квадрата"},
-      {"TableCompare", "Сравнение линий"}, {"NotesCompare", "Что значат различия"},
-      {"FirstDate", "Первая дата"}};
+  const std::pair<const char*, const char*> names[] = {{"DAY2", "День второй даты"},
+                                                       {"MONTH2", "Месяц второй даты"},
+                                                       {"YEAR2", "Год второй даты"},
+                                                       {"ButtonCompare", "Сравнить"},
+                                                       {"ButtonClose", "Закрыть"},
+                                                       {"TableLines", "Линии квадрата"},
+                                                       {"TableCompare", "Сравнение линий"},
+                                                       {"NotesCompare", "Что значат различия"},
+                                                       {"FirstDate", "Первая дата: 15.07.1985"}};
   for (const auto& [object, name] : names) {
     EXPECT_EQ(Control<QWidget>(object)->accessibleName(), QString::fromUtf8(name)) << object;
   }
