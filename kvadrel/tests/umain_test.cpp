@@ -707,6 +707,21 @@ TEST_F(TfmainTest, TheFocusIsSeenOnCellsAndLinks) {
   }
 }
 
+// The button of the lines sits in the strip between the date row and the title, is named and
+// hinted with its shortcut, and shows a focus frame when Tab brings the keyboard to it.
+TEST_F(TfmainTest, TheLinesButtonIsPlacedNamedAndShowsItsFocus) {
+  QWidget* button = Control<QWidget>("ButtonLines");
+  const QImage without = button->grab().toImage();
+  Control<QWidget>("SpeedButton1")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), button);
+  EXPECT_GE(DifferingPixels(button->grab().toImage(), without), 20);
+  EXPECT_EQ(button->toolTip(), "Линии квадрата и сравнение двух дат (Ctrl+L)");
+  EXPECT_EQ(button->accessibleName(), "Линии квадрата");
+  EXPECT_EQ(button->geometry(), QRect(483, 43, 84, 16));
+  EXPECT_EQ(button->parentWidget()->objectName(), "Panel3");
+}
+
 // The title stands out over a grey shadow that falls below and to the right of it.
 TEST_F(TfmainTest, TheTitleCastsItsShadowDownAndRight) {
   const QImage picture = Control<QWidget>("fcLabel2")->grab().toImage();
