@@ -959,7 +959,9 @@ TEST_F(TfmainTest, ThePageShowsTitleGridReadingsAndLinesWithinItsMargins) {
     const QImage image = kit::PageImage(794, [&square](QPainter& painter, const QRectF& area) {
       PaintSquarePage(painter, area, square);
     });
-    ASSERT_TRUE(image.save(page.file, "PNG")) << page.file;
+    // Beside the test program in the build folder, wherever the test is started from.
+    const QString saved = QDir(QCoreApplication::applicationDirPath()).filePath(page.file);
+    ASSERT_TRUE(image.save(saved, "PNG")) << saved.toStdString();
     int top = image.height(), bottom = -1, left = image.width(), right = -1;
     int blue = 0, teal = 0, silver = 0;
     for (int y = 0; y < image.height(); ++y) {
