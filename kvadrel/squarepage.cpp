@@ -115,6 +115,15 @@ class PageWriter {
   qreal y_ = kMargin;
 };
 
+// "111 4 777, сила 7 (сильная)": a line's cells and strength.
+QString LineStrength(const kvadrel::SquareResult& square, std::size_t index,
+                     const kvadrel::LineResult& line) {
+  return QStringLiteral("%1, сила %2 (%3)")
+      .arg(LineCells(square, kvadrel::kLines[index]))
+      .arg(line.Strength)
+      .arg(FromUtf8(kvadrel::BandName(line.Band)));
+}
+
 // Writes the whole page; returns how far down it reached.
 qreal WritePage(PageWriter& page, qreal width, const kvadrel::SquareResult& square) {
   const QFont sans = kit::PixelFont("MS Sans Serif", 14);
@@ -147,10 +156,8 @@ qreal WritePage(PageWriter& page, qreal width, const kvadrel::SquareResult& squa
   const auto lines = kvadrel::SquareLines(square);
   constexpr qreal kNameWidth = 215;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const QString name = LineTitle(kvadrel::kLines[i]) + QStringLiteral("\n") +
-                         LineCells(square, kvadrel::kLines[i]) + QStringLiteral(" — ") +
-                         QString::number(lines[i].Strength) + QStringLiteral(", ") +
-                         FromUtf8(kvadrel::BandName(lines[i].Band));
+    const QString name =
+        LineTitle(kvadrel::kLines[i]) + QStringLiteral("\n") + LineStrength(square, i, lines[i]);
     const qreal left = page.Text(name, bold_reading, Qt::black, kMargin, kNameWidth);
     const qreal right = page.Text(FromUtf8(lines[i].Reading), line_reading, Qt::black,
                                   kMargin + kNameWidth + 8, width - 2 * kMargin - kNameWidth - 8);
@@ -227,10 +234,9 @@ QString SquareText(const kvadrel::SquareResult& square) {
   text.append(QStringLiteral("Линии квадрата"));
   const auto lines = kvadrel::SquareLines(square);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    text.append(QStringLiteral("%1: %2 — %3, %4. %5")
-                    .arg(LineTitle(kvadrel::kLines[i]), LineCells(square, kvadrel::kLines[i]))
-                    .arg(lines[i].Strength)
-                    .arg(FromUtf8(kvadrel::BandName(lines[i].Band)), FromUtf8(lines[i].Reading)));
+    text.append(QStringLiteral("%1: %2. %3")
+                    .arg(LineTitle(kvadrel::kLines[i]), LineStrength(square, i, lines[i]),
+                         FromUtf8(lines[i].Reading)));
   }
   return text.join('\n') + '\n';
 }
