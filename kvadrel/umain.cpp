@@ -2,7 +2,11 @@
 
 #include <QDate>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPageSize>
+#include <QPrinter>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 
 #include "core/readings.h"
@@ -10,10 +14,13 @@
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
+#include "kit/pagesave.h"
 #include "kit/pictures.h"
 #include "kit/windowplacement.h"
 #include "settings.h"
+#include "squarepage.h"
 #include "ui_umain.h"
+#include "ulines.h"
 #include "widgets/desktop.h"
 
 namespace {
@@ -80,6 +87,16 @@ Tfmain::Tfmain(Desktop& desktop, QWidget* parent)
   }
   connect(ui->fcLabel2, &ShadowLabel::clicked, this, &Tfmain::fcLabel2Click);
   connect(ui->Label6, &kit::LinkLabel::clicked, this, &Tfmain::Label6Click);
+
+  connect(ui->ButtonLines, &QToolButton::clicked, this, &Tfmain::ButtonLinesClick);
+  const std::pair<QKeySequence, void (Tfmain::*)()> shortcuts[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_L), &Tfmain::ButtonLinesClick},
+      {QKeySequence(Qt::CTRL | Qt::Key_P), &Tfmain::PrintSquare},
+      {QKeySequence(Qt::CTRL | Qt::Key_S), &Tfmain::SaveSquare},
+      {QKeySequence(QKeySequence::Copy), &Tfmain::CopySquare}};
+  for (const auto& [keys, handler] : shortcuts) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
+  }
 }
 
 Tfmain::~Tfmain() = default;
@@ -92,6 +109,17 @@ void Tfmain::showEvent(QShowEvent* event) {
 }
 
 bool Tfmain::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl+C copies what is selected in the pane or the year field as the control always did, and
+  // the square when nothing is: the control then leaves the key to the window's shortcut.
+  if (event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    if (HasSelectedText(watched)) {
+      event->accept();
+    } else {
+      event->ignore();
+    }
+    return true;
+  }
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     DAYKeyPress(key);
@@ -120,6 +148,8 @@ void Tfmain::SpeedButton1Click() {
   QStringList lines;
   for (std::string_view line : kvadrel::ReadingLines(square)) lines.append(FromUtf8(line));
   ui->RichEdit1->setLines(lines);
+  square_ = square;
+  if (lines_ && lines_->isVisible()) lines_->ShowSquare(square_);
 }
 
 void Tfmain::DAYKeyPress(int key) {
@@ -139,6 +169,59 @@ void Tfmain::Kvadrel_panel_9Click() { ShowCellDescription(9); }
 void Tfmain::fcLabel2Click() { desktop_.openAddress(this, QString::fromLatin1(HomePageAddress)); }
 
 void Tfmain::Label6Click() { desktop_.openAddress(this, QString::fromLatin1(AuthorMailAddress)); }
+
+void Tfmain::ButtonLinesClick() {
+  const kvadrel::SquareResult* square = ShownSquare();
+  if (!square) return;
+  if (!lines_) lines_ = new Tflines(desktop_, this);
+  lines_->Open(*square);
+}
+
+void Tfmain::PrintSquare() {
+  const kvadrel::SquareResult* square = ShownSquare();
+  if (!square) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setDocName(QStringLiteral("Квадрат ") + SquareDate(*square));
+  if (!desktop_.choosePrinter(this, printer)) return;
+  const bool printed = kit::PaintPage(printer, [square](QPainter& painter, const QRectF& page) {
+    PaintSquarePage(painter, page, *square);
+  });
+  if (!printed) desktop_.showMessage(this, QStringLiteral("Не удалось напечатать квадрат"));
+}
+
+void Tfmain::SaveSquare() {
+  const kvadrel::SquareResult* square = ShownSquare();
+  if (!square) return;
+  QString filter;
+  const QString chosen =
+      desktop_.chooseSaveFile(this, QStringLiteral("Квадрат %1.pdf").arg(SquareDate(*square)),
+                              QString::fromLatin1(kit::kPageFilters), &filter);
+  if (chosen.isEmpty()) return;
+  const QString path = kit::WithPageSuffix(chosen, filter);
+  const bool saved = kit::SavePage(path, [square](QPainter& painter, const QRectF& page) {
+    PaintSquarePage(painter, page, *square);
+  });
+  if (!saved) desktop_.showMessage(this, QStringLiteral("Не удалось сохранить файл ") + path);
+}
+
+void Tfmain::CopySquare() {
+  if (const kvadrel::SquareResult* square = ShownSquare()) desktop_.copyText(SquareText(*square));
+}
+
+const kvadrel::SquareResult* Tfmain::ShownSquare() {
+  if (!square_.Valid) SpeedButton1Click();
+  return square_.Valid ? &square_ : nullptr;
+}
+
+bool Tfmain::HasSelectedText(QObject* control) const {
+  if (control == ui->RichEdit1) return ui->RichEdit1->textCursor().hasSelection();
+  if (control == ui->YEAR) {
+    const auto* edit = ui->YEAR->findChild<QLineEdit*>();
+    return edit && edit->hasSelectedText();
+  }
+  return false;
+}
 
 // The classic fonts and colours of the controls. The font heights are in pixels, which a form
 // cannot state, so the look is set here in one place (style sheets would cost start-up time and

@@ -5,13 +5,22 @@
 // RichEdit1; an impossible date is reported and changes nothing. A click on a cell panel shows
 // what the cell stands for. The title label and the author's name open HomePageAddress and
 // AuthorMailAddress. Boxes and links go through the Desktop given to the constructor.
+//
+// The square shown is kept: «Линии...» (ButtonLines, Ctrl+L) opens the lines of the square in
+// Tflines, which follows each new result; Ctrl+P prints it, Ctrl+S saves it as PDF or PNG and
+// Ctrl+C copies it as text (unless text is selected in RichEdit1 or YEAR, which Ctrl+C copies as
+// before). Each of these computes the date first when nothing is shown yet. The printer, the
+// file to save and the clipboard are reached through the Desktop as well.
 #pragma once
 
 #include <QWidget>
 #include <memory>
 
+#include "core/square.h"
+
 class BevelPanel;
 class Desktop;
+class Tflines;
 namespace Ui {
 class Tfmain;
 }
@@ -38,6 +47,10 @@ class Tfmain : public QWidget {
   void Kvadrel_panel_9Click();
   void fcLabel2Click();
   void Label6Click();
+  void ButtonLinesClick();
+  void PrintSquare();
+  void SaveSquare();
+  void CopySquare();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -47,7 +60,14 @@ class Tfmain : public QWidget {
   void ApplyLook();
   BevelPanel* CellPanel(int cell) const;
   void ShowCellDescription(int cell);
+  // The square shown, computed from the date controls first when none is shown yet; nullptr
+  // when that date is impossible (and reported).
+  const kvadrel::SquareResult* ShownSquare();
+  // Whether Ctrl+C in `control` copies text the user selected there.
+  bool HasSelectedText(QObject* control) const;
 
   const std::unique_ptr<Ui::Tfmain> ui;
   Desktop& desktop_;
+  kvadrel::SquareResult square_;  // Valid once a square is shown
+  Tflines* lines_ = nullptr;      // made when first opened; a child window of this one
 };

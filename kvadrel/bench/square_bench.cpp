@@ -1,7 +1,9 @@
 // Throughput of the square over every valid date of the years 1 to 9999, beside the bare date
-// check over the same dates as the baseline of the same run.
+// check over the same dates as the baseline of the same run; the lines of the square on top of
+// the square, and the lines of two dates compared, read as ratios to the square alone.
 #include <benchmark/benchmark.h>
 
+#include "core/lines.h"
 #include "core/readings.h"
 #include "core/square.h"
 
@@ -46,5 +48,21 @@ void BM_SquareAndReadingsAllDates(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_SquareAndReadingsAllDates)->Unit(benchmark::kMillisecond);
+
+void BM_SquareAndLinesAllDates(benchmark::State& state) {
+  OverAllDates(state, [](int day, int month, int year) {
+    return kvadrel::SquareLines(kvadrel::ComputeSquare(day, month, year));
+  });
+}
+BENCHMARK(BM_SquareAndLinesAllDates)->Unit(benchmark::kMillisecond);
+
+// Each date against 15 July 1985: one square computed per date, as in the runs above.
+void BM_SquareAndComparedLinesAllDates(benchmark::State& state) {
+  const kvadrel::SquareResult other = kvadrel::ComputeSquare(15, 7, 1985);
+  OverAllDates(state, [&other](int day, int month, int year) {
+    return kvadrel::CompareLines(kvadrel::ComputeSquare(day, month, year), other);
+  });
+}
+BENCHMARK(BM_SquareAndComparedLinesAllDates)->Unit(benchmark::kMillisecond);
 
 }  // namespace

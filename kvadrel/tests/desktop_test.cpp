@@ -4,8 +4,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -101,6 +105,48 @@ TEST(SystemDesktopTest, AnAddressGoesToTheDesktopUnchanged) {
   }
   EXPECT_EQ(catcher.opened, (QStringList{QString::fromLatin1(HomePageAddress),
                                          QString::fromLatin1(AuthorMailAddress)}));
+}
+
+// Copied text lands on the clipboard as plain text, whole.
+TEST(SystemDesktopTest, CopiedTextLandsOnTheClipboard) {
+  const QString text = QStringLiteral("Магический квадрат Пифагора\nДата рождения: 15.07.1985\n");
+  SystemDesktop().copyText(text);
+  EXPECT_EQ(QApplication::clipboard()->text(), text);
+}
+
+// The file dialog offers the suggested name and the kinds given, and cancelling it answers no
+// path; the printer dialog is modal, and cancelling it answers false.
+TEST(SystemDesktopTest, TheFileAndPrinterDialogsCanBeCancelled) {
+  QWidget owner;
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  QString seen_name, seen_filters;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    seen_name = dialog->selectedFiles().value(0);
+    seen_filters = dialog->nameFilters().join(QStringLiteral(";;"));
+    dialog->reject();
+  });
+  QString filter;
+  EXPECT_TRUE(SystemDesktop()
+                  .chooseSaveFile(&owner, QStringLiteral("/tmp/Квадрат 15.07.1985.pdf"),
+                                  QStringLiteral("PDF (*.pdf);;PNG (*.png)"), &filter)
+                  .isEmpty());
+  EXPECT_TRUE(seen_name.endsWith(QStringLiteral("Квадрат 15.07.1985.pdf")))
+      << seen_name.toStdString();
+  EXPECT_EQ(seen_filters, QStringLiteral("PDF (*.pdf);;PNG (*.png)"));
+
+  bool modal = false;
+  QTimer::singleShot(0, [&modal] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    modal = true;
+    dialog->reject();
+  });
+  QPrinter printer;
+  EXPECT_FALSE(SystemDesktop().choosePrinter(&owner, printer));
+  EXPECT_TRUE(modal);
 }
 
 }  // namespace

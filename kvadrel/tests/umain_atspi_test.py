@@ -1,12 +1,16 @@
 """Kvadrel as a screen reader meets it: the real program on a virtual display, dates set from the
-keyboard, every cell and reading line read back over the accessibility bus.
+keyboard, every cell and reading line read back over the accessibility bus; then the lines of the
+square opened by Ctrl+L, a row of their table read, a second date typed and the line it picks out
+read back.
 
     scripts/atspi-run /usr/bin/python3 kvadrel/tests/umain_atspi_test.py build/test/kvadrel/kvadrel
 """
 
+import subprocess
 import sys
 
 import atspi_client as at
+from atspi_client import Atspi
 
 TITLE = "Магический квадрат Пифагора"
 MONTHS = ["Января", "Февраля", "Марта", "Апреля", "Мая", "Июня", "Июля", "Августа", "Сентября",
@@ -100,6 +104,78 @@ def set_date_from_keyboard(program, day, month, year):
     at.keys("Return")
 
 
+def table_row(table, row):
+    """The names of the cells of one row of a table, as a screen reader walks it."""
+    interface = table.get_table_iface()
+    columns = Atspi.Table.get_n_columns(interface)
+    return [at.name(Atspi.Table.get_accessible_at(interface, row, column))
+            for column in range(columns)]
+
+
+def give_keyboard(title):
+    """Hands the keyboard to the window with this caption, as a window manager would when it is
+    shown or when a box over it closes; none runs on the virtual display."""
+    found = at.wait_until(lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+        capture_output=True, text=True, timeout=at.DEFAULT_TIMEOUT).stdout.split(),
+        f"the window {title}")
+    subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=True,
+                   timeout=at.DEFAULT_TIMEOUT)
+
+
+def check_lines(program):
+    """Ctrl+L on 15 July 1985: the view opens with the keyboard in its table of lines; a second
+    date, 20 February 2000, typed into it picks out the lines 3 or more digits apart."""
+    focus = at.EventLog("object:state-changed:focused")
+    at.keys("ctrl+l")
+    program.find("frame", "Линии квадрата")
+    give_keyboard("Линии квадрата")
+    lines = program.find("table", "Линии квадрата")
+    at.wait_until(lambda: table_row(lines, 0)[:3] == ["Цель (строка 1-4-7)", "111 4 777",
+                                                      "7, сильная"], "the first line of 15.07.1985")
+    row = table_row(lines, 0)
+    check(row[3].startswith("Очень целеустремленные люди."), True, f"the reading of цель in {row}")
+    check(table_row(lines, 1)[:3], ["Семья (строка 2-5-8)", "— 55 8", "3, средняя"],
+          "the second line")
+    try:
+        at.wait_until(lambda: any(detail == 1 and source == "Цель (строка 1-4-7)"
+                                  for _, source, detail in focus.events),
+                      "the focus on the first line")
+    except at.WaitTimeout as error:
+        failures.append(f"{error}; focus went to {focus.events}")
+
+    at.focus(program.find("combo box", described="День второй даты"))
+    at.keys("Home", *["Down"] * 19, "Tab", "Home", "Down", "Tab")
+    year_field = program.find("spin button", "Год второй даты")
+    at.wait_until(lambda: at.is_focused(year_field), "the focus on the second year")
+    at.keys("ctrl+a")
+    at.type_text("2000")
+    at.wait_until(lambda: at.text(year_field) == "2000", "the second year typed")
+    focus.clear()
+    at.keys("Return")
+    compared = program.find("table", "Сравнение линий")
+    try:
+        at.wait_until(lambda: table_row(compared, 4) == ["Работа", "5: 4 55 66", "2: — — 66",
+                                                         "3, заметная"], "работа picked out")
+    except at.WaitTimeout as error:
+        failures.append(f"{error}; it reads {table_row(compared, 4)}")
+    check(table_row(compared, 3), ["Самооценка", "5: 111 — 33", "5: — 22222 —", "0"],
+          "самооценка, alike")
+    check(at.description(compared).startswith("Вторая дата 20.02.2000. Заметно различаются: Цель,"),
+          True, f"the summary {at.description(compared)!r}")
+    try:
+        at.wait_until(lambda: any(detail == 1 and source == "7, заметная"
+                                  for _, source, detail in focus.events),
+                      "the focus on the first line picked out")
+    except at.WaitTimeout as error:
+        failures.append(f"{error}; focus went to {focus.events}")
+    notes = at.text(program.find("text", "Что значат различия")).split("\n")
+    check(notes[1].startswith("Цель: Один из двоих идет к цели заметно упорнее"), True,
+          f"the sentence on цель in {notes[:2]}")
+    check("не предсказание" in notes[-1], True, f"the last note {notes[-1]!r}")
+    focus.close()
+
+
 def main(binary):
     names = at.EventLog("object:property-change:accessible-name")
     with at.Program([binary]) as program:
@@ -144,6 +220,11 @@ def main(binary):
         at.keys("Return")
         at.wait_until(lambda: not program.find_all("alert"), "the alert to close")
         check([at.name(c) for c in cells(program)], before, "the cells after the impossible date")
+
+        give_keyboard(TITLE)
+        set_date_from_keyboard(program, 15, 7, 1985)
+        wait_for_square(program, DATES[1][4], "15.7.1985 before the lines")
+        check_lines(program)
     names.close()
 
 

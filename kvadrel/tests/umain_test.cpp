@@ -10,40 +10,41 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
 #include <QToolTip>
 
+#include "core/lines.h"
 #include "core/readings.h"
+#include "fakedesktop.h"
 #include "kit/classicpalette.h"
 #include "kit/linklabel.h"
+#include "kit/pagesave.h"
 #include "kit/testing/activations.h"
 #include "kit/testing/qtprint.h"
 #include "kit/testing/windowcheck.h"
 #include "settings.h"
+#include "squarepage.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/desktop.h"
 #include "widgets/readingpane.h"
 #include "widgets/spinedit.h"
 
 namespace {
-
-// Records what the window asks of the desktop instead of showing boxes or opening programs.
-class FakeDesktop final : public Desktop {
- public:
-  void showMessage(QWidget*, const QString& text) override { messages.push_back(text); }
-  void openAddress(QWidget*, const QString& address) override { addresses.push_back(address); }
-
-  std::vector<QString> messages;
-  std::vector<QString> addresses;
-};
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), utf8.size()); }
 
@@ -395,7 +396,7 @@ TEST_F(TfmainTest, EachLinkOpensItsAddressByClickAndKey) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
-// Tab visits the date controls, the pane, the button, the nine cells and the two links in this
+// Tab visits the date controls, the pane, the two buttons, the nine cells and the two links in this
 // order and comes round again; Shift+Tab goes the same way back.
 TEST_F(TfmainTest, TabVisitsEveryControlInOrderBothWays) {
   const QStringList order = {"DAY",
@@ -403,6 +404,7 @@ TEST_F(TfmainTest, TabVisitsEveryControlInOrderBothWays) {
                              "YEAR",
                              "RichEdit1",
                              "SpeedButton1",
+                             "ButtonLines",
                              "Kvadrel_panel_1",
                              "Kvadrel_panel_2",
                              "Kvadrel_panel_3",
@@ -434,7 +436,8 @@ TEST_F(TfmainTest, TabVisitsEveryControlInOrderBothWays) {
 TEST_F(TfmainTest, EverythingWorksFromTheKeyboard) {
   QWidget* day = Control<QWidget>("DAY");
   day->setFocus();
-  const char* order[] = {"MONTH", "YEAR", "RichEdit1", "SpeedButton1", "Kvadrel_panel_1"};
+  const char* order[] = {"MONTH",        "YEAR",        "RichEdit1",
+                         "SpeedButton1", "ButtonLines", "Kvadrel_panel_1"};
   for (const char* name : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
@@ -704,6 +707,21 @@ TEST_F(TfmainTest, TheFocusIsSeenOnCellsAndLinks) {
   }
 }
 
+// The button of the lines sits in the strip between the date row and the title, is named and
+// hinted with its shortcut, and shows a focus frame when Tab brings the keyboard to it.
+TEST_F(TfmainTest, TheLinesButtonIsPlacedNamedAndShowsItsFocus) {
+  QWidget* button = Control<QWidget>("ButtonLines");
+  const QImage without = button->grab().toImage();
+  Control<QWidget>("SpeedButton1")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), button);
+  EXPECT_GE(DifferingPixels(button->grab().toImage(), without), 20);
+  EXPECT_EQ(button->toolTip(), "Линии квадрата и сравнение двух дат (Ctrl+L)");
+  EXPECT_EQ(button->accessibleName(), "Линии квадрата");
+  EXPECT_EQ(button->geometry(), QRect(483, 43, 84, 16));
+  EXPECT_EQ(button->parentWidget()->objectName(), "Panel3");
+}
+
 // The title stands out over a grey shadow that falls below and to the right of it.
 TEST_F(TfmainTest, TheTitleCastsItsShadowDownAndRight) {
   const QImage picture = Control<QWidget>("fcLabel2")->grab().toImage();
@@ -786,6 +804,186 @@ TEST_F(TfmainTest, RestoringTheWindowKeepsTheDateShowingItAnewResetsIt) {
 // The line is put together from the version and release date that the build defines.
 TEST_F(TfmainTest, TheVersionLineNamesVersionAndDateInRussian) {
   EXPECT_EQ(Control<QLabel>("LabelVersion")->text(), "Версия 1.0.0.0 от 1 августа 2001 г.");
+}
+
+// Ctrl+C copies the square as text wherever the keyboard is, unless text is selected in the pane
+// or the year field: that selection is copied as before, and the square is not.
+TEST_F(TfmainTest, CtrlCCopiesTheSquareUnlessTextIsSelected) {
+  SetDate(15, 7, 1985);
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+  const QString square = SquareText(kvadrel::ComputeSquare(15, 7, 1985));
+  for (const char* name :
+       {"DAY", "MONTH", "YEAR", "RichEdit1", "SpeedButton1", "Kvadrel_panel_5"}) {
+    desktop.copied.clear();
+    Control<QWidget>(name)->setFocus();
+    if (auto* pane = qobject_cast<QPlainTextEdit*>(Control<QWidget>(name))) {
+      pane->moveCursor(QTextCursor::Start);  // no selection
+    }
+    if (auto* year = qobject_cast<SpinEdit*>(Control<QWidget>(name)))
+      year->findChild<QLineEdit*>()->deselect();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(desktop.copied, std::vector<QString>{square}) << name;
+  }
+  EXPECT_TRUE(square.startsWith("Магический квадрат Пифагора\nДата рождения: 15.07.1985\n"));
+  EXPECT_TRUE(square.contains("111 | 4  | 777\n—   | 55 | 8\n33  | 66 | 99\n"));
+  EXPECT_TRUE(square.contains(PaneLines()[0]));
+  EXPECT_TRUE(square.contains("Цель (строка 1-4-7): 111 4 777, сила 7 (сильная). "));
+  EXPECT_TRUE(square.contains("Семья (строка 2-5-8): — 55 8, сила 3 (средняя). "));
+
+  const std::pair<const char*, QString> selections[] = {{"RichEdit1", PaneLines()[0]},
+                                                        {"YEAR", "1985"}};
+  for (const auto& [name, selected] : selections) {
+    desktop.copied.clear();
+    QApplication::clipboard()->clear();
+    QWidget* control = Control<QWidget>(name);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_Home, Qt::ControlModifier);
+    if (qobject_cast<SpinEdit*>(control)) {
+      QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+    } else {
+      QTest::keyClick(control, Qt::Key_End, Qt::ShiftModifier);
+    }
+    QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(desktop.copied.empty()) << name;
+    EXPECT_EQ(QApplication::clipboard()->text(), selected) << name;
+  }
+}
+
+// Printing, saving and copying before anything is computed compute the date first, as the button
+// would; an impossible date is reported once and nothing is printed, saved or copied.
+TEST_F(TfmainTest, KeepingTheSquareComputesTheDateFirst) {
+  QTemporaryDir directory;
+  desktop.save_path = directory.filePath("square.pdf");
+  desktop.print_path = directory.filePath("printed.pdf");
+  const std::pair<Qt::Key, const char*> keys[] = {
+      {Qt::Key_C, "copy"}, {Qt::Key_S, "save"}, {Qt::Key_P, "print"}};
+  for (const auto& [key, what] : keys) {
+    window = std::make_unique<Tfmain>(desktop);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    SetDate(31, 4, 2000);
+    desktop.messages.clear();
+    QTest::keyClick(Control<QComboBox>("DAY"), key, Qt::ControlModifier);
+    EXPECT_EQ(desktop.messages, std::vector<QString>{"Такой даты не бывает"}) << what;
+    SetDate(1, 1, 2000);
+    desktop.messages.clear();
+    QTest::keyClick(Control<QComboBox>("DAY"), key, Qt::ControlModifier);
+    EXPECT_EQ(Captions(), (std::vector<QString>{"11", "2", "", "4444", "", "", "", "88", ""}))
+        << what;
+    EXPECT_TRUE(desktop.messages.empty()) << what;
+  }
+  EXPECT_EQ(desktop.copied.size(), 1u);
+  EXPECT_TRUE(desktop.copied.at(0).contains("Дата рождения: 01.01.2000"));
+  EXPECT_EQ(desktop.offered, std::vector<QString>{"Квадрат 01.01.2000.pdf"});
+  EXPECT_TRUE(QFile::exists(desktop.save_path));
+  EXPECT_EQ(desktop.printer_asked, 1);
+  EXPECT_TRUE(QFile::exists(desktop.print_path));
+}
+
+// Ctrl+S saves the page as a PDF or a PNG, by the ending typed or else by the kind picked; a
+// cancelled dialog saves nothing, a place that cannot be written is reported.
+TEST_F(TfmainTest, CtrlSSavesThePageAsPdfOrPng) {
+  QTemporaryDir directory;
+  SetDate(15, 7, 1985);
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+  struct Save {
+    const char* typed;
+    const char* filter;
+    const char* written;
+    const char* kind;
+  };
+  const Save saves[] = {{"a.pdf", "PNG (*.png)", "a.pdf", "%PDF-"},
+                        {"b.png", "PDF (*.pdf)", "b.png", "\x89PNG"},
+                        {"c", "PNG (*.png)", "c.png", "\x89PNG"},
+                        {"d", "PDF (*.pdf)", "d.pdf", "%PDF-"}};
+  for (const Save& save : saves) {
+    desktop.save_path = directory.filePath(save.typed);
+    desktop.save_filter = save.filter;
+    QTest::keyClick(Control<QWidget>("RichEdit1"), Qt::Key_S, Qt::ControlModifier);
+    QFile file(directory.filePath(save.written));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << save.typed;
+    EXPECT_TRUE(file.readAll().startsWith(save.kind)) << save.typed;
+  }
+  QImage picture;
+  ASSERT_TRUE(picture.load(directory.filePath("c.png"), "PNG"));
+  EXPECT_EQ(picture.size(), QSize(1240, 1754));
+  EXPECT_EQ(desktop.offered_filters, QString::fromLatin1(kit::kPageFilters));
+  EXPECT_EQ(desktop.offered.front(), "Квадрат 15.07.1985.pdf");
+  EXPECT_TRUE(desktop.messages.empty());
+
+  desktop.save_path.clear();  // cancelled
+  const auto files = QDir(directory.path()).entryList(QDir::Files);
+  QTest::keyClick(Control<QWidget>("DAY"), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), files);
+  EXPECT_TRUE(desktop.messages.empty());
+
+  desktop.save_path = directory.filePath("missing/e.pdf");
+  QTest::keyClick(Control<QWidget>("DAY"), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(desktop.messages, std::vector<QString>{"Не удалось сохранить файл " +
+                                                   directory.filePath("missing/e.pdf")});
+}
+
+// Ctrl+P asks for a printer set up for A4 and prints the one page there; cancelling prints
+// nothing.
+TEST_F(TfmainTest, CtrlPPrintsOnePageOnA4) {
+  QTemporaryDir directory;
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_P, Qt::ControlModifier);  // cancelled
+  EXPECT_EQ(desktop.printer_asked, 1);
+  EXPECT_EQ(desktop.printed_page_size, QPageSize::A4);
+  EXPECT_TRUE(QDir(directory.path()).isEmpty());
+
+  desktop.print_path = directory.filePath("printed.pdf");
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_P, Qt::ControlModifier);
+  QFile file(desktop.print_path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray pdf = file.readAll();
+  EXPECT_TRUE(pdf.startsWith("%PDF-"));
+  EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595"));
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+// The page as printed and saved: the title in blue, the grid in its silver and teal, the readings
+// and the lines below it, all within the page's margins, also for the date with the longest
+// readings. The pictures are left in the build folder to be looked at.
+TEST_F(TfmainTest, ThePageShowsTitleGridReadingsAndLinesWithinItsMargins) {
+  struct Page {
+    const char* file;
+    int day, month, year;
+  };
+  const Page pages[] = {{"square-page-15.07.1985.png", 15, 7, 1985},
+                        {"square-page-09.09.0999.png", 9, 9, 999},  // eight nines: the longest
+                        {"square-page-20.02.2000.png", 20, 2, 2000}};
+  for (const Page& page : pages) {
+    const kvadrel::SquareResult square = kvadrel::ComputeSquare(page.day, page.month, page.year);
+    const QImage image = kit::PageImage(794, [&square](QPainter& painter, const QRectF& area) {
+      PaintSquarePage(painter, area, square);
+    });
+    // Beside the test program in the build folder, wherever the test is started from.
+    const QString saved = QDir(QCoreApplication::applicationDirPath()).filePath(page.file);
+    ASSERT_TRUE(image.save(saved, "PNG")) << saved.toStdString();
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    int blue = 0, teal = 0, silver = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c == Qt::white) continue;
+        top = std::min(top, y), bottom = std::max(bottom, y);
+        left = std::min(left, x), right = std::max(right, x);
+        blue += c.blue() > 200 && c.red() < 60 && c.green() < 60;
+        teal += c == QColor(0x00, 0x80, 0x80);
+        silver += c == QColor(0xc0, 0xc0, 0xc0);
+      }
+    }
+    EXPECT_GT(blue, 300) << page.file << ": the title";
+    EXPECT_GT(teal, 9 * 20) << page.file << ": the digits of the cells";
+    EXPECT_GT(silver, 9 * 60 * 60) << page.file << ": the cells";
+    EXPECT_GE(top, 40) << page.file;
+    EXPECT_GE(left, 40) << page.file;
+    EXPECT_LE(right, image.width() - 40) << page.file;
+    EXPECT_LE(bottom, image.height() - 40) << page.file;
+    EXPECT_GT(bottom, image.height() * 2 / 3) << page.file << ": the lines reach down the page";
+  }
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// The eight lines of the square: its three rows, three columns and two diagonals, how strong each
+// is for a date, what that is read to mean, and how the lines of two dates compare. Pure
+// computation over a computed square; nothing here allocates.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "square.h"
+
+namespace kvadrel {
+
+// A line of the grid. The grid shows the cells as columns 1-2-3, 4-5-6 and 7-8-9, so its rows
+// are 1-4-7, 2-5-8 and 3-6-9.
+struct SquareLine {
+  std::string_view Name;  // the line's usual name, capitalised: "Цель"
+  std::string_view Kind;  // "строка", "столбец" or "диагональ"
+  std::array<int, 3> Cells;
+};
+
+inline constexpr std::size_t kLineCount = 8;
+
+// The lines in their usual order: the rows, the columns, then the diagonals 1-5-9 and 3-5-7.
+inline constexpr std::array<SquareLine, kLineCount> kLines = {{
+    {"Цель", "строка", {1, 4, 7}},
+    {"Семья", "строка", {2, 5, 8}},
+    {"Стабильность", "строка", {3, 6, 9}},
+    {"Самооценка", "столбец", {1, 2, 3}},
+    {"Работа", "столбец", {4, 5, 6}},
+    {"Талант", "столбец", {7, 8, 9}},
+    {"Духовность", "диагональ", {1, 5, 9}},
+    {"Темперамент", "диагональ", {3, 5, 7}},
+}};
+
+// How strong a line is read: weak for 0 to 2 digits, middle for 3 or 4, strong for 5 and more.
+enum class LineBand { Weak, Middle, Strong };
+
+LineBand BandOf(int strength);
+
+// "слабая", "средняя", "сильная": the band as an adjective for a line.
+std::string_view BandName(LineBand band);
+
+// The reading of line 0 to 7 (in the order of kLines) in a band; empty for another line number.
+std::string_view LineReading(std::size_t line, LineBand band);
+
+// One line of a square: the number of digits in its three cells, its band and its reading.
+struct LineResult {
+  int Strength = 0;
+  LineBand Band = LineBand::Weak;
+  std::string_view Reading;
+};
+
+// The eight lines of a square in the order of kLines. An invalid square has empty cells, so all
+// its lines are weak with strength 0.
+std::array<LineResult, kLineCount> SquareLines(const SquareResult& square);
+
+// Two squares differing by this many digits or more on a line are read as different there.
+inline constexpr int kNotableDifference = 3;
+
+// One line of two squares side by side.
+struct LineComparison {
+  int First = 0;             // the line's strength in the first square
+  int Second = 0;            // and in the second
+  int Difference = 0;        // how far apart they are, never negative
+  bool Notable = false;      // Difference is kNotableDifference or more
+  std::string_view Meaning;  // what the difference is read to mean; empty when not notable
+};
+
+std::array<LineComparison, kLineCount> CompareLines(const SquareResult& first,
+                                                    const SquareResult& second);
+
+// What a notable difference on line 0 to 7 is read to mean; empty for another line number.
+std::string_view LineDifferenceMeaning(std::size_t line);
+
+// Said wherever lines are compared: this is a tradition of reading, not a prediction.
+std::string_view ComparisonCaveat();
+
+}  // namespace kvadrel

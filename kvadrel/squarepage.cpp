@@ -1,0 +1,242 @@
+#include "squarepage.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStringList>
+
+#include "core/readings.h"
+#include "kit/classicpalette.h"
+#include "kit/fonts.h"
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr QColor kSilver(0xc0, 0xc0, 0xc0);
+constexpr QColor kTeal(0x00, 0x80, 0x80);
+constexpr QColor kShadow(0x80, 0x80, 0x80);
+constexpr QColor kBlue(0x00, 0x00, 0xff);
+constexpr qreal kMargin = 56;
+constexpr qreal kCellSize = 70;
+
+// The cells whose readings the pane shows, in its order.
+constexpr int kReadingCells[] = {1, 2, 4, 5, 6, 7, 8, 9};
+
+// Lays out the page from the top down. In a dry run it only measures, so that a page whose texts
+// would run past the bottom can be drawn smaller as a whole.
+class PageWriter {
+ public:
+  PageWriter(QPainter& painter, qreal width, bool draw)
+      : painter_(painter), width_(width), draw_(draw) {}
+
+  qreal y() const { return y_; }
+  void Skip(qreal height) { y_ += height; }
+
+  // Text wrapped within [left, left + width) from the current line down; returns its height.
+  qreal Text(const QString& text, const QFont& font, const QColor& colour, qreal left, qreal width,
+             int align = Qt::AlignLeft) {
+    const QRectF area(left, y_, width, 10000);
+    const int flags = align | Qt::AlignTop | Qt::TextWordWrap;
+    const QRectF used = QFontMetricsF(font).boundingRect(area, flags, text);
+    if (draw_) {
+      painter_.setFont(font);
+      painter_.setPen(colour);
+      painter_.drawText(area, flags, text);
+    }
+    return used.height();
+  }
+  // A paragraph across the page.
+  void Paragraph(const QString& text, const QFont& font, const QColor& colour,
+                 int align = Qt::AlignLeft) {
+    y_ += Text(text, font, colour, kMargin, width_ - 2 * kMargin, align);
+  }
+
+  void Title(const QString& text) {
+    const QFont font = kit::PixelFont("Times New Roman", 26, true);
+    if (draw_) {  // the window's title: blue over a grey shadow
+      const QRectF area(kMargin, y_, width_ - 2 * kMargin, 40);
+      painter_.setFont(font);
+      painter_.setPen(kShadow);
+      painter_.drawText(area.translated(2, 2), Qt::AlignHCenter | Qt::AlignTop, text);
+      painter_.setPen(kBlue);
+      painter_.drawText(area, Qt::AlignHCenter | Qt::AlignTop, text);
+    }
+    y_ += QFontMetricsF(font).height() + 6;
+  }
+
+  // The grid as the window shows it: silver cells with a raised outer and a lowered inner bevel,
+  // each cell's digit in teal in its corner and its contents in the middle.
+  void Grid(const kvadrel::SquareResult& square) {
+    const qreal left = (width_ - 3 * kCellSize) / 2;
+    if (draw_) {
+      const QPalette palette = kit::ClassicPalette();
+      const QFont font = kit::PixelFont("Times New Roman", 21, true);
+      painter_.setFont(font);
+      for (int cell = 1; cell <= 9; ++cell) {
+        const QRectF box(left + kCellSize * ((cell - 1) / 3), y_ + kCellSize * ((cell - 1) % 3),
+                         kCellSize, kCellSize);
+        painter_.fillRect(box, kSilver);
+        Bevel(box, palette.color(QPalette::Light), palette.color(QPalette::Dark));
+        Bevel(box.adjusted(1, 1, -1, -1), palette.color(QPalette::Dark),
+              palette.color(QPalette::Light));
+        painter_.setPen(kTeal);
+        painter_.drawText(box.adjusted(3, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                          QString::number(cell));
+        // A cell of many digits is written smaller, so that it stays within its cell.
+        const QString digits = FromUtf8(square.Cells[cell]);
+        QFont fitted = font;
+        const qreal room = kCellSize - 8;
+        const qreal wide = QFontMetricsF(font).horizontalAdvance(digits);
+        if (wide > room) fitted.setPixelSize(std::max(8, int(font.pixelSize() * room / wide)));
+        painter_.setFont(fitted);
+        painter_.setPen(Qt::black);
+        painter_.drawText(box, Qt::AlignCenter, digits);
+        painter_.setFont(font);
+      }
+    }
+    y_ += 3 * kCellSize;
+  }
+
+ private:
+  // A one-pixel bevel: `top_left` along the top and left, `bottom_right` along the others.
+  void Bevel(const QRectF& box, const QColor& top_left, const QColor& bottom_right) {
+    const qreal l = box.left(), t = box.top(), r = box.right() - 1, b = box.bottom() - 1;
+    painter_.fillRect(QRectF(l, t, box.width(), 1), top_left);
+    painter_.fillRect(QRectF(l, t, 1, box.height()), top_left);
+    painter_.fillRect(QRectF(l, b, box.width(), 1), bottom_right);
+    painter_.fillRect(QRectF(r, t, 1, box.height()), bottom_right);
+  }
+
+  QPainter& painter_;
+  qreal width_;
+  bool draw_;
+  qreal y_ = kMargin;
+};
+
+// "111 4 777, сила 7 (сильная)": a line's cells and strength.
+QString LineStrength(const kvadrel::SquareResult& square, std::size_t index,
+                     const kvadrel::LineResult& line) {
+  return QStringLiteral("%1, сила %2 (%3)")
+      .arg(LineCells(square, kvadrel::kLines[index]))
+      .arg(line.Strength)
+      .arg(FromUtf8(kvadrel::BandName(line.Band)));
+}
+
+// Writes the whole page; returns how far down it reached.
+qreal WritePage(PageWriter& page, qreal width, const kvadrel::SquareResult& square) {
+  const QFont sans = kit::PixelFont("MS Sans Serif", 14);
+  const QFont heading = kit::PixelFont("Times New Roman", 18, true);
+  const QFont reading = kit::PixelFont("Times New Roman", 14, false, true);
+  const QFont bold_reading = kit::PixelFont("Times New Roman", 14, true);
+  const QFont line_reading = kit::PixelFont("Times New Roman", 14);
+
+  page.Title(QStringLiteral("Магический квадрат Пифагора"));
+  page.Paragraph(QStringLiteral("Дата рождения: ") + SquareDate(square), sans, Qt::black,
+                 Qt::AlignHCenter);
+  page.Skip(12);
+  page.Grid(square);
+  page.Skip(18);
+
+  page.Paragraph(QStringLiteral("Толкование"), heading, Qt::black);
+  page.Skip(4);
+  const auto readings = kvadrel::ReadingLines(square);
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    const qreal number =
+        page.Text(QString::number(kReadingCells[i]), bold_reading, kTeal, kMargin, 20);
+    const qreal text = page.Text(FromUtf8(readings[i]), reading, Qt::black, kMargin + 24,
+                                 width - 2 * kMargin - 24);
+    page.Skip(std::max(number, text) + 3);
+  }
+  page.Skip(14);
+
+  page.Paragraph(QStringLiteral("Линии квадрата"), heading, Qt::black);
+  page.Skip(4);
+  const auto lines = kvadrel::SquareLines(square);
+  constexpr qreal kNameWidth = 215;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const QString name =
+        LineTitle(kvadrel::kLines[i]) + QStringLiteral("\n") + LineStrength(square, i, lines[i]);
+    const qreal left = page.Text(name, bold_reading, Qt::black, kMargin, kNameWidth);
+    const qreal right = page.Text(FromUtf8(lines[i].Reading), line_reading, Qt::black,
+                                  kMargin + kNameWidth + 8, width - 2 * kMargin - kNameWidth - 8);
+    page.Skip(std::max(left, right) + 5);
+  }
+  return page.y() + kMargin;
+}
+
+}  // namespace
+
+QString SquareDate(const kvadrel::SquareResult& square) {
+  return FromUtf8(square.DayText) + '.' + FromUtf8(square.MonthText) + '.' +
+         FromUtf8(square.YearText);
+}
+
+QString LineTitle(const kvadrel::SquareLine& line) {
+  return QStringLiteral("%1 (%2 %3-%4-%5)")
+      .arg(FromUtf8(line.Name), FromUtf8(line.Kind))
+      .arg(line.Cells[0])
+      .arg(line.Cells[1])
+      .arg(line.Cells[2]);
+}
+
+QString LineCells(const kvadrel::SquareResult& square, const kvadrel::SquareLine& line) {
+  QStringList cells;
+  for (int cell : line.Cells) {
+    cells.append(square.Cells[cell].empty() ? QStringLiteral("—") : FromUtf8(square.Cells[cell]));
+  }
+  return cells.join(' ');
+}
+
+void PaintSquarePage(QPainter& painter, const QRectF& page, const kvadrel::SquareResult& square) {
+  // The longest readings may not fit at full size: the page is then drawn smaller as a whole,
+  // laid out anew for the wider room that leaves.
+  qreal scale = 1;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    PageWriter dry_run(painter, page.width() / scale, false);
+    if (WritePage(dry_run, page.width() / scale, square) * scale <= page.height()) break;
+    scale *= 0.95;
+  }
+  painter.save();
+  painter.scale(scale, scale);
+  PageWriter writer(painter, page.width() / scale, true);
+  WritePage(writer, page.width() / scale, square);
+  painter.restore();
+}
+
+QString SquareText(const kvadrel::SquareResult& square) {
+  QStringList text = {QStringLiteral("Магический квадрат Пифагора"),
+                      QStringLiteral("Дата рождения: ") + SquareDate(square), QString()};
+  // The grid in three rows, 1 4 7 / 2 5 8 / 3 6 9, each column as wide as its widest cell.
+  std::array<qsizetype, 3> widths = {};
+  for (int cell = 1; cell <= 9; ++cell) {
+    widths[(cell - 1) / 3] = std::max<qsizetype>(
+        widths[(cell - 1) / 3], std::max<std::size_t>(1, square.Cells[cell].size()));
+  }
+  for (int row = 0; row < 3; ++row) {
+    QStringList columns;
+    for (int column = 0; column < 3; ++column) {
+      const auto& cell = square.Cells[1 + row + 3 * column];
+      columns.append(
+          (cell.empty() ? QStringLiteral("—") : FromUtf8(cell)).leftJustified(widths[column]));
+    }
+    text.append(columns.join(QStringLiteral(" | ")).trimmed());
+  }
+  text.append(QString());
+  text.append(QStringLiteral("Толкование"));
+  const auto readings = kvadrel::ReadingLines(square);
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    text.append(
+        QStringLiteral("%1: %2").arg(kReadingCells[i]).arg(FromUtf8(readings[i])).trimmed());
+  }
+  text.append(QString());
+  text.append(QStringLiteral("Линии квадрата"));
+  const auto lines = kvadrel::SquareLines(square);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    text.append(QStringLiteral("%1: %2. %3")
+                    .arg(LineTitle(kvadrel::kLines[i]), LineStrength(square, i, lines[i]),
+                         FromUtf8(lines[i].Reading)));
+  }
+  return text.join('\n') + '\n';
+}

@@ -1,0 +1,200 @@
+#include "core/lines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kvadrel {
+namespace {
+
+// The number of digits the three cells of a line hold, counted character by character from the
+// cell texts; -1 when a cell holds a character other than its own digit. (Plain code rather than
+// assertions: it runs for every line of every date.)
+int CountedStrength(const SquareResult& square, const SquareLine& line) {
+  int count = 0;
+  for (int cell : line.Cells) {
+    for (char c : std::string_view(square.Cells[cell])) {
+      if (c != '0' + cell) return -1;
+      ++count;
+    }
+  }
+  return count;
+}
+
+LineBand BandByHand(int strength) {
+  return strength < 3 ? LineBand::Weak : strength < 5 ? LineBand::Middle : LineBand::Strong;
+}
+
+template <typename Visit>
+void ForEachValidDate(Visit visit) {
+  for (int year = 1; year <= 9999; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; IsValidDate(day, month, year); ++day) visit(day, month, year);
+    }
+  }
+}
+
+TEST(Lines, AreTheRowsColumnsAndDiagonalsOfTheGridInTheirUsualOrder) {
+  const std::vector<std::pair<std::string_view, std::array<int, 3>>> expected = {
+      {"Цель", {1, 4, 7}},       {"Семья", {2, 5, 8}},      {"Стабильность", {3, 6, 9}},
+      {"Самооценка", {1, 2, 3}}, {"Работа", {4, 5, 6}},     {"Талант", {7, 8, 9}},
+      {"Духовность", {1, 5, 9}}, {"Темперамент", {3, 5, 7}}};
+  ASSERT_EQ(kLines.size(), expected.size());
+  for (std::size_t i = 0; i < kLines.size(); ++i) {
+    EXPECT_EQ(kLines[i].Name, expected[i].first) << i;
+    EXPECT_EQ(kLines[i].Cells, expected[i].second) << i;
+  }
+}
+
+TEST(Lines, WorkedExamples) {
+  struct Example {
+    int day, month, year;
+    std::array<int, kLineCount> strengths;
+  };
+  const Example examples[] = {
+      // 1: 111, 3: 33, 4: 4, 5: 55, 6: 66, 7: 777, 8: 8, 9: 99
+      {15, 7, 1985, {7, 3, 6, 5, 5, 6, 7, 7}},
+      // 1: 11, 2: 2, 4: 4444, 8: 88
+      {1, 1, 2000, {6, 3, 0, 3, 4, 2, 2, 0}},
+      // 2: 22222, 6: 66, 8: 88: cell 1 empty
+      {20, 2, 2000, {0, 7, 2, 5, 2, 2, 0, 0}},
+      // eleven ones
+      // 1: 11111111111, 2: 22, 4: 4, 9: 99
+      {14, 11, 1111, {12, 2, 2, 13, 1, 2, 13, 0}},
+  };
+  for (const Example& e : examples) {
+    const auto lines = SquareLines(ComputeSquare(e.day, e.month, e.year));
+    for (std::size_t i = 0; i < kLineCount; ++i) {
+      EXPECT_EQ(lines[i].Strength, e.strengths[i])
+          << e.day << "." << e.month << "." << e.year << ", " << kLines[i].Name;
+    }
+  }
+}
+
+TEST(Lines, BandsAreWeakToTwoMiddleToFourStrongFromFive) {
+  const std::pair<int, LineBand> cases[] = {
+      {0, LineBand::Weak},   {1, LineBand::Weak},    {2, LineBand::Weak},
+      {3, LineBand::Middle}, {4, LineBand::Middle},  {5, LineBand::Strong},
+      {6, LineBand::Strong}, {13, LineBand::Strong}, {27, LineBand::Strong}};
+  for (const auto& [strength, band] : cases) EXPECT_EQ(BandOf(strength), band) << strength;
+  EXPECT_EQ(BandName(LineBand::Weak), "слабая");
+  EXPECT_EQ(BandName(LineBand::Middle), "средняя");
+  EXPECT_EQ(BandName(LineBand::Strong), "сильная");
+}
+
+// Every line of every valid date of the years 1 to 9999 against a count of the digits in its
+// cell texts; each band and each reading is met somewhere.
+TEST(Lines, EveryLineOfEveryDateMatchesACountOfItsCells) {
+  std::array<std::array<bool, 3>, kLineCount> met = {};
+  int wrong = 0;
+  ForEachValidDate([&](int day, int month, int year) {
+    const SquareResult square = ComputeSquare(day, month, year);
+    const auto lines = SquareLines(square);
+    for (std::size_t i = 0; i < kLineCount; ++i) {
+      const int counted = CountedStrength(square, kLines[i]);
+      const LineResult& line = lines[i];
+      if (line.Strength != counted || line.Band != BandByHand(counted) ||
+          line.Reading != LineReading(i, BandByHand(counted))) {
+        if (++wrong <= 10) {
+          ADD_FAILURE() << day << "." << month << "." << year << ", " << kLines[i].Name << ": "
+                        << line.Strength << " against " << counted << " counted";
+        }
+      }
+      met[i][static_cast<std::size_t>(line.Band)] = true;
+    }
+  });
+  EXPECT_EQ(wrong, 0);
+  for (std::size_t i = 0; i < kLineCount; ++i) {
+    EXPECT_EQ(met[i], (std::array<bool, 3>{true, true, true})) << kLines[i].Name;
+  }
+}
+
+// Each date against its neighbour a few years on and against a date of very different digits:
+// a line is picked out exactly when the two strengths lie 3 or more apart, and then with its own
+// sentence.
+TEST(CompareLines, PicksOutLinesThatDifferByThreeOrMore) {
+  const SquareResult far = ComputeSquare(20, 2, 2000);  // 2: 22222, 6: 66, 8: 88
+  std::array<int, kLineCount> picked = {};
+  int dates = 0, wrong = 0;
+  ForEachValidDate([&](int day, int month, int year) {
+    if (++dates % 7 != 0) return;  // a seventh of the dates is plenty, every weekday in turn
+    const SquareResult first = ComputeSquare(day, month, year);
+    const SquareResult second =
+        year + 3 <= 9999 ? ComputeSquare(day == 29 && month == 2 ? 28 : day, month, year + 3) : far;
+    for (const SquareResult* other : {&second, &far}) {
+      const auto compared = CompareLines(first, *other);
+      for (std::size_t i = 0; i < kLineCount; ++i) {
+        const LineComparison& line = compared[i];
+        const int mine = CountedStrength(first, kLines[i]);
+        const int theirs = CountedStrength(*other, kLines[i]);
+        const bool notable = std::abs(mine - theirs) >= 3;
+        if (line.First != mine || line.Second != theirs ||
+            line.Difference != std::abs(mine - theirs) || line.Notable != notable ||
+            line.Meaning != (notable ? LineDifferenceMeaning(i) : std::string_view())) {
+          if (++wrong <= 10) {
+            ADD_FAILURE() << day << "." << month << "." << year << ", " << kLines[i].Name;
+          }
+        }
+        picked[i] += notable;
+      }
+    }
+  });
+  EXPECT_EQ(wrong, 0);
+  for (std::size_t i = 0; i < kLineCount; ++i) EXPECT_GT(picked[i], 0) << kLines[i].Name;
+}
+
+TEST(CompareLines, ASquareMatchesItselfAndTheOrderOfTheTwoOnlySwapsTheSides) {
+  const SquareResult a = ComputeSquare(15, 7, 1985), b = ComputeSquare(20, 2, 2000);
+  for (const LineComparison& line : CompareLines(a, a)) {
+    EXPECT_EQ(line.Difference, 0);
+    EXPECT_FALSE(line.Notable);
+    EXPECT_TRUE(line.Meaning.empty());
+  }
+  const auto ab = CompareLines(a, b), ba = CompareLines(b, a);
+  for (std::size_t i = 0; i < kLineCount; ++i) {
+    EXPECT_EQ(ab[i].First, ba[i].Second);
+    EXPECT_EQ(ab[i].Difference, ba[i].Difference);
+    EXPECT_EQ(ab[i].Meaning, ba[i].Meaning);
+  }
+  // 7 3 6 5 5 6 7 7 against 0 7 2 5 2 2 0 0: only самооценка is alike; работа differs by
+  // exactly 3.
+  const std::array<int, kLineCount> differences = {7, 4, 4, 0, 3, 4, 7, 7};
+  for (std::size_t i = 0; i < kLineCount; ++i) {
+    EXPECT_EQ(ab[i].Difference, differences[i]) << kLines[i].Name;
+    EXPECT_EQ(ab[i].Notable, i != 3) << kLines[i].Name;
+  }
+}
+
+TEST(LineTexts, AreGivenDistinctAndSentences) {
+  std::set<std::string_view> texts;
+  for (std::size_t i = 0; i < kLineCount; ++i) {
+    for (LineBand band : {LineBand::Weak, LineBand::Middle, LineBand::Strong}) {
+      const std::string_view reading = LineReading(i, band);
+      EXPECT_GT(reading.size(), 40u) << kLines[i].Name;
+      EXPECT_TRUE(reading.ends_with('.')) << reading;
+      texts.insert(reading);
+    }
+    const std::string_view meaning = LineDifferenceMeaning(i);
+    EXPECT_GT(meaning.size(), 40u) << kLines[i].Name;
+    EXPECT_TRUE(meaning.ends_with('.')) << meaning;
+    texts.insert(meaning);
+  }
+  texts.insert(ComparisonCaveat());
+  EXPECT_EQ(texts.size(), 3 * kLineCount + kLineCount + 1);
+  EXPECT_NE(ComparisonCaveat().find("не предсказание"), std::string_view::npos);
+  EXPECT_TRUE(LineReading(kLineCount, LineBand::Weak).empty());
+  EXPECT_TRUE(LineDifferenceMeaning(kLineCount).empty());
+}
+
+TEST(Lines, AnImpossibleDateHasOnlyWeakEmptyLines) {
+  for (const LineResult& line : SquareLines(ComputeSquare(31, 4, 2000))) {
+    EXPECT_EQ(line.Strength, 0);
+    EXPECT_EQ(line.Band, LineBand::Weak);
+  }
+}
+
+}  // namespace
+}  // namespace kvadrel

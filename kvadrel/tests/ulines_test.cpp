@@ -1,0 +1,376 @@
+#include "ulines.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/lines.h"
+#include "fakedesktop.h"
+#include "kit/testing/darktheme.h"
+#include "kit/testing/qtprint.h"
+#include "kit/testing/windowcheck.h"
+#include "squarepage.h"
+#include "umain.h"
+#include "widgets/bevelpanel.h"
+#include "widgets/spinedit.h"
+
+namespace {
+
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), utf8.size()); }
+
+using kit::testing::DarkTheme;
+using kit::testing::DifferingPixels;
+
+// The lines view as the user reaches it: from the main window, by its button or by Ctrl+L.
+class TflinesTest : public testing::Test {
+ protected:
+  void SetUp() override { MakeMainWindow(); }
+
+  void TearDown() override {
+    main.reset();
+    kit::testing::ExpectNoWindowLeftOpen();
+  }
+
+  void MakeMainWindow() {
+    main = std::make_unique<Tfmain>(desktop);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  }
+
+  template <typename T>
+  T* In(QWidget* window, const char* name) {
+    T* control = window->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  template <typename T>
+  T* Control(const char* name) {
+    return In<T>(View(), name);
+  }
+  Tflines* View() { return main->findChild<Tflines*>(); }
+
+  // Computes a date in the main window and opens the view with Ctrl+L.
+  void OpenFor(int day, int month, int year) {
+    In<QComboBox>(main.get(), "DAY")->setCurrentIndex(day - 1);
+    In<QComboBox>(main.get(), "MONTH")->setCurrentIndex(month - 1);
+    In<SpinEdit>(main.get(), "YEAR")->setValue(year);
+    QTest::keyClick(In<QComboBox>(main.get(), "DAY"), Qt::Key_Return);
+    QTest::keyClick(In<QComboBox>(main.get(), "DAY"), Qt::Key_L, Qt::ControlModifier);
+    ASSERT_NE(View(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(View()));
+  }
+
+  // Types the second date with the keys a user presses and compares by Enter in the year field.
+  void CompareWith(int day, int month, int year) {
+    QComboBox* day_box = Control<QComboBox>("DAY2");
+    day_box->setFocus();
+    QTest::keyClick(day_box, Qt::Key_Home);
+    for (int i = 1; i < day; ++i) QTest::keyClick(day_box, Qt::Key_Down);
+    QTest::keyClick(day_box, Qt::Key_Tab);
+    QWidget* month_box = QApplication::focusWidget();
+    EXPECT_EQ(month_box->objectName(), "MONTH2");
+    QTest::keyClick(month_box, Qt::Key_Home);
+    for (int i = 1; i < month; ++i) QTest::keyClick(month_box, Qt::Key_Down);
+    QTest::keyClick(month_box, Qt::Key_Tab);
+    QWidget* year_field = QApplication::focusWidget();
+    EXPECT_EQ(year_field->objectName(), "YEAR2");
+    QTest::keyClick(year_field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(year_field, QString::number(year));
+    QTest::keyClick(year_field, Qt::Key_Return);
+  }
+
+  QStringList Row(const char* table_name, int row) {
+    QTableWidget* table = Control<QTableWidget>(table_name);
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column) {
+      texts.append(table->item(row, column)->text());
+    }
+    return texts;
+  }
+
+  FakeDesktop desktop;
+  std::unique_ptr<Tfmain> main;
+};
+
+// Ctrl+L, a click on the button and Space on it all open the view on the square shown, with the
+// keyboard in the first cell of the table; Escape and the close button close it.
+TEST_F(TflinesTest, OpensByShortcutAndButtonOnTheSquareShown) {
+  OpenFor(15, 7, 1985);
+  EXPECT_EQ(View()->windowTitle(), "Линии квадрата");
+  EXPECT_EQ(Control<QLabel>("FirstDate")->text(), "15.07.1985");
+  EXPECT_EQ(QApplication::focusWidget(), Control<QTableWidget>("TableLines"));
+  EXPECT_EQ(Control<QTableWidget>("TableLines")->currentRow(), 0);
+  QTest::keyClick(View(), Qt::Key_Escape);
+  EXPECT_FALSE(View()->isVisible());
+
+  QToolButton* button = In<QToolButton>(main.get(), "ButtonLines");
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_TRUE(View()->isVisible());
+  QTest::mouseClick(Control<QToolButton>("ButtonClose"), Qt::LeftButton);
+  EXPECT_FALSE(View()->isVisible());
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Space);
+  EXPECT_TRUE(View()->isVisible());
+  EXPECT_EQ(main->findChildren<Tflines*>().size(), 1) << "one view, opened again";
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+// Before anything is computed the view computes the date of the main window first; an impossible
+// date is reported and opens nothing.
+TEST_F(TflinesTest, OpeningBeforeAComputationComputesTheDateFirst) {
+  In<QComboBox>(main.get(), "DAY")->setCurrentIndex(30);
+  In<QComboBox>(main.get(), "MONTH")->setCurrentIndex(3);  // 31 April
+  QTest::keyClick(In<QComboBox>(main.get(), "DAY"), Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(desktop.messages, std::vector<QString>{"Такой даты не бывает"});
+  EXPECT_EQ(View(), nullptr);
+
+  In<QComboBox>(main.get(), "DAY")->setCurrentIndex(0);
+  In<QComboBox>(main.get(), "MONTH")->setCurrentIndex(0);
+  QTest::keyClick(In<QComboBox>(main.get(), "DAY"), Qt::Key_L, Qt::ControlModifier);
+  ASSERT_NE(View(), nullptr);
+  EXPECT_EQ(In<BevelPanel>(main.get(), "Kvadrel_panel_4")->text(), "4444");
+  EXPECT_EQ(Control<QLabel>("FirstDate")->text(), "01.01.2000");
+}
+
+// Each row holds a line, its cells, its strength with its band and its reading, in the usual
+// order of the lines.
+TEST_F(TflinesTest, TheTableHoldsEachLineWithCellsStrengthAndReading) {
+  OpenFor(15, 7, 1985);
+  const std::vector<QStringList> expected = {
+      {"Цель (строка 1-4-7)", "111 4 777", "7, сильная"},
+      {"Семья (строка 2-5-8)", "— 55 8", "3, средняя"},
+      {"Стабильность (строка 3-6-9)", "33 66 99", "6, сильная"},
+      {"Самооценка (столбец 1-2-3)", "111 — 33", "5, сильная"},
+      {"Работа (столбец 4-5-6)", "4 55 66", "5, сильная"},
+      {"Талант (столбец 7-8-9)", "777 8 99", "6, сильная"},
+      {"Духовность (диагональ 1-5-9)", "111 55 99", "7, сильная"},
+      {"Темперамент (диагональ 3-5-7)", "33 55 777", "7, сильная"}};
+  QTableWidget* table = Control<QTableWidget>("TableLines");
+  ASSERT_EQ(table->rowCount(), 8);
+  for (int row = 0; row < 8; ++row) {
+    const kvadrel::LineBand band = row == 1 ? kvadrel::LineBand::Middle : kvadrel::LineBand::Strong;
+    QStringList shown = expected[row];
+    shown.append(Text(kvadrel::LineReading(row, band)));
+    EXPECT_EQ(Row("TableLines", row), shown) << row;
+  }
+  // Every reading is read whole: the rows grow to their wrapped text.
+  for (int row = 0; row < 8; ++row) {
+    const QRect cell = table->visualItemRect(table->item(row, 3));
+    const QRect needed = table->fontMetrics().boundingRect(
+        QRect(0, 0, cell.width() - 8, 1000), Qt::TextWordWrap, table->item(row, 3)->text());
+    EXPECT_GE(cell.height(), needed.height()) << row;
+  }
+}
+
+// A new result in the main window shows in the open view at once.
+TEST_F(TflinesTest, TheViewFollowsANewResultOfTheMainWindow) {
+  OpenFor(15, 7, 1985);
+  CompareWith(20, 2, 2000);
+  In<QComboBox>(main.get(), "DAY")->setCurrentIndex(0);
+  In<QComboBox>(main.get(), "MONTH")->setCurrentIndex(0);
+  In<SpinEdit>(main.get(), "YEAR")->setValue(2000);
+  QTest::mouseClick(In<QToolButton>(main.get(), "SpeedButton1"), Qt::LeftButton);
+  EXPECT_EQ(Control<QLabel>("FirstDate")->text(), "01.01.2000");
+  EXPECT_EQ(Row("TableLines", 0).mid(1, 2), (QStringList{"11 4444 —", "6, сильная"}));
+  EXPECT_EQ(Row("TableCompare", 1),
+            (QStringList{"Семья", "3: 2 — 88", "7: 22222 — 88", "4, заметная"}));
+}
+
+// A second date typed with the keys puts both squares' lines side by side. Lines 3 or more apart
+// are picked out in colour and in words, each with its sentence; the keyboard goes to the first
+// of them, and the table's description sums the result up for a screen reader.
+TEST_F(TflinesTest, ASecondDatePicksOutTheLinesThatDiffer) {
+  OpenFor(15, 7, 1985);
+  QTableWidget* table = Control<QTableWidget>("TableCompare");
+  for (int row = 0; row < 8; ++row) {
+    EXPECT_TRUE(Row("TableCompare", row)[3].isEmpty()) << "nothing compared yet, row " << row;
+    EXPECT_EQ(table->item(row, 0)->background(), QBrush()) << row;
+  }
+
+  CompareWith(20, 2, 2000);
+  EXPECT_TRUE(desktop.messages.empty());
+  // 7 3 6 5 5 6 7 7 against 0 7 2 5 2 2 0 0: all but самооценка differ by 3 or more.
+  const std::vector<QStringList> expected = {
+      {"Цель", "7: 111 4 777", "0: — — —", "7, заметная"},
+      {"Семья", "3: — 55 8", "7: 22222 — 88", "4, заметная"},
+      {"Стабильность", "6: 33 66 99", "2: — 66 —", "4, заметная"},
+      {"Самооценка", "5: 111 — 33", "5: — 22222 —", "0"},
+      {"Работа", "5: 4 55 66", "2: — — 66", "3, заметная"},
+      {"Талант", "6: 777 8 99", "2: — 88 —", "4, заметная"},
+      {"Духовность", "7: 111 55 99", "0: — — —", "7, заметная"},
+      {"Темперамент", "7: 33 55 777", "0: — — —", "7, заметная"}};
+  const QStringList pane = Control<QPlainTextEdit>("NotesCompare")->toPlainText().split('\n');
+  for (int row = 0; row < 8; ++row) {
+    EXPECT_EQ(Row("TableCompare", row), expected[row]) << row;
+    const bool picked = row != 3;
+    for (int column = 0; column < 4; ++column) {
+      EXPECT_EQ(table->item(row, column)->background().color() == QColor(0xff, 0xd8, 0xd0), picked)
+          << row << ", " << column;
+      EXPECT_EQ(table->item(row, column)->font().bold(), picked) << row << ", " << column;
+    }
+    const QString sentence = expected[row][0] + ": " + Text(kvadrel::LineDifferenceMeaning(row));
+    EXPECT_EQ(pane.contains(sentence), picked) << row;
+  }
+  EXPECT_EQ(pane.front(),
+            "Вторая дата 20.02.2000. Заметно различаются: Цель, Семья, Стабильность, Работа, "
+            "Талант, Духовность, Темперамент.");
+  EXPECT_EQ(pane.back(), Text(kvadrel::ComparisonCaveat()));
+  EXPECT_EQ(pane.size(), 1 + 7 + 1);
+  EXPECT_EQ(table->accessibleDescription(), pane.front());
+  EXPECT_EQ(QApplication::focusWidget(), table);
+  EXPECT_EQ(table->currentRow(), 0);
+  EXPECT_EQ(table->currentColumn(), 3);
+
+  // A date much like the first: nothing picked out, and it says so.
+  CompareWith(15, 7, 1985);
+  for (int row = 0; row < 8; ++row) {
+    EXPECT_EQ(Row("TableCompare", row)[3], "0") << row;
+    EXPECT_FALSE(table->item(row, 0)->font().bold()) << row;
+  }
+  EXPECT_EQ(table->accessibleDescription(),
+            "Вторая дата 15.07.1985: заметных различий в линиях нет.");
+}
+
+// The button compares as Enter does, from each date control; an impossible second date is
+// reported and keeps the comparison shown.
+TEST_F(TflinesTest, TheButtonAndEnterCompareAnImpossibleDateChangesNothing) {
+  OpenFor(15, 7, 1985);
+  CompareWith(20, 2, 2000);
+  const QStringList before = Row("TableCompare", 1);
+  const QString notes = Control<QPlainTextEdit>("NotesCompare")->toPlainText();
+  Control<QComboBox>("DAY2")->setCurrentIndex(30);
+  Control<QComboBox>("MONTH2")->setCurrentIndex(3);  // 31 April
+  for (const char* name : {"DAY2", "MONTH2", "YEAR2"}) {
+    desktop.messages.clear();
+    QTest::keyClick(Control<QWidget>(name), Qt::Key_Return);
+    EXPECT_EQ(desktop.messages, std::vector<QString>{"Такой даты не бывает"}) << name;
+    EXPECT_FALSE(Control<QComboBox>("DAY2")->view()->isVisible()) << name;
+  }
+  desktop.messages.clear();
+  QTest::mouseClick(Control<QToolButton>("ButtonCompare"), Qt::LeftButton);
+  EXPECT_EQ(desktop.messages, std::vector<QString>{"Такой даты не бывает"});
+  EXPECT_EQ(Row("TableCompare", 1), before);
+  EXPECT_EQ(Control<QPlainTextEdit>("NotesCompare")->toPlainText(), notes);
+
+  Control<QComboBox>("DAY2")->setCurrentIndex(0);
+  Control<QComboBox>("MONTH2")->setCurrentIndex(0);
+  Control<SpinEdit>("YEAR2")->setValue(2000);
+  QTest::mouseClick(Control<QToolButton>("ButtonCompare"), Qt::LeftButton);
+  EXPECT_EQ(Row("TableCompare", 1)[2], "3: 2 — 88");
+}
+
+// Tab walks the date controls, the button, both tables, the notes and the close button and comes
+// round; Shift+Tab the other way. Arrows move within a table, Tab leaves it.
+TEST_F(TflinesTest, TabReachesEveryControlBothWays) {
+  OpenFor(15, 7, 1985);
+  const QStringList order = {"DAY2",       "MONTH2",       "YEAR2",        "ButtonCompare",
+                             "TableLines", "TableCompare", "NotesCompare", "ButtonClose"};
+  for (const bool forward : {true, false}) {
+    Control<QWidget>("DAY2")->setFocus();
+    QStringList visited = {QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                      forward ? Qt::NoModifier : Qt::ShiftModifier);
+      visited.append(QApplication::focusWidget()->objectName());
+    }
+    QStringList expected = order;
+    if (!forward) std::reverse(expected.begin() + 1, expected.end());
+    expected.append("DAY2");
+    EXPECT_EQ(visited, expected) << (forward ? "Tab" : "Shift+Tab");
+  }
+  QTableWidget* table = Control<QTableWidget>("TableLines");
+  table->setFocus();
+  table->setCurrentCell(0, 0);
+  QTest::keyClick(table, Qt::Key_Down);
+  QTest::keyClick(table, Qt::Key_Right);
+  EXPECT_EQ(table->currentRow(), 1);
+  EXPECT_EQ(table->currentColumn(), 1);
+}
+
+// The keyboard's place is seen: the table with the focus shows its current cell selected, the
+// other none; a button with the focus looks different from one without.
+TEST_F(TflinesTest, TheFocusIsSeen) {
+  OpenFor(15, 7, 1985);
+  CompareWith(20, 2, 2000);
+  QTableWidget* lines = Control<QTableWidget>("TableLines");
+  QTableWidget* compared = Control<QTableWidget>("TableCompare");
+  EXPECT_TRUE(lines->selectedItems().isEmpty());
+  EXPECT_EQ(compared->selectedItems().size(), 1);
+  lines->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(lines->selectedItems().size(), 1);
+  EXPECT_TRUE(compared->selectedItems().isEmpty());
+
+  for (const char* name : {"ButtonCompare", "ButtonClose"}) {
+    QWidget* button = Control<QWidget>(name);
+    lines->setFocus();
+    const QImage without = button->grab().toImage();
+    button->setFocus(Qt::TabFocusReason);
+    EXPECT_GE(DifferingPixels(button->grab().toImage(), without), 20) << name;
+  }
+}
+
+// A screen reader meets the view as a frame with named controls and tables whose cells it reads
+// with their column headers.
+TEST_F(TflinesTest, ScreenReadersReadTheTablesCellByCell) {
+  OpenFor(15, 7, 1985);
+  CompareWith(20, 2, 2000);
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(View());
+  EXPECT_EQ(frame->role(), QAccessible::Window);
+  EXPECT_EQ(frame->text(QAccessible::Name), "Линии квадрата");
+  const std::pair<const char*, const char*> names[] = {{"DAY2", "День второй даты"},
+                                                       {"MONTH2", "Месяц второй даты"},
+                                                       {"YEAR2", "Год второй даты"},
+                                                       {"ButtonCompare", "Сравнить"},
+                                                       {"ButtonClose", "Закрыть"},
+                                                       {"TableLines", "Линии квадрата"},
+                                                       {"TableCompare", "Сравнение линий"},
+                                                       {"NotesCompare", "Что значат различия"},
+                                                       {"FirstDate", "Первая дата: 15.07.1985"}};
+  for (const auto& [object, name] : names) {
+    EXPECT_EQ(Control<QWidget>(object)->accessibleName(), QString::fromUtf8(name)) << object;
+  }
+  QAccessibleTableInterface* table =
+      QAccessible::queryAccessibleInterface(Control<QWidget>("TableLines"))->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), 8);
+  EXPECT_EQ(table->columnCount(), 4);
+  EXPECT_EQ(table->columnDescription(3), "Толкование");
+  EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "Цель (строка 1-4-7)");
+  EXPECT_EQ(table->cellAt(2, 3)->text(QAccessible::Name),
+            Text(kvadrel::LineReading(2, kvadrel::LineBand::Strong)));
+  QAccessibleTableInterface* compared =
+      QAccessible::queryAccessibleInterface(Control<QWidget>("TableCompare"))->tableInterface();
+  ASSERT_NE(compared, nullptr);
+  EXPECT_EQ(compared->cellAt(4, 3)->text(QAccessible::Name), "3, заметная");
+}
+
+// The view keeps its classic colours under a dark desktop theme, like the main window.
+TEST_F(TflinesTest, ADarkDesktopThemeChangesNothingInTheView) {
+  auto picture = [this] {
+    OpenFor(15, 7, 1985);
+    CompareWith(20, 2, 2000);
+    const QImage image = View()->grab().toImage();
+    main.reset();
+    QApplication::processEvents();
+    MakeMainWindow();
+    return image;
+  };
+  const QImage classic = picture();
+  QImage dark;
+  {
+    const DarkTheme theme;
+    dark = picture();
+  }
+  EXPECT_EQ(DifferingPixels(dark, classic), 0);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include "ulines.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include "core/lines.h"
+#include "kit/accessibility.h"
+#include "kit/classicpalette.h"
+#include "kit/fonts.h"
+#include "kit/windowplacement.h"
+#include "squarepage.h"
+#include "ui_ulines.h"
+#include "widgets/desktop.h"
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr QColor kSilver(0xc0, 0xc0, 0xc0);
+// A line picked out in the comparison: pale red behind dark red text.
+constexpr QColor kPickedBack(0xff, 0xd8, 0xd0);
+constexpr QColor kPickedText(0x80, 0x00, 0x00);
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+QTableWidgetItem* Item(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+}  // namespace
+
+Tflines::Tflines(Desktop& desktop, QWidget* parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::Tflines>()), desktop_(desktop) {
+  kit::ExposeAsFrame(this);
+  setFont(kit::PixelFont("MS Sans Serif", 11));
+  kit::SetClassicPalette(this);
+  ui->setupUi(this);
+  ApplyLook();
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  kit::FixAndCentre(this);
+
+  PrepareTable(ui->TableLines, {QStringLiteral("Линия"), QStringLiteral("Ячейки"),
+                                QStringLiteral("Сила"), QStringLiteral("Толкование")});
+  ui->TableLines->setColumnWidth(0, 170);
+  ui->TableLines->setColumnWidth(1, 100);
+  ui->TableLines->setColumnWidth(2, 70);
+  ui->TableLines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  PrepareTable(ui->TableCompare, {QStringLiteral("Линия"), QStringLiteral("Первая дата"),
+                                  QStringLiteral("Вторая дата"), QStringLiteral("Разница")});
+  ui->TableCompare->setColumnWidth(0, 105);
+  ui->TableCompare->setColumnWidth(1, 105);
+  ui->TableCompare->setColumnWidth(2, 105);
+  ui->TableCompare->setWordWrap(false);
+  ui->TableCompare->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  for (QWidget* control : {static_cast<QWidget*>(ui->DAY2), static_cast<QWidget*>(ui->MONTH2),
+                           static_cast<QWidget*>(ui->YEAR2), static_cast<QWidget*>(ui->TableLines),
+                           static_cast<QWidget*>(ui->TableCompare)}) {
+    control->installEventFilter(this);
+  }
+  connect(ui->ButtonCompare, &QToolButton::clicked, this, &Tflines::ButtonCompareClick);
+  connect(ui->ButtonClose, &QToolButton::clicked, this, &QWidget::close);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+Tflines::~Tflines() = default;
+
+void Tflines::PrepareTable(QTableWidget* table, const QStringList& headers) {
+  table->setColumnCount(static_cast<int>(headers.size()));
+  table->setHorizontalHeaderLabels(headers);
+  table->setRowCount(static_cast<int>(kvadrel::kLineCount));
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->setStretchLastSection(true);
+  table->horizontalHeader()->setSectionsClickable(false);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->setTabKeyNavigation(false);  // Tab leaves the table; the arrows walk it
+  table->setWordWrap(true);
+  table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  table->setItemDelegate(new QStyledItemDelegate(table));
+  for (int row = 0; row < table->rowCount(); ++row) {
+    for (int column = 0; column < table->columnCount(); ++column) {
+      table->setItem(row, column, Item(QString()));
+    }
+  }
+}
+
+void Tflines::ShowSquare(const kvadrel::SquareResult& first) {
+  first_ = first;
+  ui->FirstDate->setText(SquareDate(first_));
+  // A screen reader hears a label by its name only: the name carries the date.
+  ui->FirstDate->setAccessibleName(QStringLiteral("Первая дата: ") + SquareDate(first_));
+  FillLines();
+  FillComparison();
+}
+
+void Tflines::Open(const kvadrel::SquareResult& first) {
+  ShowSquare(first);
+  show();
+  raise();
+  activateWindow();
+  ui->TableLines->setCurrentCell(0, 0);
+  ui->TableLines->setFocus(Qt::OtherFocusReason);
+}
+
+void Tflines::ButtonCompareClick() {
+  const kvadrel::SquareResult second = kvadrel::ComputeSquare(
+      ui->DAY2->currentIndex() + 1, ui->MONTH2->currentIndex() + 1, ui->YEAR2->value());
+  if (!second.Valid) {
+    desktop_.showMessage(this, QStringLiteral("Такой даты не бывает"));
+    return;
+  }
+  second_ = second;
+  FillComparison();
+  // The keyboard goes to the first line picked out, or the first line, so that a screen reader
+  // speaks the result at once.
+  const auto compared = kvadrel::CompareLines(first_, second_);
+  int row = 0;
+  for (std::size_t i = 0; i < compared.size(); ++i) {
+    if (compared[i].Notable) {
+      row = static_cast<int>(i);
+      break;
+    }
+  }
+  ui->TableCompare->setCurrentCell(row, 3);
+  ui->TableCompare->setFocus(Qt::OtherFocusReason);
+}
+
+void Tflines::DAY2KeyPress(int key) {
+  if (IsEnter(key)) ButtonCompareClick();
+}
+
+bool Tflines::eventFilter(QObject* watched, QEvent* event) {
+  // Only the table with the keyboard shows its current cell selected, so that the eye finds the
+  // focus in one place.
+  if (auto* table = qobject_cast<QTableWidget*>(watched)) {
+    if (event->type() == QEvent::FocusOut) table->clearSelection();
+    if (event->type() == QEvent::FocusIn && table->currentItem()) {
+      table->currentItem()->setSelected(true);
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    DAY2KeyPress(key);
+    if (IsEnter(key)) return true;  // a closed date list stays closed
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Tflines::FillLines() {
+  const auto lines = kvadrel::SquareLines(first_);
+  QTableWidget* table = ui->TableLines;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int row = static_cast<int>(i);
+    table->item(row, 0)->setText(LineTitle(kvadrel::kLines[i]));
+    table->item(row, 1)->setText(LineCells(first_, kvadrel::kLines[i]));
+    table->item(row, 2)->setText(QStringLiteral("%1, %2")
+                                     .arg(lines[i].Strength)
+                                     .arg(FromUtf8(kvadrel::BandName(lines[i].Band))));
+    table->item(row, 3)->setText(FromUtf8(lines[i].Reading));
+  }
+  table->resizeRowsToContents();
+}
+
+void Tflines::FillComparison() {
+  QTableWidget* table = ui->TableCompare;
+  const auto compared = kvadrel::CompareLines(first_, second_);
+  QStringList notes;
+  QStringList picked;
+  for (std::size_t i = 0; i < compared.size(); ++i) {
+    const int row = static_cast<int>(i);
+    kvadrel::LineComparison line = compared[i];
+    line.Notable = line.Notable && second_.Valid;  // nothing is picked out before a comparison
+    const kvadrel::SquareLine& where = kvadrel::kLines[i];
+    table->item(row, 0)->setText(FromUtf8(where.Name));
+    table->item(row, 1)->setText(
+        QStringLiteral("%1: %2").arg(line.First).arg(LineCells(first_, where)));
+    QString second, difference;
+    if (second_.Valid) {
+      second = QStringLiteral("%1: %2").arg(line.Second).arg(LineCells(second_, where));
+      difference = line.Notable ? QStringLiteral("%1, заметная").arg(line.Difference)
+                                : QString::number(line.Difference);
+    }
+    table->item(row, 2)->setText(second);
+    table->item(row, 3)->setText(difference);
+    for (int column = 0; column < table->columnCount(); ++column) {
+      QTableWidgetItem* item = table->item(row, column);
+      item->setBackground(line.Notable ? QBrush(kPickedBack) : QBrush());
+      item->setForeground(line.Notable ? QBrush(kPickedText) : QBrush());
+      QFont font = table->font();
+      font.setBold(line.Notable);
+      item->setFont(font);
+    }
+    if (line.Notable) {
+      notes.append(FromUtf8(where.Name) + QStringLiteral(": ") + FromUtf8(line.Meaning));
+      picked.append(FromUtf8(where.Name));
+    }
+  }
+  QString summary;
+  if (!second_.Valid) {
+    summary = QStringLiteral(
+        "Выберите вторую дату и нажмите «Сравнить»: линии двух дат встанут "
+        "рядом, заметные различия будут выделены.");
+  } else if (picked.isEmpty()) {
+    summary =
+        QStringLiteral("Вторая дата %1: заметных различий в линиях нет.").arg(SquareDate(second_));
+  } else {
+    summary = QStringLiteral("Вторая дата %1. Заметно различаются: %2.")
+                  .arg(SquareDate(second_), picked.join(QStringLiteral(", ")));
+  }
+  table->resizeRowsToContents();
+  table->setAccessibleDescription(summary);
+  QStringList pane = {summary};
+  pane.append(notes);
+  if (second_.Valid) pane.append(FromUtf8(kvadrel::ComparisonCaveat()));
+  ui->NotesCompare->setLines(pane);
+}
+
+// The classic look: the date band silver like the main window's, the tables and the pane in
+// the window's fonts.
+void Tflines::ApplyLook() {
+  ui->PanelDates->setAutoFillBackground(true);
+  kit::SetColour(ui->PanelDates, QPalette::Window, kSilver);
+  ui->FirstDate->setFont(kit::PixelFont("MS Sans Serif", 11, true));
+  for (QComboBox* box : {ui->DAY2, ui->MONTH2}) box->setItemDelegate(new QStyledItemDelegate(box));
+  ui->NotesCompare->setFont(kit::PixelFont("Times New Roman", 15, false, true));
+  kit::SetColour(ui->NotesCompare, QPalette::Base, kit::kFace);
+}

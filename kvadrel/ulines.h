@@ -1,0 +1,52 @@
+// Tflines, the lines of the square, opened from Tfmain.
+//
+// Data flow: Tfmain hands over the square it shows (ShowSquare); TableLines lists its eight lines
+// with their cells, strength and reading. A second date typed into DAY2, MONTH2 and YEAR2 and
+// compared (ButtonCompareClick, or Enter in a date control) is computed by the same
+// ComputeSquare; TableCompare puts the lines of both squares side by side, picks out those that
+// differ by kNotableDifference or more, and NotesCompare says what each such difference is read
+// to mean. An impossible second date is reported through the Desktop and changes nothing.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "core/square.h"
+
+class Desktop;
+class QTableWidget;
+namespace Ui {
+class Tflines;
+}
+
+class Tflines : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Tflines(Desktop& desktop, QWidget* parent = nullptr);
+  ~Tflines() override;
+
+  // Shows the lines of a valid square as the first date, comparing it anew with a second date
+  // already chosen.
+  void ShowSquare(const kvadrel::SquareResult& first);
+  // Shows the window in front with the keyboard in the table of lines.
+  void Open(const kvadrel::SquareResult& first);
+
+  void ButtonCompareClick();
+  // Enter in DAY2, MONTH2 or YEAR2 compares.
+  void DAY2KeyPress(int key);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ApplyLook();
+  void FillLines();
+  void FillComparison();
+  static void PrepareTable(QTableWidget* table, const QStringList& headers);
+
+  const std::unique_ptr<Ui::Tflines> ui;
+  Desktop& desktop_;
+  kvadrel::SquareResult first_;
+  kvadrel::SquareResult second_;  // Valid once a second date has been compared
+};
