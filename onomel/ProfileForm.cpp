@@ -1,17 +1,15 @@
 #include "ProfileForm.h"
 
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QShortcut>
 
 #include "Unit3.h"
 #include "dictionary/lookup.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
+#include "kit/pagesave.h"
 #include "kit/windowplacement.h"
 #include "letters/letters.h"
 #include "perception/score.h"
@@ -242,60 +240,35 @@ void TProfileForm::CopyProfile() {
       onomel::ProfileAsTable(onomel::NamedScores{first_->subject.name, first_->scores}, second)));
 }
 
-QSize TProfileForm::PictureSize() const {
-  const int width = ui->ProfileTable->width() + 32;
-  return {width, ui->TitleLabel->height() + ui->ProfileTable->height() +
-                     ui->SummaryLabel->heightForWidth(ui->ProfileTable->width()) +
-                     ui->NoteLabel->heightForWidth(ui->ProfileTable->width()) + 64};
-}
-
-// The parts of the window that make the profile, one under the other, on the window's face.
-void TProfileForm::PaintPicture(QPainter& painter) {
-  painter.fillRect(QRect(QPoint(0, 0), PictureSize()), kit::kFace);
-  int top = 16;
+// The parts of the window that make the profile, one under the other, centred at the top of the
+// page, at their size on screen.
+void TProfileForm::PaintPage(QPainter& painter, const QRectF& page) {
+  const int left = static_cast<int>(page.left() + (page.width() - ui->ProfileTable->width()) / 2);
+  int top = static_cast<int>(page.top()) + 48;
   for (QWidget* part :
        {static_cast<QWidget*>(ui->TitleLabel), static_cast<QWidget*>(ui->ProfileTable),
         static_cast<QWidget*>(ui->SummaryLabel), static_cast<QWidget*>(ui->NoteLabel)}) {
-    part->render(&painter, QPoint(16, top), QRegion(), QWidget::DrawChildren);
+    part->render(&painter, QPoint(left, top), QRegion(), QWidget::DrawChildren);
     top += part->height() + 8;
   }
 }
 
-QImage TProfileForm::RenderPicture() {
-  QImage picture(PictureSize(), QImage::Format_RGB32);
-  QPainter painter(&picture);
-  PaintPicture(painter);
-  return picture;
+QImage TProfileForm::RenderPage(int width) {
+  return kit::PageImage(
+      width, [this](QPainter& painter, const QRectF& page) { PaintPage(painter, page); });
 }
 
 void TProfileForm::SaveProfile() {
   if (!first_) return;
-  QString path = desktop_.chooseSaveFile(this, QStringLiteral("Сохранить профиль имени"),
-                                         FromCp1251(first_->subject.name) + QStringLiteral(".png"));
-  if (path.isEmpty()) return;
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix != QLatin1String("pdf") && suffix != QLatin1String("png")) {
-    path += QStringLiteral(".png");
-  }
-  bool saved = false;
-  if (suffix == QLatin1String("pdf")) {
-    QPdfWriter pdf(path);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setTitle(windowTitle());
-    QPainter painter;
-    if (painter.begin(&pdf)) {
-      // The picture fills the page's width within its margins, at most at twice its size.
-      const QSize size = PictureSize();
-      const double scale =
-          std::min(static_cast<double>(pdf.width()) / size.width(), 2.0 * pdf.resolution() / 96.0);
-      painter.scale(scale, scale);
-      PaintPicture(painter);
-      saved = painter.end();
-    }
-  } else {
-    saved = RenderPicture().save(path, "PNG");
-  }
-  if (!saved) desktop_.showError(this, QStringLiteral("Не удалось сохранить файл\n") + path);
+  QString filter;
+  const QString chosen =
+      desktop_.chooseSaveFile(this, FromCp1251(first_->subject.name) + QStringLiteral(".pdf"),
+                              QString::fromLatin1(kit::kPageFilters), &filter);
+  if (chosen.isEmpty()) return;
+  const QString path = kit::WithPageSuffix(chosen, filter);
+  const bool saved = kit::SavePage(
+      path, [this](QPainter& painter, const QRectF& page) { PaintPage(painter, page); });
+  if (!saved) desktop_.showError(this, QStringLiteral("Не удалось сохранить файл ") + path);
 }
 
 bool TProfileForm::eventFilter(QObject* watched, QEvent* event) {

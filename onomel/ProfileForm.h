@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QRectF>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -52,11 +53,12 @@ class TProfileForm : public QDialog {
   void OrderChange();
   // The profile as tab-separated text on the clipboard.
   void CopyProfile();
-  // Asks for a file and saves the profile there as a PDF page (.pdf) or a PNG picture.
+  // Asks for a file and saves the profile there as an A4 page, in PDF or as a PNG picture.
   void SaveProfile();
 
-  // The picture that is saved: the title, the table, the summary and the note.
-  QImage RenderPicture();
+  // The page that is saved, as a picture `width` pixels wide: the title, the table, the summary
+  // and the note.
+  QImage RenderPage(int width);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,8 +71,7 @@ class TProfileForm : public QDialog {
   std::optional<ProfileSubject> SubjectOfTypedName(const QString& typed);
   void FillTable();
   void ShowSummary();
-  void PaintPicture(QPainter& painter);
-  QSize PictureSize() const;
+  void PaintPage(QPainter& painter, const QRectF& page);
 
   const std::unique_ptr<Ui::TProfileForm> ui;
   Desktop& desktop_;

@@ -28,7 +28,7 @@ class SilentDesktop final : public Desktop {
   bool confirm(QWidget*, const QString&) override { return true; }
   void openAddress(QWidget*, const QString&) override {}
   void setClipboardText(const QString&) override {}
-  QString chooseSaveFile(QWidget*, const QString&, const QString&) override { return {}; }
+  QString chooseSaveFile(QWidget*, const QString&, const QString&, QString*) override { return {}; }
   void seedRandomFromClock() override {}
   int drawFrom0To3() override { return 3; }
 };

@@ -300,22 +300,31 @@ TEST_F(ProfileFormTest, SavesAPngOrAPdfPageWhereTheUserChooses) {
   QTemporaryDir folder;
   const struct {
     const char* chosen;
+    const char* filter;
     const char* written;
     QByteArray starts_with;
-  } cases[] = {{"agata.png", "agata.png", "\x89PNG"},
-               {"agata.PDF", "agata.PDF", "%PDF"},
-               {"agata", "agata.png", "\x89PNG"}};
+  } cases[] = {{"agata.png", "PDF (*.pdf)", "agata.png", "\x89PNG"},
+               {"agata.PDF", "PNG (*.png)", "agata.PDF", "%PDF"},
+               {"agata", "PNG (*.png)", "agata.png", "\x89PNG"},
+               {"agata", "PDF (*.pdf)", "agata.pdf", "%PDF"}};
   for (const auto& c : cases) {
     desktop.save_path = folder.filePath(c.chosen);
+    desktop.save_filter = c.filter;
     QTest::keySequence(Profile(), QKeySequence::Save);
     QFile file(folder.filePath(c.written));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.written;
     EXPECT_TRUE(file.readAll().startsWith(c.starts_with)) << c.written;
   }
-  EXPECT_EQ(desktop.suggested_names.back(), QStringLiteral("Агата.png"));
-  const QImage saved(folder.filePath("agata.png"));
-  EXPECT_EQ(saved.size(), Profile()->RenderPicture().size());
+  EXPECT_EQ(desktop.suggested_names.back(), QStringLiteral("Агата.pdf"));
   EXPECT_TRUE(desktop.boxes.empty());
+  // An A4 page at 150 pixels an inch, not a blank one.
+  const QImage saved(folder.filePath("agata.png"));
+  EXPECT_EQ(saved.size(), QSize(1240, 1754));
+  int painted = 0;
+  for (int y = 0; y < saved.height(); y += 2) {
+    for (int x = 0; x < saved.width(); x += 2) painted += saved.pixel(x, y) != 0xffffffff;
+  }
+  EXPECT_GT(painted, 20000);  // the title, the lines of the table, the bars and the texts
 
   // A folder that does not exist is an error, told; a cancelled question writes nothing.
   desktop.save_path = folder.filePath("missing/agata.png");
@@ -362,13 +371,13 @@ TEST_F(ProfileFormTest, KeepsItsLookUnderADarkTheme) {
   QTest::keyClick(edit, Qt::Key_Return);
   QApplication::processEvents();  // the window takes the size of the longer summary
   const QImage classic = Profile()->grab().toImage();
-  const QImage picture = Profile()->RenderPicture();
-  picture.save(QDir::current().filePath("profile-picture.png"));
+  const QImage picture = Profile()->RenderPage(794);
+  picture.save(QDir::current().filePath("profile-page.png"));
   {
     const kit::testing::DarkTheme theme;
     QApplication::processEvents();
     EXPECT_EQ(kit::testing::DifferingPixels(classic, Profile()->grab().toImage()), 0);
-    EXPECT_EQ(kit::testing::DifferingPixels(picture, Profile()->RenderPicture()), 0);
+    EXPECT_EQ(kit::testing::DifferingPixels(picture, Profile()->RenderPage(794)), 0);
   }
 }
 

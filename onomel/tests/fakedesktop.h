@@ -34,8 +34,10 @@ class FakeDesktop final : public Desktop {
   }
   void openAddress(QWidget*, const QString& address) override { addresses.push_back(address); }
   void setClipboardText(const QString& text) override { clipboard.push_back(text); }
-  QString chooseSaveFile(QWidget*, const QString&, const QString& suggested_name) override {
+  QString chooseSaveFile(QWidget*, const QString& suggested_name, const QString&,
+                         QString* chosen_filter) override {
     suggested_names.push_back(suggested_name);
+    if (chosen_filter) *chosen_filter = save_filter;
     return save_path;
   }
   void seedRandomFromClock() override { ++seeds; }
@@ -57,6 +59,7 @@ class FakeDesktop final : public Desktop {
   std::vector<QString> clipboard;
   std::vector<QString> suggested_names;
   QString save_path;  // what every save question answers; empty: cancelled
+  QString save_filter = QStringLiteral("PNG (*.png)");  // the kind of file it picks
   int seeds = 0;
   int draws = 0;
   int draw = 3;  // what every draw gives

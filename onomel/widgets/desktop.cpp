@@ -50,11 +50,12 @@ void SystemDesktop::setClipboardText(const QString& text) {
   QApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }
 
-QString SystemDesktop::chooseSaveFile(QWidget* owner, const QString& caption,
-                                      const QString& suggested_name) {
+QString SystemDesktop::chooseSaveFile(QWidget* owner, const QString& suggested_name,
+                                      const QString& filters, QString* chosen_filter) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return QFileDialog::getSaveFileName(owner, caption, QDir(folder).filePath(suggested_name),
-                                      QStringLiteral("PNG (*.png);;PDF (*.pdf)"));
+  return QFileDialog::getSaveFileName(owner, QStringLiteral("Сохранить"),
+                                      QDir(folder).filePath(suggested_name), filters,
+                                      chosen_filter);
 }
 
 void SystemDesktop::seedRandomFromClock() {

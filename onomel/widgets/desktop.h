@@ -26,10 +26,11 @@ class Desktop {
   // Replaces the clipboard's content with a plain text.
   virtual void setClipboardText(const QString& text) = 0;
 
-  // Asks where to save a picture, as PNG or PDF, starting from suggested_name in the user's
-  // documents; the path chosen, or an empty text when the user cancelled.
-  virtual QString chooseSaveFile(QWidget* owner, const QString& caption,
-                                 const QString& suggested_name) = 0;
+  // Asks where to save a page, offering suggested_name in the user's documents and the kinds of
+  // filters ("PDF (*.pdf);;PNG (*.png)"); the path chosen, with the kind chosen in
+  // *chosen_filter, or an empty text when the user cancelled.
+  virtual QString chooseSaveFile(QWidget* owner, const QString& suggested_name,
+                                 const QString& filters, QString* chosen_filter) = 0;
 
   // Seeds the random generator from the clock (once, at start-up), and draws from it a whole
   // number from 0 to 3, each equally likely.
@@ -44,8 +45,8 @@ class SystemDesktop final : public Desktop {
   bool confirm(QWidget* owner, const QString& text) override;
   void openAddress(QWidget* owner, const QString& address) override;
   void setClipboardText(const QString& text) override;
-  QString chooseSaveFile(QWidget* owner, const QString& caption,
-                         const QString& suggested_name) override;
+  QString chooseSaveFile(QWidget* owner, const QString& suggested_name, const QString& filters,
+                         QString* chosen_filter) override;
   void seedRandomFromClock() override;
   int drawFrom0To3() override;
 
