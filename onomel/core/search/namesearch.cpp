@@ -22,6 +22,10 @@ bool HasLetter(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return IsWordByte(c) && !IsDigit(c); });
 }
 
+bool StartsWith(std::string_view text, std::string_view beginning) {
+  return text.substr(0, beginning.size()) == beginning;
+}
+
 std::string_view TrimmedBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
@@ -89,10 +93,6 @@ int DistancePastBand(int score, Side pole) {
   return pole == Side::Left ? kNeutralLow - score : score - kNeutralHigh;
 }
 
-bool StartsWith(std::string_view text, std::string_view beginning) {
-  return text.substr(0, beginning.size()) == beginning;
-}
-
 }  // namespace
 
 std::vector<std::string> OriginMarks(const NameRecord& record) {
@@ -122,14 +122,17 @@ std::vector<std::string> MeaningLines(const NameRecord& record) {
 }
 
 std::string FirstMeaningLine(const NameRecord& record) {
-  const FirstMark mark = FindFirstMark(record);
-  std::string_view line;
-  for (std::size_t i = mark.line + 1; i < record.Lines.size() && line.empty(); ++i) {
-    const std::string_view text = record.Lines[i].view();
-    if (HasLetter(text) && MarkPlaces(text).empty()) line = TrimmedBlanks(text);
-  }
   const std::vector<std::string> meaning = MeaningLines(record);
-  if (line.empty() && !meaning.empty()) line = meaning.front();
+  const auto says_more = [](const std::string& line) {
+    return !StartsWith(line, "от "_cp1251) && MarkPlaces(line).empty();
+  };
+  const auto found = std::find_if(meaning.begin(), meaning.end(), says_more);
+  std::string_view line;
+  if (found != meaning.end()) {
+    line = *found;
+  } else if (!meaning.empty()) {
+    line = meaning.front();
+  }
   // Shown alone, the line needs no punctuation that led on to the next one.
   while (!line.empty() && (line.back() == ';' || line.back() == ',')) line.remove_suffix(1);
   return std::string(line);

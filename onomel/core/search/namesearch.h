@@ -25,9 +25,10 @@ std::vector<std::string> OriginMarks(const NameRecord& record);
 // means all its lines. Lines without a letter are left out.
 std::vector<std::string> MeaningLines(const NameRecord& record);
 
-// The line a result shows: the first line after the line of the first origin mark that has
-// letters and no mark of its own (so no "или (?) - (лат.)"), else the first meaning line; empty
-// for a record that has none. Without the ; or , that led on to the next line.
+// The line a result shows: the first meaning line that says what the name means, passing over
+// the name it comes from ("от Агния;") and lines with a mark of their own ("или (?) - (лат.)"),
+// else the first meaning line; empty for a record without any. Without the ; or , that led on to
+// the next line.
 std::string FirstMeaningLine(const NameRecord& record);
 
 // A word as searches compare it: small letters, ё read as е.
