@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QTabBar>
 
+#include "SearchForm.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "dictionary/lookup.h"
@@ -148,6 +149,14 @@ TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
       ui->PageControl1->setCurrentIndex((ui->PageControl1->currentIndex() + step + count) % count);
     });
   }
+  // Ctrl+F on a name page, or its button, opens the search window.
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+          [this] {
+            const QWidget* page = ui->PageControl1->currentWidget();
+            if (page == ui->TabSheetF || page == ui->TabSheetM) ShowSearchForm();
+          });
+  connect(ui->ButtonSearchF, &QPushButton::clicked, this, &TMainForm::ShowSearchForm);
+  connect(ui->ButtonSearchM, &QPushButton::clicked, this, &TMainForm::ShowSearchForm);
   connect(ui->ComboBoxF, &SimpleComboBox::selected, this, &TMainForm::ComboBoxFClick);
   connect(ui->ComboBoxM, &SimpleComboBox::selected, this, &TMainForm::ComboBoxMClick);
   connect(ui->ComboBoxF, &SimpleComboBox::keyDown, this, &TMainForm::ComboBoxFKeyDown);
@@ -491,6 +500,36 @@ void TMainForm::RxWinHookBeforeMessage(QEvent* message, bool& handled) {
   handled = true;
 }
 
+void TMainForm::ShowSearchForm() {
+  if (!search_form_) {
+    // Reading the tables for the search takes a few milliseconds, so it waits until a user
+    // first searches instead of slowing every start.
+    // A window of its own, not one kept above the main window: a record opened from it comes
+    // forward in the main window, and Ctrl+F brings the search back.
+    search_form_ = std::make_unique<TSearchForm>(*tables_);
+    search_form_->setWindowIcon(windowIcon());
+    search_form_->PlaceBeside(this);
+    connect(search_form_.get(), &TSearchForm::recordChosen, this, &TMainForm::OpenRecord);
+    // The profile window connects here: TSearchForm::profileRequested(female, recordNumber)
+    // asks for the profile of a result. While nothing is connected, the search window hides
+    // its button «Профиль…».
+  }
+  search_form_->show();
+  search_form_->raise();
+  search_form_->activateWindow();
+}
+
+void TMainForm::OpenRecord(bool female, int record_number) {
+  NamePage& page = female ? female_ : male_;
+  if (page.table->Record(record_number) == nullptr) return;
+  ui->PageControl1->setCurrentWidget(female ? ui->TabSheetF : ui->TabSheetM);
+  page.list->setItemIndex(record_number - 1);
+  NameListClick(page);
+  raise();
+  activateWindow();
+  page.list->lineEdit()->setFocus(Qt::OtherFocusReason);
+}
+
 void TMainForm::setAboutBox(std::unique_ptr<TAboutBox> box) { AboutBox = std::move(box); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -498,7 +537,9 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);  // the close is never refused
 }
 
-// Shows the about box once, and frees it whichever way it was closed.
+// Closes the search window with the program, then shows the about box once, and frees it
+// whichever way it was closed.
 void TMainForm::FormClose() {
+  if (search_form_) search_form_->close();
   if (const std::unique_ptr<TAboutBox> box = std::move(AboutBox)) box->exec();
 }
