@@ -51,9 +51,12 @@ PoleWords PoleWordsOfScale(int scale_index) {
 
 std::string PrevailingPole(int scale_index, int score) {
   switch (SideOfScore(score)) {
-    case Side::Left: return PoleWordsOfScale(scale_index).left;
-    case Side::Right: return PoleWordsOfScale(scale_index).right;
-    case Side::Neutral: break;
+    case Side::Left:
+      return PoleWordsOfScale(scale_index).left;
+    case Side::Right:
+      return PoleWordsOfScale(scale_index).right;
+    case Side::Neutral:
+      break;
   }
   return {};
 }
