@@ -27,7 +27,11 @@ QString CountText(int count) { return QStringLiteral("Найдено: %1").arg(c
 }  // namespace
 
 TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TSearchForm>()), index_(tables) {
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TSearchForm>()),
+      index_(tables),
+      female_texts_(TextsOf(tables.FemaleNames, true)),
+      male_texts_(TextsOf(tables.MaleNames, false)) {
   // The main window's font and colours, set before the controls are made so that they take them.
   setFont(kit::PixelFont("MS Sans Serif", 13));
   kit::SetClassicPalette(this);
@@ -82,6 +86,8 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
     });
   }
 
+  // Every result is one line of one font: the list need not measure each of up to 884 items.
+  ui->ListResults->setUniformItemSizes(true);
   ui->ListResults->installEventFilter(this);
   connect(ui->ListResults, &QListWidget::itemDoubleClicked, this,
           [this] { ForCurrentResult(&TSearchForm::recordChosen); });
@@ -143,23 +149,15 @@ void TSearchForm::Search() {
   results->setUpdatesEnabled(false);
   results->clear();
   for (const onomel::SearchHit& hit : hits) {
-    const onomel::NameRecord& record = index_.Record(hit);
-    const QString name = FromCp1251(record.Name.view()).trimmed();
-    QString meaning;
-    for (const std::string& line : onomel::MeaningLines(record)) {
-      meaning += (meaning.isEmpty() ? QString() : QStringLiteral(" ")) + FromCp1251(line);
-    }
-    QString text = name;
-    if (both) text += hit.female ? QStringLiteral(" (ж.)") : QStringLiteral(" (м.)");
-    const QString first_line = FromCp1251(onomel::FirstMeaningLine(record));
-    if (!first_line.isEmpty()) text += QStringLiteral(" — ") + first_line;
-
-    auto* item = new QListWidgetItem(text, results);
+    const ResultTexts& texts = (hit.female ? female_texts_ : male_texts_)[hit.record - 1];
+    // Filled before it joins the list, so that the list hears of it once.
+    auto* item = new QListWidgetItem(both ? texts.marked_line : texts.line);
     item->setData(kFemaleRole, hit.female);
     item->setData(kRecordRole, hit.record);
-    item->setData(Qt::AccessibleTextRole, name);
-    item->setData(Qt::AccessibleDescriptionRole, meaning);
-    item->setToolTip(meaning);
+    item->setData(Qt::AccessibleTextRole, texts.name);
+    item->setData(Qt::AccessibleDescriptionRole, texts.meaning);
+    item->setToolTip(texts.meaning);
+    results->addItem(item);
   }
   if (results->count() > 0) results->setCurrentRow(0);
   results->setUpdatesEnabled(true);
@@ -168,6 +166,28 @@ void TSearchForm::Search() {
   ui->LabelCount->setText(count);
   results->setAccessibleDescription(count);
   UpdateButtons();
+}
+
+std::vector<TSearchForm::ResultTexts> TSearchForm::TextsOf(const onomel::NameTable& table,
+                                                           bool female) {
+  std::vector<ResultTexts> texts;
+  texts.reserve(static_cast<std::size_t>(table.Size()));
+  for (int number = 1; number <= table.Size(); ++number) {
+    const onomel::NameRecord& record = *table.Record(number);
+    ResultTexts text;
+    text.name = FromCp1251(record.Name.view()).trimmed();
+    for (const std::string& line : onomel::MeaningLines(record)) {
+      text.meaning += (text.meaning.isEmpty() ? QString() : QStringLiteral(" ")) + FromCp1251(line);
+    }
+    const QString first_line = FromCp1251(onomel::FirstMeaningLine(record));
+    const QString after_name =
+        first_line.isEmpty() ? QString() : QStringLiteral(" — ") + first_line;
+    text.line = text.name + after_name;
+    text.marked_line =
+        text.name + (female ? QStringLiteral(" (ж.)") : QStringLiteral(" (м.)")) + after_name;
+    texts.push_back(std::move(text));
+  }
+  return texts;
 }
 
 // The pole list of a scale row offers the two pole words of the chosen scale, the first one

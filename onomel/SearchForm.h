@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <vector>
 
 #include "search/namesearch.h"
 
@@ -50,6 +51,17 @@ class TSearchForm : public QDialog {
   // Raises signal for the current result, if there is one.
   void ForCurrentResult(void (TSearchForm::*signal)(bool, int));
 
+  // What a result shows and says of a record, made once for every record.
+  struct ResultTexts {
+    QString name;         // trimmed: what a screen reader calls the item
+    QString line;         // the name and the first meaning line
+    QString marked_line;  // the same with the name's list, for a search over both lists
+    QString meaning;      // every meaning line: the item's description
+  };
+  static std::vector<ResultTexts> TextsOf(const onomel::NameTable& table, bool female);
+
   const std::unique_ptr<Ui::TSearchForm> ui;
   const onomel::NameIndex index_;
+  const std::vector<ResultTexts> female_texts_;
+  const std::vector<ResultTexts> male_texts_;
 };
