@@ -502,10 +502,10 @@ void TMainForm::RxWinHookBeforeMessage(QEvent* message, bool& handled) {
 
 void TMainForm::ShowSearchForm() {
   if (!search_form_) {
-    // Reading the tables for the search takes a few milliseconds, so it waits until a user
-    // first searches instead of slowing every start.
-    // A window of its own, not one kept above the main window: a record opened from it comes
-    // forward in the main window, and Ctrl+F brings the search back.
+    // Reading both tables for the search takes some 15 ms, so it waits until a user first
+    // searches instead of slowing every start. The window is one of its own, not one kept above
+    // the main window: a record opened from it comes forward here, and Ctrl+F brings the search
+    // back.
     search_form_ = std::make_unique<TSearchForm>(*tables_);
     search_form_->setWindowIcon(windowIcon());
     search_form_->PlaceBeside(this);
@@ -524,7 +524,7 @@ void TMainForm::OpenRecord(bool female, int record_number) {
   if (page.table->Record(record_number) == nullptr) return;
   ui->PageControl1->setCurrentWidget(female ? ui->TabSheetF : ui->TabSheetM);
   page.list->setItemIndex(record_number - 1);
-  NameListClick(page);
+  female ? ComboBoxFClick() : ComboBoxMClick();
   raise();
   activateWindow();
   page.list->lineEdit()->setFocus(Qt::OtherFocusReason);
