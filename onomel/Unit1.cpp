@@ -9,6 +9,7 @@
 #include <QTabBar>
 
 #include "ProfileForm.h"
+#include "SearchForm.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "dictionary/lookup.h"
@@ -156,6 +157,14 @@ TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
       ui->PageControl1->setCurrentIndex((ui->PageControl1->currentIndex() + step + count) % count);
     });
   }
+  // Ctrl+F on a name page, or its button, opens the search window.
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+          [this] {
+            const QWidget* page = ui->PageControl1->currentWidget();
+            if (page == ui->TabSheetF || page == ui->TabSheetM) ShowSearchForm();
+          });
+  connect(ui->ButtonSearchF, &QPushButton::clicked, this, &TMainForm::ShowSearchForm);
+  connect(ui->ButtonSearchM, &QPushButton::clicked, this, &TMainForm::ShowSearchForm);
   connect(ui->ComboBoxF, &SimpleComboBox::selected, this, &TMainForm::ComboBoxFClick);
   connect(ui->ComboBoxM, &SimpleComboBox::selected, this, &TMainForm::ComboBoxMClick);
   connect(ui->ComboBoxF, &SimpleComboBox::keyDown, this, &TMainForm::ComboBoxFKeyDown);
@@ -390,20 +399,25 @@ bool TMainForm::SettlePerceptionStress() {
 
 void TMainForm::OpenProfile() {
   QWidget* const page = ui->PageControl1->currentWidget();
-  ProfileSubject subject;
   if (page == ui->TabSheetP) {
     if (!SettlePerceptionStress()) return;
-    subject = {std::string(onomel::CapitalizeRus(state_.PerceptionWord.view()).view()),
-               state_.PerceptionWord.str(), state_.StressPosition};
+    ShowProfile({std::string(onomel::CapitalizeRus(state_.PerceptionWord.view()).view()),
+                 state_.PerceptionWord.str(), state_.StressPosition});
   } else if (page == ui->TabSheetF || page == ui->TabSheetM) {
     const NamePage& names = page == ui->TabSheetF ? female_ : male_;
-    if (names.shown_record == 0) return;
-    const onomel::NameRecord& record = *names.table->Record(names.shown_record);
-    const std::string_view name = onomel::FirstWordOfName(record.Name.view());
-    subject = {std::string(name), std::string(onomel::LowCaseRus(name).view()), record.Stress};
-  } else {
-    return;
+    if (names.shown_record != 0) OpenProfileOfRecord(page == ui->TabSheetF, names.shown_record);
   }
+}
+
+// The profile of a dictionary record, with the stress stored with it.
+void TMainForm::OpenProfileOfRecord(bool female, int record_number) {
+  const onomel::NameRecord* record = (female ? female_ : male_).table->Record(record_number);
+  if (record == nullptr) return;
+  const std::string_view name = onomel::FirstWordOfName(record->Name.view());
+  ShowProfile({std::string(name), std::string(onomel::LowCaseRus(name).view()), record->Stress});
+}
+
+void TMainForm::ShowProfile(const ProfileSubject& subject) {
   if (!profile_) profile_ = std::make_unique<TProfileForm>(desktop_, *tables_, this);
   if (!profile_->ShowName(subject)) return;
   profile_->show();
@@ -547,6 +561,35 @@ void TMainForm::RxWinHookBeforeMessage(QEvent* message, bool& handled) {
   handled = true;
 }
 
+void TMainForm::ShowSearchForm() {
+  if (!search_form_) {
+    // Reading both tables for the search takes some 15 ms, so it waits until a user first
+    // searches instead of slowing every start. The window is one of its own, not one kept above
+    // the main window: a record opened from it comes forward here, and Ctrl+F brings the search
+    // back.
+    search_form_ = std::make_unique<TSearchForm>(*tables_);
+    search_form_->setWindowIcon(windowIcon());
+    search_form_->PlaceBeside(this);
+    connect(search_form_.get(), &TSearchForm::recordChosen, this, &TMainForm::OpenRecord);
+    connect(search_form_.get(), &TSearchForm::profileRequested, this,
+            &TMainForm::OpenProfileOfRecord);
+  }
+  search_form_->show();
+  search_form_->raise();
+  search_form_->activateWindow();
+}
+
+void TMainForm::OpenRecord(bool female, int record_number) {
+  NamePage& page = female ? female_ : male_;
+  if (page.table->Record(record_number) == nullptr) return;
+  ui->PageControl1->setCurrentWidget(female ? ui->TabSheetF : ui->TabSheetM);
+  page.list->setItemIndex(record_number - 1);
+  female ? ComboBoxFClick() : ComboBoxMClick();
+  raise();
+  activateWindow();
+  page.list->lineEdit()->setFocus(Qt::OtherFocusReason);
+}
+
 void TMainForm::setAboutBox(std::unique_ptr<TAboutBox> box) { AboutBox = std::move(box); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -554,7 +597,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);  // the close is never refused
 }
 
-// Shows the about box once, and frees it whichever way it was closed.
+// Closes the search and profile windows with the program, then shows the about box once, and frees
+// it whichever way it was closed.
 void TMainForm::FormClose() {
+  if (search_form_) search_form_->close();
+  if (profile_) profile_->close();
   if (const std::unique_ptr<TAboutBox> box = std::move(AboutBox)) box->exec();
 }

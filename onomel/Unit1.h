@@ -9,7 +9,9 @@
 // MemoN; any other key clears them. On the perception page "?" scores the first word of EditName2
 // on the chosen scale through ScorePerception, asking for the stress with the stress dialog when
 // the letters do not settle it, and shows the score as ScaleMark over the bar; any change of the
-// name or of the scale hides the score again. Boxes, the
+// name or of the scale hides the score again. Ctrl+F or «Подбор имени…» on a name page opens
+// the search window; a result opened there is picked in its page's list as a click would pick
+// it. Boxes, the
 // clipboard and the random draw go through the Desktop given to the constructor; the values the
 // pages share live in one OnomelState.
 #pragma once
@@ -27,9 +29,11 @@ class Desktop;
 class Memo;
 class QPushButton;
 class TProfileForm;
+struct ProfileSubject;
 class SimpleComboBox;
 class StaticText;
 class TAboutBox;
+class TSearchForm;
 class WindowHook;
 namespace Ui {
 class TMainForm;
@@ -70,6 +74,7 @@ class TMainForm : public QWidget {
   // there, with its stored stress; on the perception page for the name and stress of "?", asking
   // for the stress as "?" does. Elsewhere, and on a name page before a record is shown, nothing.
   void OpenProfile();
+  void OpenProfileOfRecord(bool female, int record_number);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,6 +103,7 @@ class TMainForm : public QWidget {
   void ShowScalePoles();
   void ScorePerceptionName();
   bool SettlePerceptionStress();
+  void ShowProfile(const ProfileSubject& subject);
   QPushButton* AddProfileButton(QWidget* page);
   void FocusPageStart(int index);
 
@@ -130,11 +136,20 @@ class TMainForm : public QWidget {
   void setAboutBox(std::unique_ptr<TAboutBox> box);
   void FormClose();
 
+  // The search window «Подбор имени», made when it is first asked for and kept afterwards with
+  // its criteria; null until then.
+  void ShowSearchForm();
+  TSearchForm* SearchForm() const { return search_form_.get(); }
+  // Shows record record_number (from 1) of the female or male table on its page: the page comes
+  // forward, and its list selects the record's item and runs its click handler.
+  void OpenRecord(bool female, int record_number);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   std::unique_ptr<TAboutBox> AboutBox;
+  std::unique_ptr<TSearchForm> search_form_;
   // Declared last, so destroyed first: the panes can still take the focus while the base class
   // deletes them, and by then their entries and copies no longer reach this window.
   std::unique_ptr<WindowHook> RxWinHook;

@@ -1,5 +1,6 @@
 // Throughput of the name number and the perception score for a name of the longest length,
-// 15 letters, beside the case mapping of the same name as the baseline of the run.
+// 15 letters, beside the case mapping of the same name as the baseline of the run; and the name
+// search over all 884 records, with the reading of the records it searches.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include "namenumber/namenumber.h"
 #include "perception/profile.h"
 #include "perception/score.h"
+#include "search/namesearch.h"
 
 namespace onomel {
 namespace {
@@ -65,6 +67,54 @@ void BM_ProfileSummary(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ProfileSummary);
+
+const NameTables& Tables() {
+  static const NameTables tables = FillNameTables();
+  return tables;
+}
+
+// Reading every record: meaning words, origin marks and the 25 scores of each name.
+void BM_BuildNameIndex(benchmark::State& state) {
+  for (auto _ : state) {
+    NameIndex index(Tables());
+    benchmark::DoNotOptimize(index);
+  }
+}
+BENCHMARK(BM_BuildNameIndex)->Unit(benchmark::kMillisecond);
+
+// Searches over both lists: the empty search (every name), a meaning, origins, three sound
+// scales, and all criteria at once.
+void BM_NameSearch(benchmark::State& state) {
+  static const NameIndex index(Tables());
+  SearchQuery query;
+  switch (state.range(0)) {
+    case 0:
+      state.SetLabel("empty");
+      break;
+    case 1:
+      state.SetLabel("meaning");
+      query.meaning = "светлая"_cp1251;
+      break;
+    case 2:
+      state.SetLabel("origins");
+      query.origins = {std::string("(греч.)"_cp1251), std::string("(лат.)"_cp1251)};
+      break;
+    case 3:
+      state.SetLabel("three scales");
+      query.sounds = {{0, Side::Left}, {2, Side::Left}, {4, Side::Left}};
+      break;
+    default:
+      state.SetLabel("everything");
+      query.meaning = "добрая хорошая"_cp1251;
+      query.origins = {std::string("(греч.)"_cp1251)};
+      query.sounds = {{0, Side::Left}, {2, Side::Left}, {4, Side::Left}};
+      break;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(index.Search(query));
+  }
+}
+BENCHMARK(BM_NameSearch)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace onomel

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "ProfileForm.h"
+#include "SearchForm.h"
 #include "Unit1.h"
 #include "kit/fonts.h"
 #include "letters/cp1251.h"
@@ -132,6 +133,50 @@ void BM_OpenProfile(benchmark::State& state) {
 BENCHMARK(BM_OpenProfile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The search window's first opening: both tables read into its index, its controls made, shown.
+void BM_OpenSearchForm(benchmark::State& state) {
+  static const onomel::NameTables tables = onomel::FillNameTables();
+  for (auto _ : state) {
+    TSearchForm form(tables);
+    form.show();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_OpenSearchForm)->Unit(benchmark::kMillisecond);
+
+// A key in the search window's meaning edit, from the key to the refilled results: with letter:1
+// the letter я typed into the empty edit, which leaves the few names whose meaning has a word in
+// я; with letter:0 the Backspace that brings all 884 back.
+void BM_SearchKey(benchmark::State& state) {
+  static const onomel::NameTables tables = onomel::FillNameTables();
+  TSearchForm form(tables);
+  form.show();
+  auto* edit = form.findChild<QLineEdit*>(QStringLiteral("EditMeaning"));
+  edit->setFocus();
+  const auto type_letter = [edit] {
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QStringLiteral("я"), Qt::NoModifier);
+  };
+  const auto backspace = [edit] { QTest::keyClick(edit, Qt::Key_Backspace); };
+  const bool repaint = state.range(0) != 0;
+  const bool letter = state.range(1) != 0;
+  if (!letter) type_letter();
+  for (auto _ : state) {
+    letter ? type_letter() : backspace();
+    if (repaint) QApplication::processEvents();
+    state.PauseTiming();  // back to where the next key starts
+    letter ? backspace() : type_letter();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SearchKey)
+    ->ArgNames({"repaint", "letter"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,6 +1,6 @@
 """Onomel as a screen reader meets it: the real program on a virtual display, names typed on the
 keyboard, every value the name pages, the name-number page and the perception page show read back over the
-accessibility bus.
+accessibility bus, and one search in the search window.
 
     scripts/atspi-run /usr/bin/python3 onomel/tests/Unit1_atspi_test.py build/test/onomel/onomel
 """
@@ -59,8 +59,7 @@ def score(program, typed, shown):
     """Types a name on the perception page and presses "?" from the keyboard."""
     replace_text(program.find("text", "Имя"), typed, shown)
     button = program.find("push button", "Вычислить оценку")
-    at.focus(button)
-    at.keys("space")
+    button.get_action_iface().do_action(0)  # pressed as a screen reader presses it
 
 
 def read_score(program, mark_name, verdict):
@@ -144,6 +143,47 @@ def profile(program):
     check("\nМария: " in at.description(table), True, "the summary of the second name")
     at.keys("Escape")
 
+def search(program):
+    """The button «Подбор имени…» on a name page opens the search window; a meaning typed there lists the names that
+    mean it, each named by the name and described by its meaning; Enter opens the chosen one."""
+    switch_to(program, "Мужские имена")
+    # The page's button opens it. (Ctrl+F, which the window tests press, is a letter key: after
+    # xdotool has typed Cyrillic text, its keyboard group no longer gives the Latin F.)
+    button = program.find("push button", "Подбор имени")
+    check(at.description(button), "Найти имена по значению, происхождению и звучанию. Ctrl+F",
+          "the button's description")
+    button.get_action_iface().do_action(0)  # pressed as a screen reader presses it
+    window = program.find("dialog", "Подбор имени")
+    edit = at.find(window, "text", "Значение")
+    at.focus(edit)
+    at.type_text("победа")
+    at.wait_until(lambda: at.text(edit) == "победа", "победа typed")
+    try:
+        at.find(window, "label", "Найдено: 11")
+    except at.WaitTimeout as error:
+        failures.append(str(error))
+        return
+    results = at.find(window, "list", "Найденные имена")
+    check(at.description(results), "Найдено: 11", "the results' description")
+    items = [results.get_child_at_index(i) for i in range(results.get_child_count())]
+    check([(at.role(item), at.name(item), at.description(item)) for item in items[:3]],
+          [("list item", "Вероника", "приносящая победу; или (?) - (лат.) истинное изображение"),
+           ("list item", "Виктория", "победа"),
+           ("list item", "Ника", "победа; богиня победы")], "the first results")
+    check([at.name(item) for item in items[3:]],
+          ["Андроник", "Виктор", "Зигмунд", "Зигфрид", "Калина", "Никита", "Никифор", "Николай"],
+          "the male results")
+
+    # Tab to the results, down to Виктор and Enter: the male page shows him.
+    at.focus(results)
+    at.keys("Home", "Down", "Down", "Down", "Down", "Return")
+    try:
+        program.find("label", "Виктор")  # the page's caption
+        pane = program.find("text", "Значение имени: Виктор")
+        check(at.text(pane).split("\n")[:2], ["(лат.)", "победитель"], "the meaning of Виктор")
+    except at.WaitTimeout as error:
+        failures.append(str(error))
+
 
 def main(binary):
     with at.Program([binary]) as program:
@@ -178,6 +218,8 @@ def main(binary):
         switch_to(program, "Восприятие")
         perception(program)
         profile(program)
+
+        search(program)
 
     for failure in failures:
         print("FAIL:", failure)

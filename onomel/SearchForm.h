@@ -1,0 +1,66 @@
+// TSearchForm, the window «Подбор имени»: finds the names of both lists by words of their
+// meaning, by origin marks and by how they sound on up to three perception scales.
+//
+// Data flow: the window reads both dictionary tables once into a NameIndex when it is made. Every
+// change of a criterion (a typed letter, a ticked origin, a scale or pole picked, a list chosen)
+// runs one search and refills the results with their count. Enter or a double click on a result,
+// or «Открыть», raises recordChosen for the main window to show that record on its page; the
+// button «Профиль…» raises profileRequested for the main window to open that name's profile.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+#include "search/namesearch.h"
+
+class QListWidgetItem;
+namespace Ui {
+class TSearchForm;
+}
+
+class TSearchForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The tables must outlive the window.
+  explicit TSearchForm(const onomel::NameTables& tables, QWidget* parent = nullptr);
+  ~TSearchForm() override;
+
+  // Runs the search of the criteria as they stand and shows its results.
+  void Search();
+
+  // Moves the window beside window (the main window) where the screen has room for it, so that
+  // a record opened from here is seen; otherwise to the right edge of the screen.
+  void PlaceBeside(const QWidget* window);
+
+ Q_SIGNALS:
+  // The user opens a result: record recordNumber (from 1) of the female or the male table.
+  void recordChosen(bool female, int recordNumber);
+  // The user asks for the profile of a result.
+  void profileRequested(bool female, int recordNumber);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  onomel::SearchQuery Query() const;
+  void ShowPoles(int row);
+  void UpdateButtons();
+  // Raises signal for the current result, if there is one.
+  void ForCurrentResult(void (TSearchForm::*signal)(bool, int));
+
+  // What a result shows and says of a record, made once for every record.
+  struct ResultTexts {
+    QString name;         // trimmed: what a screen reader calls the item
+    QString line;         // the name and the first meaning line
+    QString marked_line;  // the same with the name's list, for a search over both lists
+    QString meaning;      // every meaning line: the item's description
+  };
+  static std::vector<ResultTexts> TextsOf(const onomel::NameTable& table, bool female);
+
+  const std::unique_ptr<Ui::TSearchForm> ui;
+  const onomel::NameIndex index_;
+  const std::vector<ResultTexts> female_texts_;
+  const std::vector<ResultTexts> male_texts_;
+};

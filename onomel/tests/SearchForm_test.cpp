@@ -1,0 +1,451 @@
+#include "SearchForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <set>
+
+#include "ProfileForm.h"
+#include "Unit1.h"
+#include "fakedesktop.h"
+#include "kit/testing/darktheme.h"
+#include "kit/testing/windowcheck.h"
+#include "perception/profile.h"
+#include "perception/score.h"
+#include "tables.h"
+#include "widgets/cp1251text.h"
+#include "widgets/memo.h"
+#include "widgets/pagecontrol.h"
+#include "widgets/panel.h"
+#include "widgets/simplecombobox.h"
+#include "widgets/statictext.h"
+
+namespace {
+
+int RecordNumber(const onomel::NameTable& table, const QString& name) {
+  for (int number = 1; number <= table.Size(); ++number) {
+    if (table.Record(number)->Name == ToCp1251(name)) return number;
+  }
+  return 0;
+}
+
+class SearchFormTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<TMainForm>(desktop);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+
+  void TearDown() override {
+    window.reset();
+    kit::testing::ExpectNoWindowLeftOpen();
+  }
+
+  template <typename T>
+  T* Control(QWidget* parent, const QString& name) {
+    T* control = parent->findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name.toStdString();
+    return control;
+  }
+  template <typename T>
+  T* Main(const QString& name) {
+    return Control<T>(window.get(), name);
+  }
+  template <typename T>
+  T* Search(const QString& name) {
+    return Control<T>(window->SearchForm(), name);
+  }
+  PageControl* Pages() { return Main<PageControl>("PageControl1"); }
+  QListWidget* Results() { return Search<QListWidget>("ListResults"); }
+  QLineEdit* Meaning() { return Search<QLineEdit>("EditMeaning"); }
+
+  void ClickTab(int index) {
+    QTabBar* bar = Pages()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    ASSERT_EQ(Pages()->currentIndex(), index);
+  }
+
+  // The main window comes forward, as when the user clicks it.
+  void ActivateMain() {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  // Ctrl+F where the keyboard is in the main window; true when the search window opened.
+  bool PressCtrlF() {
+    QWidget* focused = window->focusWidget() ? window->focusWidget() : window.get();
+    QTest::keyClick(focused, Qt::Key_F, Qt::ControlModifier);
+    return window->SearchForm() != nullptr && window->SearchForm()->isVisible();
+  }
+
+  void OpenSearch() {
+    ASSERT_TRUE(PressCtrlF());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->SearchForm()));
+  }
+
+  // Types text where the keyboard is, one key at a time (Cyrillic letters too).
+  static void TypeInto(QWidget* widget, const QString& text) {
+    widget->setFocus();
+    for (QChar c : text) {
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+
+  QStringList ResultNames() {
+    QStringList names;
+    for (int row = 0; row < Results()->count(); ++row) {
+      names << Results()->item(row)->data(Qt::AccessibleTextRole).toString();
+    }
+    return names;
+  }
+
+  // The names the core finds for a query, as the results should list them.
+  static QStringList CoreNames(const onomel::SearchQuery& query) {
+    static const onomel::NameIndex index(onomel::Tables());
+    QStringList names;
+    for (const onomel::SearchHit& hit : index.Search(query)) {
+      names << FromCp1251(index.Record(hit).Name.view()).trimmed();
+    }
+    return names;
+  }
+
+  // A click on a list choice's round mark.
+  void ClickRadio(const char* name) {
+    auto* radio = Search<QRadioButton>(name);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+  }
+
+  QString CountText() { return Search<QLabel>("LabelCount")->text(); }
+
+  FakeDesktop desktop;
+  std::unique_ptr<TMainForm> window;
+};
+
+TEST_F(SearchFormTest, CtrlFOpensItFromEitherNamePageOnly) {
+  EXPECT_EQ(window->SearchForm(), nullptr) << "made when first asked for";
+  ASSERT_EQ(Pages()->currentWidget()->objectName(), "TabSheetF");
+  ASSERT_TRUE(PressCtrlF()) << "female page";
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window->SearchForm()));
+  EXPECT_EQ(window->SearchForm()->windowTitle(), "Подбор имени");
+  EXPECT_EQ(QApplication::focusWidget(), Meaning()) << "the keyboard is in the meaning edit";
+  QTest::keyClick(Meaning(), Qt::Key_Escape);
+  EXPECT_FALSE(window->SearchForm()->isVisible());
+
+  ActivateMain();
+  ClickTab(0);
+  EXPECT_TRUE(PressCtrlF()) << "male page";
+  window->SearchForm()->close();
+
+  for (int page : {2, 3}) {
+    ActivateMain();
+    ClickTab(page);
+    EXPECT_FALSE(PressCtrlF()) << "page " << page;
+  }
+}
+
+// The button sits in the free strip under the meaning panel, fully inside its page, and opens
+// the window with a click or with the keyboard.
+TEST_F(SearchFormTest, TheButtonOnEachNamePageOpensIt) {
+  for (const char page : {'F', 'M'}) {
+    if (page == 'M') ClickTab(0);
+    auto* button = Main<QPushButton>(QString("ButtonSearch%1").arg(page));
+    const QWidget* panel = Main<QWidget>(QString("Panel%1").arg(page));
+    const QWidget* list = Main<QWidget>(QString("ComboBox%1").arg(page));
+    EXPECT_EQ(button->text(), "Подбор имени…");
+    EXPECT_EQ(button->accessibleName(), "Подбор имени");
+    EXPECT_TRUE(button->isFlat());
+    EXPECT_EQ(button->geometry(), QRect(195, 209, 145, 18));
+    EXPECT_TRUE(button->parentWidget()->rect().contains(button->geometry())) << page;
+    EXPECT_FALSE(button->geometry().intersects(panel->geometry())) << page;
+    EXPECT_FALSE(button->geometry().intersects(list->geometry())) << page;
+    EXPECT_GE(button->width(), button->sizeHint().width()) << "the caption is not cut";
+    EXPECT_EQ(panel->geometry(), QRect(195, 16, 297, 191)) << "the panel stays in its place";
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_NE(window->SearchForm(), nullptr);
+    EXPECT_TRUE(window->SearchForm()->isVisible()) << page;
+    window->SearchForm()->close();
+
+    ActivateMain();
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_TRUE(window->SearchForm()->isVisible()) << page << " by Space";
+    window->SearchForm()->close();
+  }
+}
+
+TEST_F(SearchFormTest, TypingAMeaningUpdatesTheResultsAndTheirCount) {
+  OpenSearch();
+  EXPECT_EQ(Results()->count(), 884) << "no criterion: every name";
+  EXPECT_EQ(CountText(), "Найдено: 884");
+
+  const QString typed = "побед";
+  for (int length = 1; length <= typed.size(); ++length) {
+    TypeInto(Meaning(), typed.mid(length - 1, 1));
+    onomel::SearchQuery query;
+    query.meaning = ToCp1251(typed.left(length));
+    ASSERT_EQ(ResultNames(), CoreNames(query)) << typed.left(length).toStdString();
+    ASSERT_EQ(CountText(), QString("Найдено: %1").arg(Results()->count()));
+  }
+  EXPECT_EQ(ResultNames(),
+            QStringList({"Вероника", "Виктория", "Ника", "Андроник", "Виктор", "Зигмунд", "Зигфрид",
+                         "Калина", "Никита", "Никифор", "Николай"}));
+  EXPECT_EQ(Results()->accessibleDescription(), "Найдено: 11");
+
+  // Each result: the name (with its list when both lists are searched) and its first meaning
+  // line; a screen reader hears the name, and the whole meaning as its description.
+  const QListWidgetItem* viktoria = Results()->item(1);
+  EXPECT_EQ(viktoria->text(), "Виктория (ж.) — победа");
+  EXPECT_EQ(viktoria->data(Qt::AccessibleTextRole).toString(), "Виктория");
+  EXPECT_EQ(viktoria->data(Qt::AccessibleDescriptionRole).toString(), "победа");
+  const QListWidgetItem* veronika = Results()->item(0);
+  EXPECT_EQ(veronika->text(), "Вероника (ж.) — приносящая победу");
+  EXPECT_EQ(veronika->data(Qt::AccessibleDescriptionRole).toString(),
+            "приносящая победу; или (?) - (лат.) истинное изображение");
+
+  TypeInto(Meaning(), " ягненок");
+  EXPECT_EQ(Results()->count(), 0);
+  EXPECT_EQ(CountText(), "Найдено: 0");
+  EXPECT_FALSE(Search<QPushButton>("ButtonOpen")->isEnabled()) << "nothing to open";
+  Meaning()->selectAll();
+  QTest::keyClick(Meaning(), Qt::Key_Backspace);
+  EXPECT_EQ(Results()->count(), 884);
+}
+
+TEST_F(SearchFormTest, OriginsAreTickedWithTheKeyboard) {
+  OpenSearch();
+  auto* origins = Search<QListWidget>("ListOrigins");
+  ASSERT_GT(origins->count(), 20);
+  EXPECT_EQ(origins->item(0)->text(), "(греч.) — 279");
+  EXPECT_EQ(origins->item(0)->data(Qt::AccessibleTextRole).toString(), "(греч.), имён: 279");
+
+  Meaning()->setFocus();
+  QTest::keyClick(Meaning(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), origins);
+  origins->setCurrentRow(0);
+  QTest::keyClick(origins, Qt::Key_Down);  // (лат.)
+  QTest::keyClick(origins, Qt::Key_Space);
+  ASSERT_EQ(origins->item(1)->checkState(), Qt::Checked);
+  onomel::SearchQuery query;
+  query.origins = {ToCp1251("(лат.)")};
+  EXPECT_EQ(ResultNames(), CoreNames(query));
+  EXPECT_EQ(Results()->count(), 160) << "every name that writes (лат.)";
+
+  QTest::keyClick(origins, Qt::Key_Up);  // (греч.) too: either mark
+  QTest::keyClick(origins, Qt::Key_Space);
+  query.origins.push_back(ToCp1251("(греч.)"));
+  EXPECT_EQ(ResultNames(), CoreNames(query));
+  EXPECT_EQ(CountText(), QString("Найдено: %1").arg(CoreNames(query).size()));
+
+  QTest::keyClick(origins, Qt::Key_Space);  // and (греч.) off again
+  QTest::keyClick(origins, Qt::Key_Down);
+  QTest::keyClick(origins, Qt::Key_Space);
+  EXPECT_EQ(Results()->count(), 884);
+}
+
+// A sound criterion: a scale picked with the keys offers its two pole words; the results are
+// the names beyond the neutral band on that side, the strongest first.
+TEST_F(SearchFormTest, ASoundCriterionIsPickedWithTheKeyboard) {
+  OpenSearch();
+  auto* scale = Search<QComboBox>("ComboScale1");
+  auto* pole = Search<QComboBox>("ComboPole1");
+  EXPECT_FALSE(pole->isEnabled()) << "no scale, no pole";
+  scale->setFocus();
+  QTest::keyClick(scale, Qt::Key_Down);
+  ASSERT_EQ(scale->currentText(), "Хороший - Плохой");
+  ASSERT_TRUE(pole->isEnabled());
+  ASSERT_EQ(pole->count(), 2);
+  EXPECT_EQ(pole->itemText(0), "Хороший");
+  EXPECT_EQ(pole->itemText(1), "Плохой");
+  onomel::SearchQuery query;
+  query.sounds = {{0, onomel::Side::Left}};
+  EXPECT_EQ(ResultNames(), CoreNames(query));
+  EXPECT_LT(Results()->count(), 884);
+
+  QTest::keyClick(scale, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), pole);
+  QTest::keyClick(pole, Qt::Key_Down);
+  ASSERT_EQ(pole->currentText(), "Плохой");
+  query.sounds = {{0, onomel::Side::Right}};
+  EXPECT_EQ(ResultNames(), CoreNames(query));
+
+  // A second scale: both must hold.
+  auto* second = Search<QComboBox>("ComboScale2");
+  second->setFocus();
+  for (int i = 0; i < 5; ++i) QTest::keyClick(second, Qt::Key_Down);
+  ASSERT_EQ(second->currentText(), "Светлый - Тёмный");
+  query.sounds.push_back({4, onomel::Side::Left});
+  EXPECT_EQ(ResultNames(), CoreNames(query));
+
+  // Back to no scale: the criterion is gone.
+  scale->setFocus();
+  QTest::keyClick(scale, Qt::Key_Home);
+  second->setFocus();
+  QTest::keyClick(second, Qt::Key_Home);
+  EXPECT_EQ(Results()->count(), 884);
+}
+
+TEST_F(SearchFormTest, TheListChoiceKeepsOneListOrBoth) {
+  OpenSearch();
+  ClickRadio("RadioMale");
+  EXPECT_EQ(Results()->count(), 521);
+  EXPECT_EQ(Results()->item(0)->text(), "Аарон — горный, высокий") << "no list mark";
+  ClickRadio("RadioFemale");
+  EXPECT_EQ(Results()->count(), 363);
+  EXPECT_EQ(ResultNames().front(), "Августа");
+  ClickRadio("RadioBoth");
+  EXPECT_EQ(Results()->count(), 884);
+
+  // With the keyboard: Tab reaches the first choice, the arrows move through them.
+  auto* female = Search<QRadioButton>("RadioFemale");
+  female->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(female, Qt::Key_Space);
+  EXPECT_EQ(Results()->count(), 363);
+  QTest::keyClick(female, Qt::Key_Right);
+  EXPECT_TRUE(Search<QRadioButton>("RadioMale")->isChecked());
+  EXPECT_EQ(Results()->count(), 521);
+}
+
+// Opening a result shows it on its page as picking it in that page's list does.
+TEST_F(SearchFormTest, EnterOrADoubleClickOpensTheRecordOnItsPage) {
+  OpenSearch();
+  TypeInto(Meaning(), "побед");
+  QListWidget* results = Results();
+  results->setFocus();
+  QTest::keyClick(results, Qt::Key_Down);
+  QTest::keyClick(results, Qt::Key_Down);
+  QTest::keyClick(results, Qt::Key_Down);
+  QTest::keyClick(results, Qt::Key_Down);
+  ASSERT_EQ(results->currentItem()->data(Qt::AccessibleTextRole).toString(), "Виктор");
+  QTest::keyClick(results, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())) << "the main window comes forward";
+
+  EXPECT_EQ(Pages()->currentWidget()->objectName(), "TabSheetM");
+  auto* male = Main<SimpleComboBox>("ComboBoxM");
+  const int viktor = male->itemIndex();
+  ASSERT_GE(viktor, 0);
+  EXPECT_EQ(male->item(viktor), "Виктор");
+  EXPECT_EQ(male->text(), "Виктор");
+  EXPECT_EQ(Main<StaticText>("StaticTextM")->text(), "Виктор");
+  EXPECT_EQ(Main<Memo>("MemoM")->line(1), "(лат.)");
+  EXPECT_EQ(Main<Memo>("MemoM")->line(2), "победитель");
+  EXPECT_EQ(window->State().CurrentRecordIndex, viktor);
+  EXPECT_EQ(QApplication::focusWidget(), male->lineEdit()) << "the keyboard in the page's list";
+  EXPECT_TRUE(window->SearchForm()->isVisible()) << "the search stays open";
+
+  // A double click on a female result: the female page, its list showing the name.
+  const QListWidgetItem* nika = results->item(2);
+  ASSERT_EQ(nika->data(Qt::AccessibleTextRole).toString(), "Ника");
+  const QPoint at = results->visualItemRect(nika).center();
+  // As a mouse sends it: a click, then the second press as a double click, and its release.
+  QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(results->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(results->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(Pages()->currentWidget()->objectName(), "TabSheetF");
+  auto* female = Main<SimpleComboBox>("ComboBoxF");
+  EXPECT_EQ(female->text(), "Ника");
+  EXPECT_EQ(female->item(female->itemIndex()), "Ника");
+  EXPECT_EQ(Main<StaticText>("StaticTextF")->text(), "Ника");
+  EXPECT_EQ(Main<Memo>("MemoF")->line(2), "победа; богиня победы");
+  EXPECT_EQ(window->State().CurrentRecordIndex, female->itemIndex());
+  // Leaving the male page carried its name, as leaving it by its tab does.
+  EXPECT_EQ(Main<QLineEdit>("EditName1")->text(), "Виктор");
+
+  // «Открыть» opens the current result too.
+  results->setCurrentRow(0);
+  QTest::mouseClick(Search<QPushButton>("ButtonOpen"), Qt::LeftButton);
+  EXPECT_EQ(female->text(), "Вероника");
+}
+
+// «Профиль…» opens the profile of the current result, with the stress stored for it.
+TEST_F(SearchFormTest, TheProfileButtonOpensTheProfileOfTheCurrentResult) {
+  OpenSearch();
+  TypeInto(Meaning(), "победитель");
+  Results()->setCurrentRow(1);  // Виктор, male record
+  QTest::mouseClick(Search<QPushButton>("ButtonProfile"), Qt::LeftButton);
+  auto* profile = window->findChild<TProfileForm*>();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_TRUE(profile->isVisible());
+  EXPECT_EQ(profile->windowTitle(), QStringLiteral("Профиль имени: Виктор"));
+  const onomel::NameRecord* viktor =
+      onomel::Tables().MaleNames.Record(RecordNumber(onomel::Tables().MaleNames, "Виктор"));
+  auto* table = profile->findChild<QTableWidget*>(QStringLiteral("ProfileTable"));
+  EXPECT_EQ(table->item(0, 1)->text(), FromCp1251(onomel::ScoreText(*onomel::ScoreName(
+                                           onomel::Utf8ToCp1251("виктор"), viktor->Stress, 0))));
+  profile->close();
+}
+
+// Tab reaches every criterion and the results, each with a Russian name for screen readers.
+TEST_F(SearchFormTest, TabReachesEveryCriterionWithARussianName) {
+  OpenSearch();
+  Search<QComboBox>("ComboScale1")->setCurrentIndex(1);  // its pole list becomes usable
+  std::vector<QWidget*> reached;
+  Meaning()->setFocus();
+  for (int i = 0; i < 30; ++i) {
+    QWidget* focused = QApplication::focusWidget();
+    if (std::find(reached.begin(), reached.end(), focused) != reached.end()) break;
+    reached.push_back(focused);
+    QTest::keyClick(focused, Qt::Key_Tab);
+  }
+  std::set<QString> names;
+  for (QWidget* widget : reached) {
+    names.insert(widget->objectName());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(accessible, nullptr);
+    const QString name = accessible->text(QAccessible::Name);
+    EXPECT_TRUE(
+        std::any_of(name.begin(), name.end(), [](QChar c) { return c >= u'А' && c <= u'я'; }))
+        << widget->objectName().toStdString() << ": " << name.toStdString();
+  }
+  for (const char* control :
+       {"EditMeaning", "ListOrigins", "ComboScale1", "ComboPole1", "ComboScale2", "ComboScale3",
+        "RadioFemale", "ListResults", "ButtonOpen", "ButtonClose"}) {
+    EXPECT_TRUE(names.contains(control)) << control << " in " << [&names] {
+      std::string all;
+      for (const QString& name : names) all += name.toStdString() + " ";
+      return all;
+    }();
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Results())->role(), QAccessible::List);
+}
+
+TEST_F(SearchFormTest, ClosingTheProgramClosesIt) {
+  OpenSearch();
+  window->close();
+  EXPECT_FALSE(window->SearchForm()->isVisible());
+}
+
+// Under a dark desktop theme the window looks as under the default one.
+TEST_F(SearchFormTest, KeepsItsLookUnderADarkTheme) {
+  const auto picture = [](TSearchForm& form) {
+    form.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.findChild<QLineEdit*>("EditMeaning")->setText("свет");
+    form.findChild<QComboBox*>("ComboScale1")->setCurrentIndex(3);
+    if (QWidget* focused = form.focusWidget()) focused->clearFocus();  // no blinking caret
+    const QImage shot = form.grab().toImage();
+    form.close();
+    return shot;
+  };
+  TSearchForm classic_form(onomel::Tables());
+  const QImage classic = picture(classic_form);
+  QImage dark;
+  {
+    const kit::testing::DarkTheme theme;
+    TSearchForm dark_form(onomel::Tables());
+    dark = picture(dark_form);
+  }
+  EXPECT_EQ(kit::testing::DifferingPixels(classic, dark), 0);
+}
+
+}  // namespace
