@@ -7,14 +7,10 @@
 #include "core/readings.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
+#include "widgets/utf8text.h"
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-constexpr QColor kSilver(0xc0, 0xc0, 0xc0);
 constexpr QColor kTeal(0x00, 0x80, 0x80);
 constexpr QColor kShadow(0x80, 0x80, 0x80);
 constexpr QColor kBlue(0x00, 0x00, 0xff);
@@ -77,7 +73,7 @@ class PageWriter {
       for (int cell = 1; cell <= 9; ++cell) {
         const QRectF box(left + kCellSize * ((cell - 1) / 3), y_ + kCellSize * ((cell - 1) % 3),
                          kCellSize, kCellSize);
-        painter_.fillRect(box, kSilver);
+        painter_.fillRect(box, kit::kSilver);
         Bevel(box, palette.color(QPalette::Light), palette.color(QPalette::Dark));
         Bevel(box.adjusted(1, 1, -1, -1), palette.color(QPalette::Dark),
               palette.color(QPalette::Light));

@@ -14,14 +14,10 @@
 #include "squarepage.h"
 #include "ui_ulines.h"
 #include "widgets/desktop.h"
+#include "widgets/utf8text.h"
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-constexpr QColor kSilver(0xc0, 0xc0, 0xc0);
 // A line picked out in the comparison: pale red behind dark red text.
 constexpr QColor kPickedBack(0xff, 0xd8, 0xd0);
 constexpr QColor kPickedText(0x80, 0x00, 0x00);
@@ -230,7 +226,7 @@ void Tflines::FillComparison() {
 // the window's fonts.
 void Tflines::ApplyLook() {
   ui->PanelDates->setAutoFillBackground(true);
-  kit::SetColour(ui->PanelDates, QPalette::Window, kSilver);
+  kit::SetColour(ui->PanelDates, QPalette::Window, kit::kSilver);
   ui->FirstDate->setFont(kit::PixelFont("MS Sans Serif", 11, true));
   for (QComboBox* box : {ui->DAY2, ui->MONTH2}) box->setItemDelegate(new QStyledItemDelegate(box));
   ui->NotesCompare->setFont(kit::PixelFont("Times New Roman", 15, false, true));

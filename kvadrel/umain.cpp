@@ -22,14 +22,10 @@
 #include "ui_umain.h"
 #include "ulines.h"
 #include "widgets/desktop.h"
+#include "widgets/utf8text.h"
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-constexpr QColor kSilver(0xc0, 0xc0, 0xc0);
 constexpr QColor kTeal(0x00, 0x80, 0x80);
 constexpr QColor kInactiveCaptionText = kit::kFace;  // the classic inactive caption text
 
@@ -229,7 +225,7 @@ bool Tfmain::HasSelectedText(QObject* control) const {
 // are made.
 void Tfmain::ApplyLook() {
   ui->Panel3->setAutoFillBackground(true);
-  kit::SetColour(ui->Panel3, QPalette::Window, kSilver);
+  kit::SetColour(ui->Panel3, QPalette::Window, kit::kSilver);
 
   const QFont cell_font = kit::PixelFont("Times New Roman", 21, true);
   for (int cell = 1; cell <= 9; ++cell) {

@@ -17,6 +17,7 @@
 #include "fakedesktop.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/qtprint.h"
+#include "kit/testing/tabwalk.h"
 #include "kit/testing/windowcheck.h"
 #include "squarepage.h"
 #include "umain.h"
@@ -275,13 +276,8 @@ TEST_F(TflinesTest, TabReachesEveryControlBothWays) {
   const QStringList order = {"DAY2",       "MONTH2",       "YEAR2",        "ButtonCompare",
                              "TableLines", "TableCompare", "NotesCompare", "ButtonClose"};
   for (const bool forward : {true, false}) {
-    Control<QWidget>("DAY2")->setFocus();
-    QStringList visited = {QApplication::focusWidget()->objectName()};
-    for (qsizetype i = 0; i < order.size(); ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
-                      forward ? Qt::NoModifier : Qt::ShiftModifier);
-      visited.append(QApplication::focusWidget()->objectName());
-    }
+    const QStringList visited =
+        kit::testing::TabWalk(Control<QWidget>("DAY2"), order.size(), forward);
     QStringList expected = order;
     if (!forward) std::reverse(expected.begin() + 1, expected.end());
     expected.append("DAY2");

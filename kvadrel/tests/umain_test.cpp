@@ -36,6 +36,7 @@
 #include "kit/pagesave.h"
 #include "kit/testing/activations.h"
 #include "kit/testing/qtprint.h"
+#include "kit/testing/tabwalk.h"
 #include "kit/testing/windowcheck.h"
 #include "settings.h"
 #include "squarepage.h"
@@ -417,13 +418,8 @@ TEST_F(TfmainTest, TabVisitsEveryControlInOrderBothWays) {
                              "fcLabel2",
                              "Label6"};
   for (const bool forward : {true, false}) {
-    Control<QWidget>("DAY")->setFocus();
-    QStringList visited = {QApplication::focusWidget()->objectName()};
-    for (qsizetype i = 0; i < order.size(); ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
-                      forward ? Qt::NoModifier : Qt::ShiftModifier);
-      visited.append(QApplication::focusWidget()->objectName());
-    }
+    const QStringList visited =
+        kit::testing::TabWalk(Control<QWidget>("DAY"), order.size(), forward);
     QStringList expected = order;
     if (!forward) std::reverse(expected.begin() + 1, expected.end());
     expected.append("DAY");

@@ -22,6 +22,7 @@
 #include "dictionary/lookup.h"
 #include "fakedesktop.h"
 #include "kit/testing/darktheme.h"
+#include "kit/testing/tabwalk.h"
 #include "kit/testing/windowcheck.h"
 #include "letters/letters.h"
 #include "mainwindowtest.h"
@@ -212,7 +213,9 @@ TEST_F(ProfileFormTest, OrderByStrengthPutsTheScalesFurthestFromTheMiddleFirst) 
   double previous = 3.0;
   for (int row = 0; row < kScaleCount; ++row) {
     const double distance = std::abs(Table()->item(row, 1)->text().toDouble() - 3.0);
-    if (row > 0) EXPECT_LE(distance, previous) << row;
+    if (row > 0) {
+      EXPECT_LE(distance, previous) << row;
+    }
     previous = distance;
   }
   QStringList sorted = ScoreTexts();
@@ -341,13 +344,7 @@ TEST_F(ProfileFormTest, SavesAPngOrAPdfPageWhereTheUserChooses) {
 TEST_F(ProfileFormTest, TheKeyboardReachesEveryPartAndEscapeCloses) {
   LookUpFemaleName("Агата");
   PressCtrlP();
-  QStringList reached;
-  for (int i = 0; i < 9; ++i) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    reached << focus->objectName();
-    QTest::keyClick(focus, Qt::Key_Tab);
-  }
+  const QStringList reached = kit::testing::TabWalk(Table(), 8);
   EXPECT_EQ(reached, (QStringList{"ProfileTable", "ByScaleButton", "CompareEdit", "CompareButton",
                                   "SummaryLabel", "CopyButton", "SaveButton", "CloseButton",
                                   "ProfileTable"}));

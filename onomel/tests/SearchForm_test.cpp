@@ -19,6 +19,7 @@
 #include "fakedesktop.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/windowcheck.h"
+#include "mainwindowtest.h"
 #include "perception/profile.h"
 #include "perception/score.h"
 #include "tables.h"
@@ -38,19 +39,8 @@ int RecordNumber(const onomel::NameTable& table, const QString& name) {
   return 0;
 }
 
-class SearchFormTest : public testing::Test {
+class SearchFormTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    window = std::make_unique<TMainForm>(desktop);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  }
-
-  void TearDown() override {
-    window.reset();
-    kit::testing::ExpectNoWindowLeftOpen();
-  }
-
   template <typename T>
   T* Control(QWidget* parent, const QString& name) {
     T* control = parent->findChild<T*>(name);
@@ -126,9 +116,6 @@ class SearchFormTest : public testing::Test {
   }
 
   QString CountText() { return Search<QLabel>("LabelCount")->text(); }
-
-  FakeDesktop desktop;
-  std::unique_ptr<TMainForm> window;
 };
 
 TEST_F(SearchFormTest, CtrlFOpensItFromEitherNamePageOnly) {
