@@ -9,6 +9,8 @@
 
 namespace onomel {
 
+// The texts here are converted when they are used: clang 14 fails on some long compile-time ones.
+
 namespace {
 
 std::string_view Trimmed(std::string_view text) {
@@ -71,7 +73,7 @@ std::string ScoreText(int score) {
 
 std::string ShortVerdict(int scale_index, int score) {
   const std::string pole = PrevailingPole(scale_index, score);
-  if (pole.empty()) return std::string("нейтрально"_cp1251);
+  if (pole.empty()) return Utf8ToCp1251("нейтрально");
   return std::string(LowCaseRus(pole).view());
 }
 
@@ -95,7 +97,7 @@ std::string SummaryLine(std::string_view display_name, const ScaleScores& scores
     line += LowCaseRus(pole).view();
     any = true;
   }
-  if (!any) line += "ни одно качество не выделяется, звучание нейтральное"_cp1251;
+  if (!any) line += Utf8ToCp1251("ни одно качество не выделяется, звучание нейтральное");
   return line;
 }
 
@@ -111,9 +113,8 @@ std::vector<int> OppositeScales(const ScaleScores& first, const ScaleScores& sec
 
 std::string OppositeScalesLine(const ScaleScores& first, const ScaleScores& second) {
   const std::vector<int> scales = OppositeScales(first, second);
-  if (scales.empty())
-    return std::string("Ни на одной шкале имена не звучат противоположно."_cp1251);
-  std::string line("Противоположно звучат на шкалах: "_cp1251);
+  if (scales.empty()) return Utf8ToCp1251("Ни на одной шкале имена не звучат противоположно.");
+  std::string line = Utf8ToCp1251("Противоположно звучат на шкалах: ");
   for (std::size_t i = 0; i < scales.size(); ++i) {
     if (i > 0) line += "; ";
     line += ScaleName(scales[i]);
@@ -122,15 +123,17 @@ std::string OppositeScalesLine(const ScaleScores& first, const ScaleScores& seco
 }
 
 std::string_view ProfileNote() {
-  return "Профиль описывает звучание имени, а не человека, который его носит."_cp1251;
+  static const std::string note =
+      Utf8ToCp1251("Профиль описывает звучание имени, а не человека, который его носит.");
+  return note;
 }
 
 std::string ProfileAsTable(const NamedScores& first, const std::optional<NamedScores>& second) {
-  std::string table("Шкала"_cp1251);
+  std::string table = Utf8ToCp1251("Шкала");
   for (const NamedScores* named : {&first, second ? &*second : nullptr}) {
     if (named == nullptr) continue;
-    table += '\t' + named->name + ": " + std::string("оценка"_cp1251);
-    table += '\t' + named->name + ": " + std::string("вывод"_cp1251);
+    table += '\t' + named->name + ": " + Utf8ToCp1251("оценка");
+    table += '\t' + named->name + ": " + Utf8ToCp1251("вывод");
   }
   table += "\n";
   for (int scale = 0; scale < kScaleCount; ++scale) {
