@@ -137,9 +137,13 @@ TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
 
   FormCreate();
 
-  female_.profile_button = AddProfileButton(ui->TabSheetF);
-  male_.profile_button = AddProfileButton(ui->TabSheetM);
-  connect(AddProfileButton(ui->TabSheetP), &QPushButton::clicked, this, &TMainForm::OpenProfile);
+  // The profile of a name: Ctrl+P, or the button under the page's panel; on a name page it waits
+  // for a record to be shown.
+  female_.profile_button = ui->ProfileButtonF;
+  male_.profile_button = ui->ProfileButtonM;
+  for (QPushButton* button : {ui->ProfileButtonF, ui->ProfileButtonM, ui->ProfileButtonP}) {
+    connect(button, &QPushButton::clicked, this, &TMainForm::OpenProfile);
+  }
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, this,
           &TMainForm::OpenProfile);
 
@@ -187,22 +191,6 @@ TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
 }
 
 TMainForm::~TMainForm() = default;
-
-// The entry to the profile window, under the page's panel on the right, where the page has free
-// space; on a name page it waits for a record to be shown.
-QPushButton* TMainForm::AddProfileButton(QWidget* page) {
-  auto* button = new QPushButton(QStringLiteral("Профиль имени…"), page);
-  button->setObjectName(QStringLiteral("ProfileButton") + page->objectName().back());
-  button->setGeometry(347, 210, 145, 18);
-  button->setFont(PixelFont("Arial", 12));
-  button->setAutoDefault(false);
-  button->setToolTip(QStringLiteral("Профиль имени на всех шкалах (Ctrl+P)"));
-  button->setAccessibleDescription(QStringLiteral("Все 25 шкал восприятия. Ctrl+P"));
-  const bool name_page = page != ui->TabSheetP;
-  button->setEnabled(!name_page);
-  if (name_page) connect(button, &QPushButton::clicked, this, &TMainForm::OpenProfile);
-  return button;
-}
 
 void TMainForm::FormCreate() {
   state_.CurrentRecordIndex = 0;

@@ -88,7 +88,7 @@ class TMainForm : public QWidget {
     const onomel::NameTable* table;
     std::vector<std::string> items;         // the list's items as cp1251, for the Enter walk
     void (TMainForm::*display)();           // DisplayFNameMeaning or DisplayMNameMeaning
-    QPushButton* profile_button = nullptr;  // added after FormCreate
+    QPushButton* profile_button = nullptr;  // set after FormCreate
     int shown_record = 0;  // the record the pane shows; 0 while it shows the welcome text
   };
 
@@ -104,7 +104,6 @@ class TMainForm : public QWidget {
   void ScorePerceptionName();
   bool SettlePerceptionStress();
   void ShowProfile(const ProfileSubject& subject);
-  QPushButton* AddProfileButton(QWidget* page);
   void FocusPageStart(int index);
 
   const std::unique_ptr<Ui::TMainForm> ui;
