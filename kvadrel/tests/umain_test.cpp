@@ -36,6 +36,7 @@
 #include "kit/pagesave.h"
 #include "kit/testing/activations.h"
 #include "kit/testing/qtprint.h"
+#include "kit/testing/shownwindow.h"
 #include "kit/testing/tabwalk.h"
 #include "kit/testing/windowcheck.h"
 #include "settings.h"
@@ -55,25 +56,8 @@ using kit::testing::DarkTheme;
 using kit::testing::DifferingPixels;
 using kit::testing::kActivations;
 
-class TfmainTest : public testing::Test {
+class TfmainTest : public kit::testing::ShownWindowTest<Tfmain, FakeDesktop> {
  protected:
-  void SetUp() override {
-    window = std::make_unique<Tfmain>(desktop);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  }
-
-  void TearDown() override {
-    window.reset();
-    kit::testing::ExpectNoWindowLeftOpen();
-  }
-
-  template <typename T>
-  T* Control(const char* name) {
-    T* control = window->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-  }
   BevelPanel* Cell(int k) {
     return Control<BevelPanel>(("Kvadrel_panel_" + std::to_string(k)).c_str());
   }
@@ -141,9 +125,6 @@ class TfmainTest : public testing::Test {
     QApplication::processEvents();
     return pictures;
   }
-
-  FakeDesktop desktop;
-  std::unique_ptr<Tfmain> window;
 };
 
 // The window keeps its classic colours under any desktop theme: under a dark one, whether the
