@@ -5,6 +5,7 @@
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "core/lines.h"
 #include "kit/accessibility.h"
@@ -116,18 +117,9 @@ void Tflines::ButtonCompareClick() {
     return;
   }
   second_ = second;
-  FillComparison();
   // The keyboard goes to the first line picked out, or the first line, so that a screen reader
   // speaks the result at once.
-  const auto compared = kvadrel::CompareLines(first_, second_);
-  int row = 0;
-  for (std::size_t i = 0; i < compared.size(); ++i) {
-    if (compared[i].Notable) {
-      row = static_cast<int>(i);
-      break;
-    }
-  }
-  ui->TableCompare->setCurrentCell(row, 3);
+  ui->TableCompare->setCurrentCell(FillComparison(), 3);
   ui->TableCompare->setFocus(Qt::OtherFocusReason);
 }
 
@@ -168,11 +160,12 @@ void Tflines::FillLines() {
   table->resizeRowsToContents();
 }
 
-void Tflines::FillComparison() {
+int Tflines::FillComparison() {
   QTableWidget* table = ui->TableCompare;
   const auto compared = kvadrel::CompareLines(first_, second_);
   QStringList notes;
   QStringList picked;
+  int first_picked = -1;
   for (std::size_t i = 0; i < compared.size(); ++i) {
     const int row = static_cast<int>(i);
     kvadrel::LineComparison line = compared[i];
@@ -198,6 +191,7 @@ void Tflines::FillComparison() {
       item->setFont(font);
     }
     if (line.Notable) {
+      if (first_picked < 0) first_picked = row;
       notes.append(FromUtf8(where.Name) + QStringLiteral(": ") + FromUtf8(line.Meaning));
       picked.append(FromUtf8(where.Name));
     }
@@ -220,6 +214,7 @@ void Tflines::FillComparison() {
   pane.append(notes);
   if (second_.Valid) pane.append(FromUtf8(kvadrel::ComparisonCaveat()));
   ui->NotesCompare->setLines(pane);
+  return std::max(first_picked, 0);
 }
 
 // The classic look: the date band silver like the main window's, the tables and the pane in

@@ -42,7 +42,8 @@ class Tflines : public QWidget {
  private:
   void ApplyLook();
   void FillLines();
-  void FillComparison();
+  // Shows both squares' lines and the notes; the row of the first line picked out, or 0.
+  int FillComparison();
   static void PrepareTable(QTableWidget* table, const QStringList& headers);
 
   const std::unique_ptr<Ui::Tflines> ui;

@@ -183,9 +183,7 @@ void TProfileForm::FillTable() {
       score_text = first_name + QLatin1Char(' ') + score_text + QStringLiteral(", ") + second_name +
                    QLatin1Char(' ') + FromCp1251(onomel::ScoreText(other));
       verdict += QStringLiteral(" / ") + FromCp1251(onomel::ShortVerdict(scale, other));
-      const onomel::Side a = onomel::SideOfScore(first[scale]);
-      const onomel::Side b = onomel::SideOfScore(other);
-      opposite = a != onomel::Side::Neutral && b != onomel::Side::Neutral && a != b;
+      opposite = onomel::OnOppositeSides(first[scale], other);
       if (opposite) verdict += QStringLiteral(": противоположно");
     }
     score_item->setText(score_text);

@@ -1,9 +1,7 @@
 #include "SearchForm.h"
 
 #include <QKeyEvent>
-#include <QMetaMethod>
 #include <QScreen>
-#include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
 
@@ -62,20 +60,18 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
   }
   pole_width += 2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 
-  QComboBox* const scales[] = {ui->ComboScale1, ui->ComboScale2, ui->ComboScale3};
-  QComboBox* const poles[] = {ui->ComboPole1, ui->ComboPole2, ui->ComboPole3};
-  for (int row = 0; row < 3; ++row) {
-    scales[row]->addItem(QStringLiteral("(шкала не выбрана)"));
+  for (const ScaleRow& row : ScaleRows()) {
+    row.scale->addItem(QStringLiteral("(шкала не выбрана)"));
     for (int scale = 0; scale < onomel::kScaleCount; ++scale) {
-      scales[row]->addItem(FromCp1251(onomel::kScaleItems[scale]));
+      row.scale->addItem(FromCp1251(onomel::kScaleItems[scale]));
     }
-    poles[row]->setMinimumWidth(pole_width);
+    row.pole->setMinimumWidth(pole_width);
     ShowPoles(row);
-    connect(scales[row], &QComboBox::currentIndexChanged, this, [this, row] {
+    connect(row.scale, &QComboBox::currentIndexChanged, this, [this, row] {
       ShowPoles(row);
       Search();
     });
-    connect(poles[row], &QComboBox::currentIndexChanged, this, &TSearchForm::Search);
+    connect(row.pole, &QComboBox::currentIndexChanged, this, &TSearchForm::Search);
   }
 
   connect(ui->EditMeaning, &QLineEdit::textChanged, this, &TSearchForm::Search);
@@ -126,10 +122,7 @@ onomel::SearchQuery TSearchForm::Query() const {
       query.origins.push_back(ToCp1251(item->data(kMarkRole).toString()));
     }
   }
-  const std::pair<QComboBox*, QComboBox*> rows[] = {{ui->ComboScale1, ui->ComboPole1},
-                                                    {ui->ComboScale2, ui->ComboPole2},
-                                                    {ui->ComboScale3, ui->ComboPole3}};
-  for (const auto& [scale, pole] : rows) {
+  for (const auto& [scale, pole] : ScaleRows()) {
     if (scale->currentIndex() <= 0) continue;  // no scale chosen
     query.sounds.push_back({scale->currentIndex() - 1,
                             pole->currentIndex() == 1 ? onomel::Side::Right : onomel::Side::Left});
@@ -165,6 +158,9 @@ void TSearchForm::Search() {
   const QString count = CountText(results->count());
   ui->LabelCount->setText(count);
   results->setAccessibleDescription(count);
+  // A screen reader speaks a description change of the control being typed in: the count is
+  // heard as the user types a meaning.
+  ui->EditMeaning->setAccessibleDescription(count);
   UpdateButtons();
 }
 
@@ -192,11 +188,15 @@ std::vector<TSearchForm::ResultTexts> TSearchForm::TextsOf(const onomel::NameTab
 
 // The pole list of a scale row offers the two pole words of the chosen scale, the first one
 // chosen; without a scale it is empty and cannot be used.
-void TSearchForm::ShowPoles(int row) {
-  QComboBox* const scale = (row == 0   ? ui->ComboScale1
-                            : row == 1 ? ui->ComboScale2
-                                       : ui->ComboScale3);
-  QComboBox* const pole = (row == 0 ? ui->ComboPole1 : row == 1 ? ui->ComboPole2 : ui->ComboPole3);
+std::array<TSearchForm::ScaleRow, 3> TSearchForm::ScaleRows() const {
+  return {{{ui->ComboScale1, ui->ComboPole1},
+           {ui->ComboScale2, ui->ComboPole2},
+           {ui->ComboScale3, ui->ComboPole3}}};
+}
+
+void TSearchForm::ShowPoles(const ScaleRow& row) {
+  QComboBox* const scale = row.scale;
+  QComboBox* const pole = row.pole;
   const QSignalBlocker quiet(pole);  // the scale's change searches once for both
   pole->clear();
   if (scale->currentIndex() > 0) {

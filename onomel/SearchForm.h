@@ -9,11 +9,13 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "search/namesearch.h"
 
+class QComboBox;
 class QListWidgetItem;
 namespace Ui {
 class TSearchForm;
@@ -45,7 +47,13 @@ class TSearchForm : public QDialog {
 
  private:
   onomel::SearchQuery Query() const;
-  void ShowPoles(int row);
+  // A criterion row of the sound: a scale list and the list of its poles.
+  struct ScaleRow {
+    QComboBox* scale;
+    QComboBox* pole;
+  };
+  std::array<ScaleRow, 3> ScaleRows() const;
+  void ShowPoles(const ScaleRow& row);
   void UpdateButtons();
   // Raises signal for the current result, if there is one.
   void ForCurrentResult(void (TSearchForm::*signal)(bool, int));

@@ -165,6 +165,8 @@ def search(program):
         return
     results = at.find(window, "list", "Найденные имена")
     check(at.description(results), "Найдено: 11", "the results' description")
+    # The edit being typed in carries the count too: a screen reader speaks it as it changes.
+    check(at.description(edit), "Найдено: 11", "the meaning edit's description")
     items = [results.get_child_at_index(i) for i in range(results.get_child_count())]
     check([(at.role(item), at.name(item), at.description(item)) for item in items[:3]],
           [("list item", "Вероника", "приносящая победу; или (?) - (лат.) истинное изображение"),

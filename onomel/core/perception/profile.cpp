@@ -101,12 +101,16 @@ std::string SummaryLine(std::string_view display_name, const ScaleScores& scores
   return line;
 }
 
+bool OnOppositeSides(int first_score, int second_score) {
+  const Side a = SideOfScore(first_score);
+  const Side b = SideOfScore(second_score);
+  return a != Side::Neutral && b != Side::Neutral && a != b;
+}
+
 std::vector<int> OppositeScales(const ScaleScores& first, const ScaleScores& second) {
   std::vector<int> scales;
   for (int scale = 0; scale < kScaleCount; ++scale) {
-    const Side a = SideOfScore(first[scale]);
-    const Side b = SideOfScore(second[scale]);
-    if (a != Side::Neutral && b != Side::Neutral && a != b) scales.push_back(scale);
+    if (OnOppositeSides(first[scale], second[scale])) scales.push_back(scale);
   }
   return scales;
 }

@@ -58,6 +58,9 @@ std::array<int, kScaleCount> ScalesByStrength(const ScaleScores& scores);
 // "Мария: хороший, светлый, нежный"; when none stands out, says so.
 std::string SummaryLine(std::string_view display_name, const ScaleScores& scores);
 
+// True when two scores lie on opposite sides of the neutral band (neither inside it).
+bool OnOppositeSides(int first_score, int second_score);
+
 // The scales on which two names fall on opposite sides of the neutral band, in scale order.
 std::vector<int> OppositeScales(const ScaleScores& first, const ScaleScores& second);
 
