@@ -73,7 +73,8 @@ TEST(NameStress, WhereTheLettersSettleTheStressTheStoredOneAgrees) {
   }
 }
 
-// The stresses a Russian speaker would check first, and the names that carry two.
+// The stresses a Russian speaker would check first, and the names that carry two. Альварес is
+// stressed as the Álvarez its record derives it from.
 TEST(NameStress, WellKnownNamesAreStressedAsSpeakersSayThem) {
   const struct {
     bool female;
@@ -81,13 +82,15 @@ TEST(NameStress, WellKnownNamesAreStressedAsSpeakersSayThem) {
     std::uint8_t stress;
     std::uint8_t second_stress;
   } cases[] = {
-      {true, "Агата", 3, 0},   {true, "Александра", 6, 0}, {true, "Мария", 4, 0},
-      {true, "Дарья", 2, 0},   {true, "Василиса", 6, 0},   {true, "Ольга", 1, 0},
-      {true, "Любовь", 4, 0},  {true, "Нина", 2, 0},       {true, "Грация ", 3, 0},
-      {true, "Ксения", 3, 5},  {true, "Стефания", 5, 7},   {false, "Никита", 4, 0},
-      {false, "Игорь", 1, 0},  {false, "Аркадий", 4, 0},   {false, "Борис", 4, 0},
-      {false, "Кирилл", 4, 0}, {false, "Илья", 4, 0},      {false, "Августин ", 7, 0},
-      {false, "Стефан", 5, 3}, {false, "Павел", 2, 0},     {false, "Владимир", 5, 0},
+      {true, "Агата", 3, 0},     {true, "Александра", 6, 0}, {true, "Мария", 4, 0},
+      {true, "Дарья", 2, 0},     {true, "Василиса", 6, 0},   {true, "Ольга", 1, 0},
+      {true, "Любовь", 4, 0},    {true, "Нина", 2, 0},       {true, "Грация ", 3, 0},
+      {true, "Ксения", 3, 5},    {true, "Стефания", 5, 7},   {false, "Никита", 4, 0},
+      {false, "Игорь", 1, 0},    {false, "Аркадий", 4, 0},   {false, "Борис", 4, 0},
+      {false, "Кирилл", 4, 0},   {false, "Илья", 4, 0},      {false, "Августин ", 7, 0},
+      {false, "Стефан", 5, 3},   {false, "Павел", 2, 0},     {false, "Владимир", 5, 0},
+      {false, "Альварес", 1, 0}, {false, "Герман", 2, 5},    {true, "Лейла", 2, 5},
+      {true, "Эдит", 3, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
