@@ -10,7 +10,8 @@ namespace {
 // What the meanings of the dictionary say, grouped by root. Words of a root whose meaning goes
 // elsewhere stay out: трудолюбивый (hard-working) is not любовь, житель (inhabitant) and живущий
 // (living somehow) not жизнь, надежный (reliable) not надежда, защищенный (protected) not
-// защитник, богатый not бог, знатный not знание.
+// защитник, богатый not бог, знатный not знание. Nor do words the stemmer cuts to the stem of
+// another's: править would be прав, as правой (руки) is.
 constexpr std::array kFamilies = {
     "любовь любви любить любимый любимец любимица любящий возлюбленный любезный боголюбивый"_cp1251,
     "защита защитить защищать защитник защитница защищающий"_cp1251,
@@ -47,7 +48,7 @@ constexpr std::array kFamilies = {
     "воин воинственный воительница воевать"_cp1251,
     "власть властный властвовать властвующий властелин властитель всевластный"_cp1251,
     "владеть владеющий владыка владычица"_cp1251,
-    "правитель правительница править правящий"_cp1251,
+    "правитель правительница правящий управлять управляющий"_cp1251,
     "господин госпожа"_cp1251,
     "господь господний"_cp1251,
     "счастье счастливый"_cp1251,
