@@ -229,7 +229,7 @@ std::vector<MeaningWord> MeaningWords(const NameRecord& record,
     return std::binary_search(names.begin(), names.end(), word);
   };
   bool citing = false;
-  std::size_t citing_word = 0;  // the word that began the citing, dropped with the name it cites
+  std::size_t citing_word = 0;  // what began the citing: a word, dropped with the name it cites
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const std::string& word = tokens[i].word.text;
     if (IsOneOf(word, kFormNoteWords)) tokens[i].kept = false;
@@ -243,8 +243,9 @@ std::vector<MeaningWord> MeaningWords(const NameRecord& record,
       }
     }
     if (tokens[i].capital) {
-      if (citing) tokens[citing_word].kept = false;
       if (citing || is_list_name(word)) {
+        if (citing) tokens[citing_word].kept = false;
+        if (!citing) citing_word = i;  // a name of the lists cites by itself
         tokens[i].kept = false;
         citing = true;
       }

@@ -54,9 +54,10 @@ struct MeaningWord {
 
 // The words of a record's meaning that a search compares: the words of its meaning lines without
 // its marks, without the notes on the name's form ("русская народная форма имени", "разг. форма
-// имени", "женск. к", "уменьш. от", "калька с", "см.") and without the names it cites: a
+// имени", "женск.", "уменьш.", "калька", "букв.", "см.") and without the names it cites: a
 // capitalised word that is a name of either list, or that follows "от", "к", "см.", "имени" or
-// "имен" (with the names joined to it by "и" or "или"). names: ListNames of the tables.
+// "имен" (which goes with it), another cited name, or "и" or "или" after one. names: ListNames
+// of the tables.
 std::vector<MeaningWord> MeaningWords(const NameRecord& record,
                                       const std::vector<std::string>& names);
 
