@@ -1,6 +1,7 @@
 // Throughput of the name number and the perception score for a name of the longest length,
 // 15 letters, beside the case mapping of the same name as the baseline of the run; and the name
-// search over all 884 records, with the reading of the records it searches.
+// search over all 884 records with the stemmer in its path, and the building of its index,
+// beside the mere reading of the records' meaning lines.
 
 #include <benchmark/benchmark.h>
 
@@ -73,7 +74,28 @@ const NameTables& Tables() {
   return tables;
 }
 
-// Reading every record: meaning words, origin marks and the 25 scores of each name.
+// The baseline of the index: only the meaning lines of every record, as the index reads them.
+void BM_Baseline_MeaningLinesOfAllRecords(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const NameTable* table : {&Tables().FemaleNames, &Tables().MaleNames}) {
+      for (int number = 1; number <= table->Size(); ++number) {
+        benchmark::DoNotOptimize(MeaningLines(*table->Record(number)));
+      }
+    }
+  }
+}
+BENCHMARK(BM_Baseline_MeaningLinesOfAllRecords)->Unit(benchmark::kMillisecond);
+
+// One typed word through the stemmer, as each search does for every word typed.
+void BM_SearchStem(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SearchStem("светлого"_cp1251));
+  }
+}
+BENCHMARK(BM_SearchStem);
+
+// Reading every record: meaning words and their stems, the word families, origin marks and the
+// 25 scores of each name. Done once, when the search window opens.
 void BM_BuildNameIndex(benchmark::State& state) {
   for (auto _ : state) {
     NameIndex index(Tables());
@@ -83,7 +105,7 @@ void BM_BuildNameIndex(benchmark::State& state) {
 BENCHMARK(BM_BuildNameIndex)->Unit(benchmark::kMillisecond);
 
 // Searches over both lists: the empty search (every name), a meaning, origins, three sound
-// scales, and all criteria at once.
+// scales, all criteria at once, a word with a large family (любовь) and two typed words.
 void BM_NameSearch(benchmark::State& state) {
   static const NameIndex index(Tables());
   SearchQuery query;
@@ -103,18 +125,26 @@ void BM_NameSearch(benchmark::State& state) {
       state.SetLabel("three scales");
       query.sounds = {{0, Side::Left}, {2, Side::Left}, {4, Side::Left}};
       break;
-    default:
+    case 4:
       state.SetLabel("everything");
       query.meaning = "добрая хорошая"_cp1251;
       query.origins = {std::string("(греч.)"_cp1251)};
       query.sounds = {{0, Side::Left}, {2, Side::Left}, {4, Side::Left}};
+      break;
+    case 5:
+      state.SetLabel("family");
+      query.meaning = "любовь"_cp1251;
+      break;
+    default:
+      state.SetLabel("two words");
+      query.meaning = "сильная защитница"_cp1251;
       break;
   }
   for (auto _ : state) {
     benchmark::DoNotOptimize(index.Search(query));
   }
 }
-BENCHMARK(BM_NameSearch)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NameSearch)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace onomel

@@ -184,10 +184,12 @@ TEST_F(SearchFormTest, TypingAMeaningUpdatesTheResultsAndTheirCount) {
     ASSERT_EQ(ResultNames(), CoreNames(query)) << typed.left(length).toStdString();
     ASSERT_EQ(CountText(), QString("Найдено: %1").arg(Results()->count()));
   }
+  // победа in its forms first, then победитель, побеждающий, победоносец
   EXPECT_EQ(ResultNames(),
-            QStringList({"Вероника", "Виктория", "Ника", "Андроник", "Виктор", "Зигмунд", "Зигфрид",
-                         "Калина", "Никита", "Никифор", "Николай"}));
-  EXPECT_EQ(Results()->accessibleDescription(), "Найдено: 11");
+            QStringList({"Вероника", "Виктория", "Ника", "Зигмунд", "Зигфрид", "Андроник",
+                         "Викентий", "Виктор", "Винсент", "Калина", "Никанор", "Никита", "Никифор",
+                         "Никодим", "Николай", "Никон"}));
+  EXPECT_EQ(Results()->accessibleDescription(), "Найдено: 16");
 
   // Each result: the name (with its list when both lists are searched) and its first meaning
   // line; a screen reader hears the name, and the whole meaning as its description.
@@ -309,10 +311,7 @@ TEST_F(SearchFormTest, EnterOrADoubleClickOpensTheRecordOnItsPage) {
   TypeInto(Meaning(), "побед");
   QListWidget* results = Results();
   results->setFocus();
-  QTest::keyClick(results, Qt::Key_Down);
-  QTest::keyClick(results, Qt::Key_Down);
-  QTest::keyClick(results, Qt::Key_Down);
-  QTest::keyClick(results, Qt::Key_Down);
+  for (int row = 1; row <= 7; ++row) QTest::keyClick(results, Qt::Key_Down);
   ASSERT_EQ(results->currentItem()->data(Qt::AccessibleTextRole).toString(), "Виктор");
   QTest::keyClick(results, Qt::Key_Return);
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())) << "the main window comes forward";

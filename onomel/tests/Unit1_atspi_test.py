@@ -159,26 +159,28 @@ def search(program):
     at.type_text("победа")
     at.wait_until(lambda: at.text(edit) == "победа", "победа typed")
     try:
-        at.find(window, "label", "Найдено: 11")
+        at.find(window, "label", "Найдено: 16")
     except at.WaitTimeout as error:
         failures.append(str(error))
         return
     results = at.find(window, "list", "Найденные имена")
-    check(at.description(results), "Найдено: 11", "the results' description")
+    check(at.description(results), "Найдено: 16", "the results' description")
     # The edit being typed in carries the count too: a screen reader speaks it as it changes.
-    check(at.description(edit), "Найдено: 11", "the meaning edit's description")
+    check(at.description(edit), "Найдено: 16", "the meaning edit's description")
+    # победа itself first, then its other forms (победу), then its family (победитель ...).
     items = [results.get_child_at_index(i) for i in range(results.get_child_count())]
     check([(at.role(item), at.name(item), at.description(item)) for item in items[:3]],
-          [("list item", "Вероника", "приносящая победу; или (?) - (лат.) истинное изображение"),
-           ("list item", "Виктория", "победа"),
-           ("list item", "Ника", "победа; богиня победы")], "the first results")
+          [("list item", "Виктория", "победа"),
+           ("list item", "Ника", "победа; богиня победы"),
+           ("list item", "Зигмунд", "победа и защита")], "the first results")
     check([at.name(item) for item in items[3:]],
-          ["Андроник", "Виктор", "Зигмунд", "Зигфрид", "Калина", "Никита", "Никифор", "Николай"],
-          "the male results")
+          ["Зигфрид", "Вероника", "Андроник", "Викентий", "Виктор", "Винсент", "Калина", "Никанор",
+           "Никита", "Никифор", "Никодим", "Николай", "Никон"],
+          "the other results")
 
     # Tab to the results, down to Виктор and Enter: the male page shows him.
     at.focus(results)
-    at.keys("Home", "Down", "Down", "Down", "Down", "Return")
+    at.keys("Home", *["Down"] * 7, "Return")
     try:
         program.find("label", "Виктор")  # the page's caption
         pane = program.find("text", "Значение имени: Виктор")

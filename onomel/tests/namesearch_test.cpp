@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
 #include "perception/score.h"
+#include "search/wordfamilies.h"
 #include "tables.h"
 #include "text.h"
 
@@ -35,7 +38,8 @@ const NameRecord& Find(bool female, std::string_view utf8_name) {
 
 // ---------------------------------------------------------------------------------------------
 // The brute-force reading: every record read straight from the tables, in UTF-8, with a regular
-// expression for the marks and code points for the words.
+// expression for the marks; each typed word compared with every meaning word of every record,
+// stemming both, without the index's numbering.
 
 const std::regex kMark(R"(\([^()\n]*\.\))");
 
@@ -43,37 +47,6 @@ std::string JoinedUtf8(const NameRecord& record) {
   std::string text;
   for (const auto& line : record.Lines) text += Utf8(line.view()) + "\n";
   return text;
-}
-
-std::u32string CodePoints(std::string_view utf8) {
-  std::u32string text;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const Utf8Character character = DecodeUtf8(utf8, i);
-    text += character.code_point.value_or(U'?');
-    i += character.length;
-  }
-  return text;
-}
-
-// Words of UTF-8 text as runs of Cyrillic letters, Latin letters and digits, in small letters
-// with ё read as е.
-std::vector<std::u32string> BruteWords(std::string_view utf8) {
-  std::vector<std::u32string> words;
-  std::u32string word;
-  for (char32_t c : CodePoints(utf8) + U" ") {
-    const bool cyrillic = (c >= U'А' && c <= U'я') || c == U'Ё' || c == U'ё';
-    const bool latin_or_digit = c < 0x80 && std::isalnum(static_cast<int>(c));
-    if (!cyrillic && !latin_or_digit) {
-      if (!word.empty()) words.push_back(word);
-      word.clear();
-      continue;
-    }
-    if (c >= U'А' && c <= U'Я') c += U'а' - U'А';
-    if (c >= U'A' && c <= U'Z') c += U'a' - U'A';
-    if (c == U'Ё' || c == U'ё') c = U'е';
-    word += c;
-  }
-  return words;
 }
 
 // The marks a record writes, UTF-8.
@@ -87,37 +60,63 @@ std::set<std::string> BruteMarks(const NameRecord& record) {
   return marks;
 }
 
-// The record's meaning words: what follows its first mark, the other marks left out.
-std::vector<std::u32string> BruteMeaningWords(const NameRecord& record) {
-  std::string text = JoinedUtf8(record);
-  std::smatch first;
-  if (std::regex_search(text, first, kMark)) text = first.suffix();
-  return BruteWords(std::regex_replace(text, kMark, " "));
-}
-
 int BruteDistance(int score, Side pole) {
   if (pole == Side::Left) return score < 2650 ? 2650 - score : -1;
   return score > 3350 ? score - 3350 : -1;
 }
 
-std::vector<SearchHit> BruteSearch(const SearchQuery& query) {
-  std::vector<std::u32string> stems;
-  for (const std::u32string& word : BruteWords(Utf8(query.meaning))) {
-    std::string cp1251;
-    for (char32_t c : word) cp1251 += UnicodeToCp1251(c).value_or('?');
-    stems.push_back(CodePoints(Utf8(SearchStem(cp1251))));
+// Whether two stems share a family, by the stems of every family's words.
+bool BruteSameFamily(const std::string& a, const std::string& b) {
+  static const std::vector<std::set<std::string>> families = [] {
+    std::vector<std::set<std::string>> stems;
+    for (std::string_view family : WordFamilies()) {
+      std::set<std::string>& of_family = stems.emplace_back();
+      for (const std::string& word : WordsOf(family)) of_family.insert(SearchStem(word));
+    }
+    return stems;
+  }();
+  return std::any_of(families.begin(), families.end(), [&](const std::set<std::string>& family) {
+    return family.contains(a) && family.contains(b);
+  });
+}
+
+// How a typed word matches the words of a record, straight from its meaning words: nullopt when
+// it does not.
+std::optional<WordMatch> BruteMatch(const std::string& typed, const NameRecord& record) {
+  const std::string stem = SearchStem(typed);
+  std::optional<WordMatch> best;
+  static const std::vector<std::string> names = ListNames(Tables());
+  for (const MeaningWord& word : MeaningWords(record, names)) {
+    std::optional<MatchKind> kind;
+    if (word.text == typed) {
+      kind = MatchKind::Exact;
+    } else if (SearchStem(word.text) == stem) {
+      kind = MatchKind::OtherForm;
+    } else if (BruteSameFamily(SearchStem(word.text), stem)) {
+      kind = MatchKind::SameRoot;
+    }
+    if (kind && (!best || *kind < best->kind))
+      best = WordMatch{*kind, word.line, word.begin, word.length};
   }
+  return best;
+}
+
+std::vector<SearchHit> BruteSearch(const SearchQuery& query) {
+  const std::vector<std::string> typed = WordsOf(query.meaning);
   std::vector<SearchHit> hits;
   for (const bool female : {true, false}) {
     if (query.lists == (female ? NameLists::Male : NameLists::Female)) continue;
     const NameTable& table = female ? Tables().FemaleNames : Tables().MaleNames;
     for (int number = 1; number <= table.Size(); ++number) {
       const NameRecord& record = *table.Record(number);
-      const std::vector<std::u32string> words = BruteMeaningWords(record);
+      SearchHit hit{female, number, 0, MatchKind::Exact, {}};
       bool qualifies = true;
-      for (const std::u32string& stem : stems) {
-        qualifies &= std::any_of(words.begin(), words.end(),
-                                 [&stem](const std::u32string& w) { return w.starts_with(stem); });
+      for (const std::string& word : typed) {
+        const std::optional<WordMatch> match = BruteMatch(word, record);
+        qualifies &= match.has_value();
+        if (!match) break;
+        hit.words.push_back(*match);
+        hit.match = std::max(hit.match, match->kind);
       }
       if (!query.origins.empty()) {
         const std::set<std::string> marks = BruteMarks(record);
@@ -125,20 +124,21 @@ std::vector<SearchHit> BruteSearch(const SearchQuery& query) {
             std::any_of(query.origins.begin(), query.origins.end(),
                         [&marks](const std::string& mark) { return marks.contains(Utf8(mark)); });
       }
-      int strength = 0;
       bool any_sound = false;
       for (const SoundCriterion& sound : query.sounds) {
         if (sound.scale < 0 || sound.scale > 24 || sound.pole == Side::Neutral) continue;
         const int distance =
             BruteDistance(*ScoreName(record.Name.view(), record.Stress, sound.scale), sound.pole);
-        strength = any_sound ? std::min(strength, distance) : distance;
+        hit.strength = any_sound ? std::min(hit.strength, distance) : distance;
         any_sound = true;
       }
-      if (qualifies && strength >= 0) hits.push_back({female, number, strength});
+      if (qualifies && hit.strength >= 0) hits.push_back(hit);
     }
   }
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const SearchHit& a, const SearchHit& b) { return a.strength > b.strength; });
+  std::stable_sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) {
+    if (a.match != b.match) return a.match < b.match;
+    return a.strength > b.strength;
+  });
   return hits;
 }
 
@@ -212,58 +212,99 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NameSearch, EmptySearchFindsEveryNameInListOrder) {
   const std::vector<SearchHit> all = Index().Search({});
   ASSERT_EQ(all.size(), 884u);
-  EXPECT_EQ(all.front(), (SearchHit{true, 1, 0}));
-  EXPECT_EQ(all[362], (SearchHit{true, 363, 0}));
-  EXPECT_EQ(all[363], (SearchHit{false, 1, 0}));
-  EXPECT_EQ(all.back(), (SearchHit{false, 521, 0}));
+  EXPECT_EQ(all.front(), (SearchHit{true, 1, 0, MatchKind::Exact, {}}));
+  EXPECT_EQ(all[362], (SearchHit{true, 363, 0, MatchKind::Exact, {}}));
+  EXPECT_EQ(all[363], (SearchHit{false, 1, 0, MatchKind::Exact, {}}));
+  EXPECT_EQ(all.back(), (SearchHit{false, 521, 0, MatchKind::Exact, {}}));
 }
 
-// Named results, so that the brute force and the index cannot agree on nothing.
-TEST(NameSearch, MeaningFindsEveryWordForm) {
-  const auto names = [](const char* meaning, NameLists lists) {
-    SearchQuery query;
-    query.meaning = Cp(meaning);
-    query.lists = lists;
-    return NamesOf(Index().Search(query));
+std::vector<std::string> Names(const char* meaning, NameLists lists = NameLists::Both) {
+  SearchQuery query;
+  query.meaning = Cp(meaning);
+  query.lists = lists;
+  return NamesOf(Index().Search(query));
+}
+
+using NameList = std::vector<std::string>;
+
+// Named results, so that the brute force and the index cannot agree on nothing. The very form
+// typed first, then its other forms, then the words of its family; each in list order.
+TEST(NameSearch, MeaningFindsTheWordItsFormsAndItsFamilyInThatOrder) {
+  EXPECT_EQ(Names("побед", NameLists::Female), (NameList{"Вероника", "Виктория", "Ника"}));
+  EXPECT_EQ(Names("ПОБЕДА", NameLists::Male),
+            (NameList{"Зигмунд", "Зигфрид", "Андроник", "Викентий", "Виктор", "Винсент", "Калина",
+                      "Никанор", "Никита", "Никифор", "Никодим", "Николай", "Никон"}));
+  EXPECT_EQ(Names("свет", NameLists::Male),
+            (NameList{"Авенир", "Светозар", "Беляй", "Евлампий", "Зоря", "Лука", "Лукьян", "Фотий",
+                      "Шерлок"}));
+  EXPECT_EQ(Names("Светлая", NameLists::Male),
+            (NameList{"Евлампий", "Лука", "Лукьян", "Фотий", "Авенир", "Беляй", "Зоря", "Светозар",
+                      "Шерлок"}));
+  // Both words must match; the looser of the two places the record.
+  EXPECT_EQ(Names("светлый заря"), (NameList{"Светлозара", "Альба", "Зара", "Зоря"}));
+  EXPECT_EQ(Names("краснозём", NameLists::Male), (NameList{"Адам"}));
+  EXPECT_EQ(Names("краснозем", NameLists::Male), (NameList{"Адам"}));
+  EXPECT_EQ(Names("первоначально"), (NameList{"Инна"})) << "the rest of the mark's line";
+}
+
+// What each typed word found: its closeness, and the word in its meaning line.
+TEST(NameSearch, HitsTellWhichWordMatchedAndInWhichLine) {
+  SearchQuery query;
+  query.meaning = Cp("любовь");
+  query.lists = NameLists::Female;
+  const std::vector<SearchHit> hits = Index().Search(query);
+  ASSERT_GE(hits.size(), 3u);
+  EXPECT_EQ(NamesOf({hits.begin(), hits.begin() + 3}), (NameList{"Венера", "Любовь", "Афродита"}));
+  const auto word_of = [](const SearchHit& hit, std::size_t typed) {
+    const WordMatch& match = hit.words.at(typed);
+    const std::string line =
+        MeaningLines(Index().Record(hit)).at(static_cast<std::size_t>(match.line));
+    return std::pair(Utf8(line), Utf8(line.substr(static_cast<std::size_t>(match.begin),
+                                                  static_cast<std::size_t>(match.length))));
   };
-  using Names = std::vector<std::string>;
-  EXPECT_EQ(names("побед", NameLists::Female), (Names{"Вероника", "Виктория", "Ника"}));
-  EXPECT_EQ(names("ПОБЕДА", NameLists::Male), (Names{"Андроник", "Виктор", "Зигмунд", "Зигфрид",
-                                                     "Калина", "Никита", "Никифор", "Николай"}));
-  // свет: the words that begin so, whatever their form (света, светом, светловолосый)
-  EXPECT_EQ(names("свет", NameLists::Male), (Names{"Авенир", "Беляй", "Евлампий", "Лука", "Лукьян",
-                                                   "Светозар", "Фотий", "Шерлок"}));
-  // светлая: every form of светлый, and no longer свет itself
-  EXPECT_EQ(names("Светлая", NameLists::Male),
-            (Names{"Беляй", "Евлампий", "Лука", "Лукьян", "Фотий", "Шерлок"}));
-  EXPECT_EQ(names("светлый заря", NameLists::Both), (Names{"Светлозара"}));
-  EXPECT_EQ(names("краснозём", NameLists::Male), (Names{"Адам"}));
-  EXPECT_EQ(names("краснозем", NameLists::Male), (Names{"Адам"}));
-  EXPECT_EQ(names("агния", NameLists::Female), (Names{"Агнеса"})) << "the rest of the mark's line";
-  // Лукьян is "разг. форма имени", "Лукиан - (лат.)", "светлый": what stands before the mark is
-  // no meaning; Анисья, without any mark, means all its lines.
-  const Names forms = names("форма", NameLists::Both);
-  EXPECT_EQ(std::count(forms.begin(), forms.end(), "Лукьян"), 0);
-  EXPECT_EQ(std::count(forms.begin(), forms.end(), "Анисья"), 1);
+  EXPECT_EQ(hits[0].match, MatchKind::Exact);
+  using LineAndWord = std::pair<std::string, std::string>;
+  EXPECT_EQ(word_of(hits[0], 0), LineAndWord("любовь, прелесть;", "любовь"));
+  EXPECT_EQ(hits[2].match, MatchKind::SameRoot);
+  EXPECT_EQ(word_of(hits[2], 0), LineAndWord("имя богини любви", "любви"));
+
+  query.meaning = Cp("Бог любящий");
+  query.lists = NameLists::Male;
+  const std::vector<SearchHit> two = Index().Search(query);
+  ASSERT_FALSE(two.empty());
+  EXPECT_EQ(NamesOf(two).front(), "Амадей") << "любящий бога: both words";
+  EXPECT_EQ(two.front().match, MatchKind::OtherForm);
+  EXPECT_EQ(word_of(two.front(), 0).second, "бога");
+  EXPECT_EQ(word_of(two.front(), 1).second, "любящий");
+  EXPECT_EQ(two.front().words[1].kind, MatchKind::Exact);
+
+  EXPECT_TRUE(Index().Search({}).front().words.empty()) << "nothing typed, nothing matched";
 }
 
-TEST(NameSearch, SearchStemCutsOneEnding) {
-  const std::pair<const char*, const char*> cases[] = {{"светлая", "светл"},
-                                                       {"светлый", "светл"},
-                                                       {"светлого", "светл"},
-                                                       {"Светлыми", "светл"},
-                                                       {"победа", "побед"},
-                                                       {"побед", "побед"},
-                                                       {"свет", "свет"},
-                                                       {"ПОБЕДИТЕЛЬ", "победител"},
-                                                       {"Ёлка", "елк"},
-                                                       {"мира", "мир"},
-                                                       {"мир", "мир"},
-                                                       {"герой", "геро"},
-                                                       {"злой", "зло"},
-                                                       {"ия", "ия"},
-                                                       {"", ""}};
-  for (const auto& [word, stem] : cases) EXPECT_EQ(Utf8(SearchStem(Cp(word))), stem) << word;
+// The stemmer joins the forms of a word and only those; a word it would join with a word of
+// another meaning has its own key.
+TEST(NameSearch, SearchStemJoinsTheFormsOfAWord) {
+  const std::vector<std::vector<const char*>> same = {
+      {"светлая", "светлый", "светлого", "Светлыми"},
+      {"победа", "победы", "победу", "ПОБЕДОЙ"},
+      {"сильный", "сильная", "сильное"},
+      {"Ёлка", "елка", "ёлки"},
+      {"мир", "мира", "миром"},
+  };
+  for (const auto& forms : same) {
+    for (const char* form : forms) {
+      EXPECT_EQ(Utf8(SearchStem(Cp(form))), Utf8(SearchStem(Cp(forms.front())))) << form;
+    }
+  }
+  const std::vector<std::pair<const char*, const char*>> apart = {
+      {"сила", "Силуан"}, {"бог", "богатый"},    {"мир", "Мирон"},
+      {"друг", "другая"}, {"род", "родившийся"}, {"воскресение", "воскресенье"},
+      {"любовь", "любви"}};
+  for (const auto& [a, b] : apart) {
+    EXPECT_NE(SearchStem(Cp(a)), SearchStem(Cp(b))) << a << " " << b;
+  }
+  EXPECT_EQ(SearchStem(""), "");
+  EXPECT_EQ(SearchStem("xyz"), "xyz");
 }
 
 TEST(NameSearch, OriginsAreTheMarksOfBothListsWithTheirNames) {
@@ -329,6 +370,298 @@ TEST(NameSearch, MarksMeaningAndFirstLineOfRecords) {
     EXPECT_EQ(marks, c.marks) << c.name;
     EXPECT_EQ(meaning, c.meaning) << c.name;
     EXPECT_EQ(Utf8(FirstMeaningLine(record)), c.first_line) << c.name;
+  }
+}
+
+// The words a search compares: no marks, no notes on the name's form, no cited names; where each
+// stands in its meaning line.
+TEST(NameSearch, MeaningWordsLeaveOutNotesAndCitedNames) {
+  const struct {
+    bool female;
+    const char* name;
+    std::vector<std::string> words;
+  } cases[] = {
+      {true, "Авдотья", {}},  // русская народная форма | имени Евдокия
+      {true, "Матрёна", {"почтенная", "женщина"}},  // ...; народная форма имени | Матрона
+      {true, "Сельвия", {"лесная"}},                 // от Сильвия;
+      {false, "Силантий", {"лесной"}},               // от Силуан;
+      {true, "Александра", {"защитница", "людей"}},  // женск. к Александр;
+      {true, "Жанна", {"божья", "благодать"}},       // женск. к Жан (Иоанн);
+      {false, "Том", {}},                            // уменьш. от Томас (Фома)
+      {true, "Марианна", {"принадлежащая", "марию", "или"}},  // ...; или (?) - Мария + Анна
+      // от Роза и Мария; или (?) - (лат.) | морская роса (розмарин)
+      {true, "Розмари", {"и", "или", "морская", "роса", "розмарин"}},
+      {true, "Инга", {"от", "имени", "бога", "ингви"}},  // ...; краткая форма имен Ингеборг, Ингрид
+      {true, "Трояна", {"имя", "бога", "или", "тройная"}},  // от Троян (имя бога); ...
+      {false, "Адам", {"человек", "краснозем", "человек", "вылепленный", "из", "красной", "глины"}},
+      {true, "Вера", {"вера", "с", "греч", "пистис"}},  // калька с греч. Пистис
+      {true, "Нинель", {"советское", "имя", "ленин", "прочитанное", "наоборот"}},
+  };
+  const std::vector<std::string> names = ListNames(Tables());
+  for (const auto& c : cases) {
+    const NameRecord& record = Find(c.female, c.name);
+    std::vector<std::string> words;
+    for (const MeaningWord& word : MeaningWords(record, names)) words.push_back(Utf8(word.text));
+    EXPECT_EQ(words, c.words) << c.name;
+  }
+
+  const NameRecord& aphrodite = Find(true, "Афродита");
+  const std::vector<MeaningWord> words = MeaningWords(aphrodite, names);
+  ASSERT_EQ(words.size(), 6u);
+  EXPECT_EQ(Utf8(words[5].text), "любви");
+  EXPECT_EQ(words[5].line, 1);
+  EXPECT_EQ(words[5].begin, 11);  // bytes of "имя богини "
+  EXPECT_EQ(words[5].length, 5);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Query words with the records each must find and must not find, judged by reading every
+// record that holds letters of the word: "ж" female, "м" male.
+
+struct JudgedWord {
+  const char* word;
+  std::vector<const char*> finds;
+  std::vector<const char*> misses;
+};
+
+const std::vector<JudgedWord>& JudgedWords() {
+  static const std::vector<JudgedWord> words = {
+      {"любовь",
+       {"ж Афродита",   "ж Венера",   "ж Лада",   "ж Любава",   "ж Любовь",  "ж Мария",
+        "ж Семирамида", "ж Феофила",  "ж Филина", "ж Филомена", "м Агап",    "м Амадей",
+        "м Бажен",      "м Вениамин", "м Глеб",   "м Давид",    "м Любим",   "м Любомир",
+        "м Любослав",   "м Панфил",   "м Феофил", "м Филарет",  "м Филимон", "м Филипп",
+        "м Филон",      "м Филофей",  "м Хабиб",  "м Эраст"},
+       {"ж Амалия", "ж Ида"}},  // трудолюбивая
+      {"защитник",
+       {"ж Александра", "ж Герда", "ж Раймонда", "м Александр", "м Алексей", "м Бронислав",
+        "м Вильгельм", "м Зигмунд", "м Насреддин", "м Эгмонт"},
+       {"ж Сельма"}},  // защищенная богом: protected, not a protector
+      {"свет",
+       {"ж Альба", "ж Аэлита", "ж Берта",    "ж Елена",    "ж Зара",
+        "ж Клара", "ж Люция",  "ж Роксана",  "ж Светлана", "ж Светлозара",
+        "ж Фаина", "м Авенир", "м Беляй",    "м Евлампий", "м Зоря",
+        "м Лука",  "м Лукьян", "м Светозар", "м Фотий",    "м Шерлок"},
+       {}},
+      {"сила",
+       {"ж Аза", "ж Валентина", "ж Валерия", "ж Гертруда", "ж Рогенда", "ж Сольвейг", "м Бернард",
+        "м Валентин", "м Гавриил", "м Демосфен", "м Панкрат", "м Ричард", "м Фридрих", "м Ярополк"},
+       {"ж Сельвия", "м Селиван", "м Силантий", "ж Сильва", "м Сильвестр", "ж Василина",
+        "ж Василиса", "ж Васса", "м Василий"}},
+      {"сильный",
+       {"ж Аза", "ж Валентина", "ж Валерия", "ж Гертруда", "ж Рогенда", "ж Сольвейг", "м Бернард",
+        "м Валентин", "м Гавриил", "м Демосфен", "м Панкрат", "м Ричард", "м Фридрих", "м Ярополк"},
+       {"ж Сельвия", "м Селиван", "м Силантий"}},
+      {"радость",
+       {"ж Веселина", "ж Джоконда", "ж Ефросинья", "ж Рада", "ж Эдна", "м Гай", "м Илларион",
+        "м Радослав", "м Харлампий"},
+       {"ж Герда", "м Радимир", "м Радий", "м Конрад", "м Мурад", "м Варадат", "ж Кармен"}},
+      {"красивый",
+       {"ж Аглая", "ж Астрид", "ж Белла", "ж Джемила", "ж Евлампия", "ж Изольда", "ж Индира",
+        "ж Каллиста", "ж Линда", "ж Мирабелла", "ж Пульхерия", "ж Сельма", "ж Харита", "м Калина",
+        "м Каллистрат", "м Хасан"},
+       {"м Адам"}},  // красной глины
+      {"бог",
+       {"ж Аврора",    "ж Астрид",   "ж Афродита", "ж Божана",   "ж Венера",    "ж Веста",
+        "ж Габриэлла", "ж Геба",     "ж Гера",     "ж Диана",    "ж Дорофея",   "ж Елизавета",
+        "ж Жанна",     "ж Жозефина", "ж Инга",     "ж Индира",   "ж Муза",      "ж Ника",
+        "ж Нонна",     "ж Рогенда",  "ж Селена",   "ж Сельма",   "ж Симона",    "ж Трояна",
+        "ж Федора",    "ж Федосья",  "ж Фёкла",    "ж Феофания", "ж Феофила",   "ж Флора",
+        "ж Харита",    "ж Яна",      "м Аввакум",  "м Авдей",    "м Азар",      "м Азарий",
+        "м Аким",      "м Амадей",   "м Амвросий", "м Аполлон",  "м Бальтазар", "м Богдан",
+        "м Вавила",    "м Варлам",   "м Гавриил",  "м Глеб",     "м Густав",    "м Даниил",
+        "м Джозеф",    "м Димитрий", "м Дионисий", "м Дорофей",  "м Елизар",    "м Елисей",
+        "м Еремей",    "м Ерофей",   "м Жан",      "м Захар",    "м Иван",      "м Игорь",
+        "м Измаил",    "м Илья",     "м Иммануил", "м Иоанн",    "м Иосиф",     "м Исай",
+        "м Лазарь",    "м Матвей",   "м Меркурий", "м Михаил",   "м Назар",     "м Натан",
+        "м Нафанаил",  "м Онуфрий",  "м Освальд",  "м Оскар",    "м Рафаил",    "м Савелий",
+        "м Самуил",    "м Серапион", "м Теодор",   "м Тимофей",  "м Фёдор",     "м Федосей",
+        "м Федот",     "м Федул",    "м Феодор",   "м Феодосий", "м Феодул",    "м Феоктист",
+        "м Феофан",    "м Феофил",   "м Филат",    "м Филофей",  "м Юхан",      "м Ян"},
+       {"ж Эдит", "м Боян", "м Рустам", "м Ульрих", "м Эдвард", "ж Кармен"}},  // богат-, Богородица
+      {"народ",
+       {"м Авраам", "м Демосфен", "м Дитрих", "м Ермолай", "м Никодим", "м Николай"},
+       {"ж Авдотья", "ж Аграфена", "ж Аксинья", "ж Акулина", "ж Апраксия", "ж Арина", "ж Матрёна",
+        "ж Прасковья", "ж Степанида", "ж Устинья", "ж Федосья"}},  // народная форма имени
+      {"мудрый",
+       {"ж Раймонда", "ж Софья", "м Альфред", "м Варсонофий", "м Нестор", "м Хаким", "м Хикмет"},
+       {}},
+      {"мир",
+       {"ж Дамира",    "ж Драгомира", "ж Ирина",     "ж Казимира", "ж Мирослава", "ж Соломея",
+        "ж Соломония", "ж Станимира", "ж Фредерика", "ж Фрида",    "м Благомир",  "м Владимир",
+        "м Дамир",     "м Дональд",   "м Зигфрид",   "м Казимир",  "м Любомир",   "м Манфред",
+        "м Мирослав",  "м Радимир",   "м Ратмир",    "м Рем",      "м Славомир",  "м Соломон",
+        "м Тихомир",   "м Фридрих",   "м Яромир"},
+       {"м Мирон", "ж Мирабелла", "ж Миранда", "ж Пальмира", "ж Семирамида"}},
+      {"царь",
+       {"ж Василина", "ж Василиса", "ж Регина", "ж Семирамида", "м Бальтазар", "м Василий",
+        "м Гордей"},
+       {"м Ланселот"}},                        // рыцаря
+      {"надежда", {"ж Надежда"}, {"м Амин"}},  // надежный: reliable
+      {"вера",
+       {"ж Вера", "м Насреддин", "м Амин", "м Парамон", "м Фидель"},
+       {"ж Аида", "ж Вероника", "ж Грация", "ж Рогенда", "ж Северина", "ж Эрика", "м Вергилий",
+        "м Верьгиз", "м Норберт", "м Норман", "м Оливер"}},
+      {"жизнь",
+       {"ж Айша", "ж Виталина", "ж Ева", "ж Зоя", "ж Эвелина", "м Виталий", "м Зиновий", "м Зосим",
+        "м Изот", "м Омар"},
+       {"ж Агриппина", "ж Магдалина", "м Аркадий", "м Лаврентий", "м Родион", "м Фока", "м Трифон",
+        "м Автоном"}},  // житель; живущий в роскоши, по своим законам
+      {"дар",
+       {"ж Дана",    "ж Дарена", "ж Дора",     "ж Дорофея", "ж Пандора", "ж Федора",
+        "ж Федосья", "м Богдан", "м Донат",    "м Дорофей", "м Зиновий", "м Исидор",
+        "м Матвей",  "м Натан",  "м Сидор",    "м Теодор",  "м Фёдор",   "м Федосей",
+        "м Федот",   "м Феодор", "м Феодосий", "м Харитон", "м Юхан"},
+       {"ж Ванда", "ж Дарья", "м Дарий", "м Лир", "ж Памела", "м Ждан", "м Неждан", "м Нечай",
+        "м Коприй", "м Фидель", "м Феоктист", "м Даниил", "м Данила"}},
+      {"цвет",
+       {"ж Анфиса", "ж Заира", "ж Зара", "ж Иоланта", "ж Камелия", "ж Лилия", "ж Роза", "ж Талия",
+        "ж Флора", "ж Хрисанта", "ж Цвета", "м Акинфий", "м Анфим", "м Иакинф", "м Кирсан",
+        "м Фаллелей", "м Флор", "м Фрол"},
+       {}},
+      {"слава",
+       {"ж Берислава", "ж Бранислава", "ж Велислава",  "ж Владислава", "ж Всеслава",  "ж Глория",
+        "ж Горислава", "ж Клеопатра",  "ж Луиза",      "ж Людвига",    "ж Мирослава", "ж Преслава",
+        "ж Роланда",   "ж Ростислава", "ж Станислава", "ж Фёкла",      "ж Ярослава",  "м Берислав",
+        "м Болеслав",  "м Борислав",   "м Бронислав",  "м Владислав",  "м Вячеслав",  "м Герберт",
+        "м Евдоким",   "м Изяслав",    "м Ираклий",    "м Луи",        "м Любослав",  "м Мечислав",
+        "м Мирослав",  "м Мстислав",   "м Радослав",   "м Роберт",     "м Родерик",   "м Роланд",
+        "м Ростислав", "м Рудольф",    "м Рюрик",      "м Славомир",   "м Станислав", "м Святослав",
+        "м Часлав",    "м Ярослав"},
+       // от Борислава, от Владислава, and the mark (слав.), which is no meaning
+       {"ж Боряна", "м Борис", "ж Влада", "ж Бела", "ж Веда", "ж Злата", "ж Людмила", "ж Светлана",
+        "м Богдан", "м Владимир", "м Милан", "м Светозар", "м Тихомир", "ж Вера"}},
+      {"победа",
+       {"ж Вероника", "ж Виктория", "ж Ника", "м Андроник", "м Викентий", "м Виктор", "м Винсент",
+        "м Зигмунд", "м Зигфрид", "м Калина", "м Никанор", "м Никита", "м Никифор", "м Никодим",
+        "м Николай", "м Никон"},
+       {"ж Хлоя"}},                                                          // побег
+      {"друг", {"ж Руфь", "м Оскар", "м Филон"}, {"ж Алла", "ж Элеонора"}},  // другая
+      {"воскресение", {"ж Анастасия", "м Анастас"}, {"м Неделя"}},  // воскресенье: Sunday
+      {"солнце",
+       {"ж Гелия", "ж Елена", "ж Сольвейг", "м Аполлон", "м Гелий", "м Кир", "м Самсон",
+        "м Яромир"},
+       {}},
+      {"воин",
+       {"ж Бояна", "м Боян", "м Гавриил", "м Герберт", "м Герман", "м Евстратий", "м Каллистрат",
+        "м Луи", "м Маркел", "м Ратибор", "м Рунар"},
+       {"м Автоном"}},  // своим
+      {"святой",
+       {"ж Августа", "ж Ольга", "ж Хельга", "м Август", "м Иероним", "м Олег", "м Онуфрий",
+        "м Святополк", "м Святослав", "м Севастьян", "м Туссэн"},
+       // посвященный (dedicated to); the saint of a legend told about the name
+       {"ж Аполлинария", "ж Кристина", "ж Нонна", "ж Таисия", "ж Христина", "м Артамон", "м Денис",
+        "м Димитрий", "м Ерофей", "м Марк", "м Назар", "м Серапион", "м Коприй"}},
+      {"счастье",
+       {"ж Беатриса", "ж Фелица", "м Макар", "м Тихон", "м Фауст", "м Феликс", "м Фортунат"},
+       {}},
+      {"лев",
+       {"м Асад", "м Аслан", "м Гур", "м Гурий", "м Леандр", "м Лев", "м Леонид", "м Леонтий",
+        "м Руслан"},
+       {"ж Алевтина", "ж Регина", "м Вильгельм", "м Сальвадор"}},
+      {"чистый",
+       {"ж Агнеса", "ж Агния", "ж Екатерина", "ж Феврония", "м Парфен", "м Таир", "м Тахир"},
+       {"м Барат"}},  // ночь очищения: born that night
+      {"правитель",
+       {"ж Фредерика", "ж Эвридика", "ж Эрика", "м Вальтер", "м Генрих", "м Ричард", "м Родерик",
+        "м Рюрик", "м Эрик"},
+       // правой руки, справедливый, праведный
+       {"ж Вениамина", "м Вениамин", "ж Устинья", "м Устин", "м Садко"}},
+      {"отец",
+       {"ж Клеопатра", "м Абрам", "м Авенир", "м Авраам", "м Антип", "м Аттила", "м Прокл"},
+       {}},
+  };
+  return words;
+}
+
+std::string Labelled(bool female, const NameRecord& record) {
+  std::string name = Utf8(record.Name.view());
+  while (name.ends_with(' ')) name.pop_back();
+  return (female ? "ж " : "м ") + name;
+}
+
+std::string Labelled(const SearchHit& hit) { return Labelled(hit.female, Index().Record(hit)); }
+
+// The words of the misses and wrong finds users met: each of them finds exactly what it must.
+bool Mended(std::string_view word) {
+  for (std::string_view mended :
+       {"любовь", "защитник", "свет", "сила", "сильный", "радость", "бог", "красивый", "народ"}) {
+    if (word == mended) return true;
+  }
+  return false;
+}
+
+// Recall (of the records a word must find, the share found) and precision (of the records
+// found, the share that it must find: a found record the table does not judge counts as wrong)
+// over the whole table, 95 % or more each; every miss and every wrong find is named.
+TEST(NameSearch, JudgedWordsFindWhatTheirMeaningsHold) {
+  int wanted = 0;
+  int found = 0;
+  int found_wanted = 0;
+  for (const JudgedWord& judged : JudgedWords()) {
+    SearchQuery query;
+    query.meaning = Cp(judged.word);
+    std::set<std::string> results;
+    for (const SearchHit& hit : Index().Search(query)) results.insert(Labelled(hit));
+    std::vector<std::string> faults;
+    for (const char* name : judged.finds) {
+      ++wanted;
+      if (results.erase(name) > 0) {
+        ++found_wanted;
+      } else {
+        faults.push_back(std::string("misses ") + name);
+      }
+    }
+    found += static_cast<int>(results.size());
+    for (const std::string& name : results) {
+      const bool judged_wrong =
+          std::find_if(judged.misses.begin(), judged.misses.end(),
+                       [&name](const char* miss) { return name == miss; }) != judged.misses.end();
+      faults.push_back("finds " + name + (judged_wrong ? ", which it must not" : ", unjudged"));
+    }
+    for (const std::string& fault : faults) {
+      if (Mended(judged.word)) {
+        ADD_FAILURE() << judged.word << " " << fault;
+      } else {
+        std::cout << judged.word << " " << fault << "\n";
+      }
+    }
+  }
+  found += found_wanted;
+  ASSERT_GT(wanted, 0);
+  ASSERT_GT(found, 0);
+  const double recall = 100.0 * found_wanted / wanted;
+  const double precision = 100.0 * found_wanted / found;
+  std::cout << "Judged words: recall " << recall << " % (" << found_wanted << " of " << wanted
+            << "), precision " << precision << " % (" << found_wanted << " of " << found << ")\n";
+  EXPECT_GE(recall, 95.0);
+  EXPECT_GE(precision, 95.0);
+}
+
+// The table's judgements stand on their own: no record is both wanted and unwanted, and every
+// name in it is a record.
+TEST(NameSearch, JudgedWordsNameRealRecordsOnce) {
+  std::set<std::string> records;
+  for (const auto& [what, table] : BothTables()) {
+    for (int number = 1; number <= table.Size(); ++number) {
+      records.insert(Labelled(&table == &Tables().FemaleNames, *table.Record(number)));
+    }
+  }
+  for (const JudgedWord& judged : JudgedWords()) {
+    std::set<std::string> seen;
+    for (const auto* list : {&judged.finds, &judged.misses}) {
+      for (const std::string name : *list) {
+        EXPECT_TRUE(seen.insert(name).second) << judged.word << ": " << name << " twice";
+        EXPECT_TRUE(records.contains(name)) << judged.word << ": no record " << name;
+      }
+    }
+  }
+}
+
+// Notes on the name's form are no meaning, whatever is typed.
+TEST(NameSearch, NotesOnTheNamesFormAreNoMeaning) {
+  for (const char* note : {"форма", "народная", "разг", "укр", "женск", "уменьш", "калька", "см"}) {
+    EXPECT_EQ(Names(note), NameList{}) << note;
   }
 }
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <map>
 
 #include "letters/cp1251.h"
 #include "letters/letters.h"
+#include "search/stemmer.h"
+#include "search/wordfamilies.h"
 
 namespace onomel {
 namespace {
@@ -75,16 +78,29 @@ FirstMark FindFirstMark(const NameRecord& record) {
   return {record.Lines.size(), 0};
 }
 
-// Inflectional endings of Russian nouns, adjectives and participles, normalised (е for ё).
-constexpr std::array kEndings = {
-    "ого"_cp1251, "его"_cp1251, "ому"_cp1251, "ему"_cp1251, "ыми"_cp1251, "ими"_cp1251,
-    "ами"_cp1251, "ями"_cp1251, "ая"_cp1251,  "яя"_cp1251,  "ое"_cp1251,  "ее"_cp1251,
-    "ый"_cp1251,  "ий"_cp1251,  "ой"_cp1251,  "ые"_cp1251,  "ие"_cp1251,  "ых"_cp1251,
-    "их"_cp1251,  "ую"_cp1251,  "юю"_cp1251,  "ым"_cp1251,  "им"_cp1251,  "ом"_cp1251,
-    "ем"_cp1251,  "ам"_cp1251,  "ям"_cp1251,  "ах"_cp1251,  "ях"_cp1251,  "ов"_cp1251,
-    "ев"_cp1251,  "ей"_cp1251,  "ия"_cp1251,  "ья"_cp1251,  "ье"_cp1251,  "ью"_cp1251,
-    "а"_cp1251,   "я"_cp1251,   "о"_cp1251,   "е"_cp1251,   "ы"_cp1251,   "и"_cp1251,
-    "у"_cp1251,   "ю"_cp1251,   "ь"_cp1251,   "й"_cp1251};
+bool IsCapital(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return (code >= 0xC0 && code <= 0xDF) || c == '\xA8' || (c >= 'A' && c <= 'Z');
+}
+
+bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// The words of the notes that say what form of another name a name is.
+constexpr std::initializer_list<std::string_view> kFormNoteWords = {
+    "женск"_cp1251, "уменьш"_cp1251, "калька"_cp1251, "букв"_cp1251, "см"_cp1251};
+// What stands before "форма имени": "русская народная", "разг.", "укр.", "исходная" ...
+constexpr std::initializer_list<std::string_view> kFormKinds = {
+    "русская"_cp1251,  "народная"_cp1251, "разг"_cp1251,    "укр"_cp1251,
+    "исходная"_cp1251, "краткая"_cp1251,  "вероятно"_cp1251};
+constexpr std::initializer_list<std::string_view> kNameOf = {"имени"_cp1251, "имен"_cp1251};
+// The words after which a capitalised word is the name a record cites.
+constexpr std::initializer_list<std::string_view> kCiting = {"от"_cp1251, "к"_cp1251, "см"_cp1251,
+                                                             "имени"_cp1251, "имен"_cp1251};
+constexpr std::initializer_list<std::string_view> kJoiningNames = {"и"_cp1251, "или"_cp1251};
+
+constexpr std::uint8_t kNoMatch = 3;  // after the MatchKinds
 
 // How far past the edge of the neutral band a score lies on the wanted side; negative when it
 // does not lie on that side.
@@ -165,20 +181,109 @@ std::vector<std::string> WordsOf(std::string_view text) {
 }
 
 std::string SearchStem(std::string_view word) {
-  std::string stem = NormalisedWord(word);
-  std::size_t longest = 0;
-  for (std::string_view ending : kEndings) {
-    const std::size_t shortest_stem = ending.size() >= 2 ? 4 : 3;
-    if (ending.size() > longest && stem.size() >= shortest_stem + ending.size() &&
-        std::string_view(stem).substr(stem.size() - ending.size()) == ending) {
-      longest = ending.size();
+  const std::string normalised = NormalisedWord(word);
+  for (const OwnStem& own : OwnStems()) {
+    if (own.word == normalised) return std::string(own.key);
+  }
+  return RussianStem(normalised);
+}
+
+std::vector<std::string> ListNames(const NameTables& tables) {
+  std::vector<std::string> names;
+  for (const NameTable* table : {&tables.FemaleNames, &tables.MaleNames}) {
+    for (int number = 1; number <= table->Size(); ++number) {
+      names.push_back(NormalisedWord(TrimmedBlanks(table->Record(number)->Name.view())));
     }
   }
-  stem.resize(stem.size() - longest);
-  return stem;
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<MeaningWord> MeaningWords(const NameRecord& record,
+                                      const std::vector<std::string>& names) {
+  struct Token {
+    MeaningWord word;
+    bool capital;
+    bool kept = true;
+  };
+  std::vector<Token> tokens;
+  const std::vector<std::string> lines = MeaningLines(record);
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    const std::string text = WithoutMarks(lines[line]);
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+      while (begin < text.size() && !IsWordByte(text[begin])) ++begin;
+      std::size_t end = begin;
+      while (end < text.size() && IsWordByte(text[end])) ++end;
+      if (end > begin) {
+        const std::string_view raw = std::string_view(text).substr(begin, end - begin);
+        tokens.push_back({{NormalisedWord(raw), static_cast<int>(line), static_cast<int>(begin),
+                           static_cast<int>(end - begin)},
+                          IsCapital(raw.front())});
+      }
+      begin = end;
+    }
+  }
+
+  const auto is_list_name = [&names](const std::string& word) {
+    return std::binary_search(names.begin(), names.end(), word);
+  };
+  bool citing = false;
+  std::size_t citing_word = 0;  // what began the citing: a word, dropped with the name it cites
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const std::string& word = tokens[i].word.text;
+    if (IsOneOf(word, kFormNoteWords)) tokens[i].kept = false;
+    // "... форма имени X": the note, with the kind of form before it.
+    if (word == "форма"_cp1251 && i + 1 < tokens.size() &&
+        IsOneOf(tokens[i + 1].word.text, kNameOf)) {
+      tokens[i].kept = tokens[i + 1].kept = false;
+      for (std::size_t before = i; before > 0 && IsOneOf(tokens[before - 1].word.text, kFormKinds);
+           --before) {
+        tokens[before - 1].kept = false;
+      }
+    }
+    if (tokens[i].capital) {
+      if (citing || is_list_name(word)) {
+        if (citing) tokens[citing_word].kept = false;
+        if (!citing) citing_word = i;  // a name of the lists cites by itself
+        tokens[i].kept = false;
+        citing = true;
+      }
+    } else if (IsOneOf(word, kCiting)) {
+      citing = true;
+      citing_word = i;
+    } else {
+      citing = citing && IsOneOf(word, kJoiningNames);
+    }
+  }
+
+  std::vector<MeaningWord> words;
+  for (Token& token : tokens) {
+    if (token.kept) words.push_back(std::move(token.word));
+  }
+  return words;
+}
+
+int NameIndex::KeyId(const std::string& key) {
+  const auto [place, added] = keys_.try_emplace(key, static_cast<int>(keys_.size()));
+  if (added) families_of_key_.emplace_back();
+  return place->second;
 }
 
 NameIndex::NameIndex(const NameTables& tables) : tables_(tables) {
+  for (const std::string_view family : WordFamilies()) {
+    const int number = static_cast<int>(keys_of_family_.size());
+    std::vector<int>& keys = keys_of_family_.emplace_back();
+    for (const std::string& word : WordsOf(family)) {
+      const int key = KeyId(SearchStem(word));
+      if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+      keys.push_back(key);
+      families_of_key_[static_cast<std::size_t>(key)].push_back(number);
+    }
+  }
+
+  const std::vector<std::string> names = ListNames(tables);
+  std::unordered_map<std::string, int> key_of_form;  // each form stemmed once
   std::map<std::string, int> counts;
   std::vector<std::vector<std::string>> marks_of_entries;
   for (const bool female : {true, false}) {
@@ -186,9 +291,12 @@ NameIndex::NameIndex(const NameTables& tables) : tables_(tables) {
     for (int number = 1; number <= table.Size(); ++number) {
       const NameRecord& record = *table.Record(number);
       Entry entry{female, number, {}, {}, false, {}};
-      for (const std::string& line : MeaningLines(record)) {
-        for (std::string& word : WordsOf(WithoutMarks(line)))
-          entry.words.push_back(std::move(word));
+      for (const MeaningWord& word : MeaningWords(record, names)) {
+        const auto [form, added] = forms_.try_emplace(word.text, static_cast<int>(forms_.size()));
+        if (added) key_of_form[word.text] = KeyId(SearchStem(word.text));
+        entry.words.push_back({key_of_form[word.text],
+                               form->second,
+                               {MatchKind::Exact, word.line, word.begin, word.length}});
       }
       if (const std::optional<ScaleScores> scores =
               ScoreAllScales(record.Name.view(), record.Stress)) {
@@ -214,9 +322,30 @@ NameIndex::NameIndex(const NameTables& tables) : tables_(tables) {
   }
 }
 
+std::vector<std::uint8_t> NameIndex::KindsOfKeys(const std::string& word) const {
+  std::vector<std::uint8_t> kinds(keys_.size(), kNoMatch);
+  const auto key = keys_.find(SearchStem(word));
+  if (key == keys_.end()) return kinds;
+  for (const int family : families_of_key_[static_cast<std::size_t>(key->second)]) {
+    for (const int other : keys_of_family_[static_cast<std::size_t>(family)]) {
+      kinds[static_cast<std::size_t>(other)] = static_cast<std::uint8_t>(MatchKind::SameRoot);
+    }
+  }
+  kinds[static_cast<std::size_t>(key->second)] = static_cast<std::uint8_t>(MatchKind::OtherForm);
+  return kinds;
+}
+
 std::vector<SearchHit> NameIndex::Search(const SearchQuery& query) const {
-  std::vector<std::string> stems;
-  for (const std::string& word : WordsOf(query.meaning)) stems.push_back(SearchStem(word));
+  // Each typed word: the form that matches exactly, and how closely every stem matches it.
+  struct Typed {
+    int form;
+    std::vector<std::uint8_t> kinds;
+  };
+  std::vector<Typed> typed;
+  for (const std::string& word : WordsOf(query.meaning)) {
+    const auto form = forms_.find(word);
+    typed.push_back({form == forms_.end() ? -1 : form->second, KindsOfKeys(word)});
+  }
 
   std::vector<bool> wanted_marks(origins_.size(), false);
   for (const std::string& mark : query.origins) {
@@ -233,17 +362,33 @@ std::vector<SearchHit> NameIndex::Search(const SearchQuery& query) const {
   }
 
   std::vector<SearchHit> hits;
+  std::vector<WordMatch> matches;
   for (const Entry& entry : entries_) {
     if ((query.lists == NameLists::Female && !entry.female) ||
         (query.lists == NameLists::Male && entry.female)) {
       continue;
     }
-    const bool meaning_matches =
-        std::all_of(stems.begin(), stems.end(), [&entry](const std::string& stem) {
-          return std::any_of(entry.words.begin(), entry.words.end(),
-                             [&stem](const std::string& word) { return StartsWith(word, stem); });
-        });
-    if (!meaning_matches) continue;
+    matches.clear();
+    MatchKind loosest = MatchKind::Exact;
+    for (const Typed& word : typed) {
+      std::uint8_t best = kNoMatch;
+      const Word* found = nullptr;
+      for (const Word& candidate : entry.words) {
+        const std::uint8_t kind = candidate.form == word.form
+                                      ? static_cast<std::uint8_t>(MatchKind::Exact)
+                                      : word.kinds[static_cast<std::size_t>(candidate.key)];
+        if (kind < best) {
+          best = kind;
+          found = &candidate;
+        }
+      }
+      if (found == nullptr) break;
+      WordMatch match = found->place;
+      match.kind = static_cast<MatchKind>(best);
+      loosest = std::max(loosest, match.kind);
+      matches.push_back(match);
+    }
+    if (matches.size() < typed.size()) continue;
     if (!query.origins.empty() &&
         std::none_of(entry.marks.begin(), entry.marks.end(),
                      [&wanted_marks](int i) { return wanted_marks[i]; })) {
@@ -258,10 +403,12 @@ std::vector<SearchHit> NameIndex::Search(const SearchQuery& query) const {
       }
       if (strength < 0) continue;
     }
-    hits.push_back({entry.female, entry.record, strength});
+    hits.push_back({entry.female, entry.record, strength, loosest, matches});
   }
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const SearchHit& a, const SearchHit& b) { return a.strength > b.strength; });
+  std::stable_sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) {
+    if (a.match != b.match) return a.match < b.match;
+    return a.strength > b.strength;
+  });
   return hits;
 }
 
