@@ -21,6 +21,9 @@ class CountingDesktop final : public Desktop {
  public:
   void showMessage(QWidget*, const QString& text) override { shown += text.size(); }
   void openAddress(QWidget*, const QString&) override {}
+  void copyText(const QString&) override {}
+  QString chooseSaveFile(QWidget*, const QString&, const QString&, QString*) override { return {}; }
+  bool choosePrinter(QWidget*, QPrinter&) override { return false; }
   qsizetype shown = 0;
 };
 
