@@ -8,11 +8,11 @@
 #include <algorithm>
 
 #include "core/lines.h"
+#include "core/squaretext.h"
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
 #include "kit/windowplacement.h"
-#include "squarepage.h"
 #include "ui_ulines.h"
 #include "widgets/desktop.h"
 #include "widgets/utf8text.h"
@@ -33,12 +33,20 @@ QTableWidgetItem* Item(const QString& text) {
 
 }  // namespace
 
+// Makes the form's controls; answers the second date's controls among them.
+static DateControls SetUpForm(Tflines* window, Ui::Tflines& ui) {
+  kit::ExposeAsFrame(window);
+  window->setFont(kit::PixelFont("MS Sans Serif", 11));
+  kit::SetClassicPalette(window);
+  ui.setupUi(window);
+  return DateControls(ui.DAY2, ui.MONTH2, ui.YEAR2);
+}
+
 Tflines::Tflines(Desktop& desktop, QWidget* parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::Tflines>()), desktop_(desktop) {
-  kit::ExposeAsFrame(this);
-  setFont(kit::PixelFont("MS Sans Serif", 11));
-  kit::SetClassicPalette(this);
-  ui->setupUi(this);
+    : QWidget(parent, Qt::Window),
+      ui(std::make_unique<Ui::Tflines>()),
+      desktop_(desktop),
+      second_date_(SetUpForm(this, *ui)) {
   ApplyLook();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -93,11 +101,12 @@ void Tflines::PrepareTable(QTableWidget* table, const QStringList& headers) {
 
 void Tflines::ShowSquare(const kvadrel::SquareResult& first) {
   first_ = first;
-  ui->FirstDate->setText(SquareDate(first_));
+  const QString date = FromUtf8(kvadrel::SquareDate(first));
+  ui->FirstDate->setText(date);
   // A screen reader hears a label by its name only: the name carries the date.
-  ui->FirstDate->setAccessibleName(QStringLiteral("Первая дата: ") + SquareDate(first_));
-  FillLines();
-  FillComparison();
+  ui->FirstDate->setAccessibleName(QStringLiteral("Первая дата: ") + date);
+  FillLines(first);
+  FillComparison(first, second_);
 }
 
 void Tflines::Open(const kvadrel::SquareResult& first) {
@@ -110,8 +119,7 @@ void Tflines::Open(const kvadrel::SquareResult& first) {
 }
 
 void Tflines::ButtonCompareClick() {
-  const kvadrel::SquareResult second = kvadrel::ComputeSquare(
-      ui->DAY2->currentIndex() + 1, ui->MONTH2->currentIndex() + 1, ui->YEAR2->value());
+  const kvadrel::SquareResult second = second_date_.Square();
   if (!second.Valid) {
     desktop_.showMessage(this, QStringLiteral("Такой даты не бывает"));
     return;
@@ -119,7 +127,7 @@ void Tflines::ButtonCompareClick() {
   second_ = second;
   // The keyboard goes to the first line picked out, or the first line, so that a screen reader
   // speaks the result at once.
-  ui->TableCompare->setCurrentCell(FillComparison(), 3);
+  ui->TableCompare->setCurrentCell(FillComparison(first_, second), 3);
   ui->TableCompare->setFocus(Qt::OtherFocusReason);
 }
 
@@ -145,13 +153,13 @@ bool Tflines::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Tflines::FillLines() {
-  const auto lines = kvadrel::SquareLines(first_);
+void Tflines::FillLines(const kvadrel::SquareResult& first) {
+  const auto lines = kvadrel::SquareLines(first);
   QTableWidget* table = ui->TableLines;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int row = static_cast<int>(i);
-    table->item(row, 0)->setText(LineTitle(kvadrel::kLines[i]));
-    table->item(row, 1)->setText(LineCells(first_, kvadrel::kLines[i]));
+    table->item(row, 0)->setText(FromUtf8(kvadrel::LineTitle(kvadrel::kLines[i])));
+    table->item(row, 1)->setText(FromUtf8(kvadrel::LineCells(first, kvadrel::kLines[i])));
     table->item(row, 2)->setText(QStringLiteral("%1, %2")
                                      .arg(lines[i].Strength)
                                      .arg(FromUtf8(kvadrel::BandName(lines[i].Band))));
@@ -160,27 +168,29 @@ void Tflines::FillLines() {
   table->resizeRowsToContents();
 }
 
-int Tflines::FillComparison() {
+int Tflines::FillComparison(const kvadrel::SquareResult& first,
+                            const kvadrel::SquareResult& second) {
   QTableWidget* table = ui->TableCompare;
-  const auto compared = kvadrel::CompareLines(first_, second_);
+  const auto compared = kvadrel::CompareLines(first, second);
   QStringList notes;
   QStringList picked;
   int first_picked = -1;
   for (std::size_t i = 0; i < compared.size(); ++i) {
     const int row = static_cast<int>(i);
-    kvadrel::LineComparison line = compared[i];
-    line.Notable = line.Notable && second_.Valid;  // nothing is picked out before a comparison
+    const kvadrel::LineComparison& line = compared[i];
     const kvadrel::SquareLine& where = kvadrel::kLines[i];
     table->item(row, 0)->setText(FromUtf8(where.Name));
     table->item(row, 1)->setText(
-        QStringLiteral("%1: %2").arg(line.First).arg(LineCells(first_, where)));
-    QString second, difference;
-    if (second_.Valid) {
-      second = QStringLiteral("%1: %2").arg(line.Second).arg(LineCells(second_, where));
+        QStringLiteral("%1: %2").arg(line.First).arg(FromUtf8(kvadrel::LineCells(first, where))));
+    QString second_cells, difference;
+    if (second.Valid) {
+      second_cells = QStringLiteral("%1: %2")
+                         .arg(line.Second)
+                         .arg(FromUtf8(kvadrel::LineCells(second, where)));
       difference = line.Notable ? QStringLiteral("%1, заметная").arg(line.Difference)
                                 : QString::number(line.Difference);
     }
-    table->item(row, 2)->setText(second);
+    table->item(row, 2)->setText(second_cells);
     table->item(row, 3)->setText(difference);
     for (int column = 0; column < table->columnCount(); ++column) {
       QTableWidgetItem* item = table->item(row, column);
@@ -197,22 +207,22 @@ int Tflines::FillComparison() {
     }
   }
   QString summary;
-  if (!second_.Valid) {
+  if (!second.Valid) {
     summary = QStringLiteral(
         "Выберите вторую дату и нажмите «Сравнить»: линии двух дат встанут "
         "рядом, заметные различия будут выделены.");
   } else if (picked.isEmpty()) {
-    summary =
-        QStringLiteral("Вторая дата %1: заметных различий в линиях нет.").arg(SquareDate(second_));
+    summary = QStringLiteral("Вторая дата %1: заметных различий в линиях нет.")
+                  .arg(FromUtf8(kvadrel::SquareDate(second)));
   } else {
     summary = QStringLiteral("Вторая дата %1. Заметно различаются: %2.")
-                  .arg(SquareDate(second_), picked.join(QStringLiteral(", ")));
+                  .arg(FromUtf8(kvadrel::SquareDate(second)), picked.join(QStringLiteral(", ")));
   }
   table->resizeRowsToContents();
   table->setAccessibleDescription(summary);
   QStringList pane = {summary};
   pane.append(notes);
-  if (second_.Valid) pane.append(FromUtf8(kvadrel::ComparisonCaveat()));
+  if (second.Valid) pane.append(FromUtf8(kvadrel::ComparisonCaveat()));
   ui->NotesCompare->setLines(pane);
   return std::max(first_picked, 0);
 }
@@ -223,7 +233,6 @@ void Tflines::ApplyLook() {
   ui->PanelDates->setAutoFillBackground(true);
   kit::SetColour(ui->PanelDates, QPalette::Window, kit::kSilver);
   ui->FirstDate->setFont(kit::PixelFont("MS Sans Serif", 11, true));
-  for (QComboBox* box : {ui->DAY2, ui->MONTH2}) box->setItemDelegate(new QStyledItemDelegate(box));
   ui->NotesCompare->setFont(kit::PixelFont("Times New Roman", 15, false, true));
   kit::SetColour(ui->NotesCompare, QPalette::Base, kit::kFace);
 }

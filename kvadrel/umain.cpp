@@ -7,10 +7,10 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QShortcut>
-#include <QStyledItemDelegate>
 
 #include "core/readings.h"
 #include "core/square.h"
+#include "core/squaretext.h"
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
@@ -44,15 +44,23 @@ QString VersionLine() {
 // The pictures live in the static GUI library, whose resources are registered by hand.
 static void LoadResources() { Q_INIT_RESOURCE(kvadrel); }
 
-Tfmain::Tfmain(Desktop& desktop, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::Tfmain>()), desktop_(desktop) {
+// Makes the form's controls; answers the date controls among them.
+static DateControls SetUpForm(Tfmain* window, Ui::Tfmain& ui) {
   [[maybe_unused]] static const bool resources_loaded = (LoadResources(), true);
-  kit::ExposeAsFrame(this);
+  kit::ExposeAsFrame(window);
   // The window's font and colours come first, so that the controls are born with them instead of
   // being told of a change one by one afterwards.
-  setFont(kit::PixelFont("MS Sans Serif", 11));
-  kit::SetClassicPalette(this);
-  ui->setupUi(this);
+  window->setFont(kit::PixelFont("MS Sans Serif", 11));
+  kit::SetClassicPalette(window);
+  ui.setupUi(window);
+  return DateControls(ui.DAY, ui.MONTH, ui.YEAR);
+}
+
+Tfmain::Tfmain(Desktop& desktop, QWidget* parent)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::Tfmain>()),
+      desktop_(desktop),
+      date_(SetUpForm(this, *ui)) {
   ui->LabelVersion->setText(VersionLine());
   // The pictures are set here and not in the form, which would probe every image plugin.
   setWindowIcon(QIcon(kit::LoadPngPicture(QStringLiteral(":/kvadrel/kvadrel.png"))));
@@ -131,12 +139,13 @@ void Tfmain::FormShow() {
   ui->MONTH->setCurrentIndex(0);
 }
 
-void Tfmain::SpeedButton1Click() {
-  const kvadrel::SquareResult square = kvadrel::ComputeSquare(
-      ui->DAY->currentIndex() + 1, ui->MONTH->currentIndex() + 1, ui->YEAR->value());
+void Tfmain::SpeedButton1Click() { ShowSquareOfDate(); }
+
+const kvadrel::SquareResult* Tfmain::ShowSquareOfDate() {
+  const kvadrel::SquareResult square = date_.Square();
   if (!square.Valid) {
     desktop_.showMessage(this, QStringLiteral("Такой даты не бывает"));
-    return;
+    return nullptr;
   }
   for (int cell = 1; cell <= 9; ++cell) {
     CellPanel(cell)->setText(FromUtf8(square.Cells[cell]));
@@ -144,8 +153,9 @@ void Tfmain::SpeedButton1Click() {
   QStringList lines;
   for (std::string_view line : kvadrel::ReadingLines(square)) lines.append(FromUtf8(line));
   ui->RichEdit1->setLines(lines);
+  if (lines_ && lines_->isVisible()) lines_->ShowSquare(square);
   square_ = square;
-  if (lines_ && lines_->isVisible()) lines_->ShowSquare(square_);
+  return &square_;
 }
 
 void Tfmain::DAYKeyPress(int key) {
@@ -178,7 +188,7 @@ void Tfmain::PrintSquare() {
   if (!square) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setDocName(QStringLiteral("Квадрат ") + SquareDate(*square));
+  printer.setDocName(QStringLiteral("Квадрат ") + FromUtf8(kvadrel::SquareDate(*square)));
   if (!desktop_.choosePrinter(this, printer)) return;
   const bool printed = kit::PaintPage(printer, [square](QPainter& painter, const QRectF& page) {
     PaintSquarePage(painter, page, *square);
@@ -191,7 +201,7 @@ void Tfmain::SaveSquare() {
   if (!square) return;
   QString filter;
   const QString chosen =
-      desktop_.chooseSaveFile(this, QStringLiteral("Квадрат %1.pdf").arg(SquareDate(*square)),
+      desktop_.chooseSaveFile(this, FromUtf8("Квадрат " + kvadrel::SquareDate(*square) + ".pdf"),
                               QString::fromLatin1(kit::kPageFilters), &filter);
   if (chosen.isEmpty()) return;
   const QString path = kit::WithPageSuffix(chosen, filter);
@@ -202,12 +212,12 @@ void Tfmain::SaveSquare() {
 }
 
 void Tfmain::CopySquare() {
-  if (const kvadrel::SquareResult* square = ShownSquare()) desktop_.copyText(SquareText(*square));
+  if (const kvadrel::SquareResult* square = ShownSquare())
+    desktop_.copyText(FromUtf8(kvadrel::SquareText(*square)));
 }
 
 const kvadrel::SquareResult* Tfmain::ShownSquare() {
-  if (!square_.Valid) SpeedButton1Click();
-  return square_.Valid ? &square_ : nullptr;
+  return square_.Valid ? &square_ : ShowSquareOfDate();
 }
 
 bool Tfmain::HasSelectedText(QObject* control) const {
@@ -243,9 +253,6 @@ void Tfmain::ApplyLook() {
   kit::SetColour(ui->LabelVersion, QPalette::WindowText, Qt::black);
   ui->Label6->setFont(kit::PixelFont("MS Sans Serif", 11, true));
   kit::SetColour(ui->Label6, QPalette::WindowText, Qt::blue);
-  // The open date lists are plain lists in the window's colours: the style's own menu-like items
-  // would take the colours of the desktop theme's menus instead.
-  for (QComboBox* box : {ui->DAY, ui->MONTH}) box->setItemDelegate(new QStyledItemDelegate(box));
   ui->RichEdit1->setFont(kit::PixelFont("Times New Roman", 15, false, true));
   kit::SetColour(ui->RichEdit1, QPalette::Base, kInactiveCaptionText);
 }

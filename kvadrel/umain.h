@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "core/square.h"
+#include "widgets/datecontrols.h"
 
 class BevelPanel;
 class Desktop;
@@ -60,6 +61,9 @@ class Tfmain : public QWidget {
   void ApplyLook();
   BevelPanel* CellPanel(int cell) const;
   void ShowCellDescription(int cell);
+  // Computes the square of the date chosen and shows it; nullptr when that date is impossible
+  // (and reported), which changes nothing.
+  const kvadrel::SquareResult* ShowSquareOfDate();
   // The square shown, computed from the date controls first when none is shown yet; nullptr
   // when that date is impossible (and reported).
   const kvadrel::SquareResult* ShownSquare();
@@ -68,6 +72,7 @@ class Tfmain : public QWidget {
 
   const std::unique_ptr<Ui::Tfmain> ui;
   Desktop& desktop_;
+  DateControls date_;
   kvadrel::SquareResult square_;  // Valid once a square is shown
   Tflines* lines_ = nullptr;      // made when first opened; a child window of this one
 };

@@ -19,7 +19,6 @@
 #include "kit/testing/qtprint.h"
 #include "kit/testing/tabwalk.h"
 #include "kit/testing/windowcheck.h"
-#include "squarepage.h"
 #include "umain.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/spinedit.h"

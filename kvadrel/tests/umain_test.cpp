@@ -30,6 +30,7 @@
 
 #include "core/lines.h"
 #include "core/readings.h"
+#include "core/squaretext.h"
 #include "fakedesktop.h"
 #include "kit/classicpalette.h"
 #include "kit/linklabel.h"
@@ -788,7 +789,8 @@ TEST_F(TfmainTest, TheVersionLineNamesVersionAndDateInRussian) {
 TEST_F(TfmainTest, CtrlCCopiesTheSquareUnlessTextIsSelected) {
   SetDate(15, 7, 1985);
   QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
-  const QString square = SquareText(kvadrel::ComputeSquare(15, 7, 1985));
+  const QString square =
+      QString::fromStdString(kvadrel::SquareText(kvadrel::ComputeSquare(15, 7, 1985)));
   for (const char* name :
        {"DAY", "MONTH", "YEAR", "RichEdit1", "SpeedButton1", "Kvadrel_panel_5"}) {
     desktop.copied.clear();
