@@ -11,10 +11,11 @@
 #include "core/squaretext.h"
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
+#include "kit/desktop.h"
 #include "kit/fonts.h"
+#include "kit/keys.h"
 #include "kit/windowplacement.h"
 #include "ui_ulines.h"
-#include "widgets/desktop.h"
 #include "widgets/utf8text.h"
 
 namespace {
@@ -22,8 +23,6 @@ namespace {
 // A line picked out in the comparison: pale red behind dark red text.
 constexpr QColor kPickedBack(0xff, 0xd8, 0xd0);
 constexpr QColor kPickedText(0x80, 0x00, 0x00);
-
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 QTableWidgetItem* Item(const QString& text) {
   auto* item = new QTableWidgetItem(text);
@@ -35,14 +34,12 @@ QTableWidgetItem* Item(const QString& text) {
 
 // Makes the form's controls; answers the second date's controls among them.
 static DateControls SetUpForm(Tflines* window, Ui::Tflines& ui) {
-  kit::ExposeAsFrame(window);
-  window->setFont(kit::PixelFont("MS Sans Serif", 11));
-  kit::SetClassicPalette(window);
+  kit::SetUpClassicWindow(window, kit::PixelFont("MS Sans Serif", 11));
   ui.setupUi(window);
   return DateControls(ui.DAY2, ui.MONTH2, ui.YEAR2);
 }
 
-Tflines::Tflines(Desktop& desktop, QWidget* parent)
+Tflines::Tflines(kit::Desktop& desktop, QWidget* parent)
     : QWidget(parent, Qt::Window),
       ui(std::make_unique<Ui::Tflines>()),
       desktop_(desktop),
@@ -132,7 +129,7 @@ void Tflines::ButtonCompareClick() {
 }
 
 void Tflines::DAY2KeyPress(int key) {
-  if (IsEnter(key)) ButtonCompareClick();
+  if (kit::IsEnter(key)) ButtonCompareClick();
 }
 
 bool Tflines::eventFilter(QObject* watched, QEvent* event) {
@@ -148,7 +145,7 @@ bool Tflines::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     DAY2KeyPress(key);
-    if (IsEnter(key)) return true;  // a closed date list stays closed
+    if (kit::IsEnter(key)) return true;  // a closed date list stays closed
   }
   return QWidget::eventFilter(watched, event);
 }

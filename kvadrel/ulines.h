@@ -14,8 +14,10 @@
 #include "core/square.h"
 #include "widgets/datecontrols.h"
 
-class Desktop;
 class QTableWidget;
+namespace kit {
+class Desktop;
+}  // namespace kit
 namespace Ui {
 class Tflines;
 }
@@ -24,7 +26,7 @@ class Tflines : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Tflines(Desktop& desktop, QWidget* parent = nullptr);
+  explicit Tflines(kit::Desktop& desktop, QWidget* parent = nullptr);
   ~Tflines() override;
 
   // Shows the lines of a valid square as the first date, comparing it anew with a second date
@@ -49,7 +51,7 @@ class Tflines : public QWidget {
   static void PrepareTable(QTableWidget* table, const QStringList& headers);
 
   const std::unique_ptr<Ui::Tflines> ui;
-  Desktop& desktop_;
+  kit::Desktop& desktop_;
   DateControls second_date_;
   kvadrel::SquareResult first_;
   kvadrel::SquareResult second_;  // Valid once a second date has been compared

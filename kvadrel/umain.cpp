@@ -13,7 +13,9 @@
 #include "core/squaretext.h"
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
+#include "kit/desktop.h"
 #include "kit/fonts.h"
+#include "kit/keys.h"
 #include "kit/pagesave.h"
 #include "kit/pictures.h"
 #include "kit/windowplacement.h"
@@ -21,16 +23,12 @@
 #include "squarepage.h"
 #include "ui_umain.h"
 #include "ulines.h"
-#include "widgets/desktop.h"
 #include "widgets/utf8text.h"
 
 namespace {
 
 constexpr QColor kTeal(0x00, 0x80, 0x80);
 constexpr QColor kInactiveCaptionText = kit::kFace;  // the classic inactive caption text
-
-// Enter on the main keyboard or on the keypad.
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 // "Версия 1.0.0.0 от 1 августа 2001 г.", from the version and release date the build defines.
 QString VersionLine() {
@@ -41,22 +39,15 @@ QString VersionLine() {
 
 }  // namespace
 
-// The pictures live in the static GUI library, whose resources are registered by hand.
-static void LoadResources() { Q_INIT_RESOURCE(kvadrel); }
-
 // Makes the form's controls; answers the date controls among them.
 static DateControls SetUpForm(Tfmain* window, Ui::Tfmain& ui) {
-  [[maybe_unused]] static const bool resources_loaded = (LoadResources(), true);
-  kit::ExposeAsFrame(window);
-  // The window's font and colours come first, so that the controls are born with them instead of
-  // being told of a change one by one afterwards.
-  window->setFont(kit::PixelFont("MS Sans Serif", 11));
-  kit::SetClassicPalette(window);
+  KIT_LOAD_RESOURCES_ONCE(kvadrel);
+  kit::SetUpClassicWindow(window, kit::PixelFont("MS Sans Serif", 11));
   ui.setupUi(window);
   return DateControls(ui.DAY, ui.MONTH, ui.YEAR);
 }
 
-Tfmain::Tfmain(Desktop& desktop, QWidget* parent)
+Tfmain::Tfmain(kit::Desktop& desktop, QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::Tfmain>()),
       desktop_(desktop),
@@ -129,7 +120,7 @@ bool Tfmain::eventFilter(QObject* watched, QEvent* event) {
     DAYKeyPress(key);
     // A closed date list does nothing with Enter on the classic desktop, but under GTK's desktop
     // theme Enter opens it, over the result just computed.
-    if (IsEnter(key) && qobject_cast<QComboBox*>(watched)) return true;
+    if (kit::IsEnter(key) && qobject_cast<QComboBox*>(watched)) return true;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -159,7 +150,7 @@ const kvadrel::SquareResult* Tfmain::ShowSquareOfDate() {
 }
 
 void Tfmain::DAYKeyPress(int key) {
-  if (IsEnter(key)) SpeedButton1Click();
+  if (kit::IsEnter(key)) SpeedButton1Click();
 }
 
 void Tfmain::Kvadrel_panel_1Click() { ShowCellDescription(1); }
@@ -213,7 +204,7 @@ void Tfmain::SaveSquare() {
 
 void Tfmain::CopySquare() {
   if (const kvadrel::SquareResult* square = ShownSquare())
-    desktop_.copyText(FromUtf8(kvadrel::SquareText(*square)));
+    desktop_.setClipboardText(FromUtf8(kvadrel::SquareText(*square)));
 }
 
 const kvadrel::SquareResult* Tfmain::ShownSquare() {

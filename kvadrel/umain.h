@@ -20,8 +20,10 @@
 #include "widgets/datecontrols.h"
 
 class BevelPanel;
-class Desktop;
 class Tflines;
+namespace kit {
+class Desktop;
+}  // namespace kit
 namespace Ui {
 class Tfmain;
 }
@@ -30,7 +32,7 @@ class Tfmain : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Tfmain(Desktop& desktop, QWidget* parent = nullptr);
+  explicit Tfmain(kit::Desktop& desktop, QWidget* parent = nullptr);
   ~Tfmain() override;
 
   void FormShow();
@@ -71,7 +73,7 @@ class Tfmain : public QWidget {
   bool HasSelectedText(QObject* control) const;
 
   const std::unique_ptr<Ui::Tfmain> ui;
-  Desktop& desktop_;
+  kit::Desktop& desktop_;
   DateControls date_;
   kvadrel::SquareResult square_;  // Valid once a square is shown
   Tflines* lines_ = nullptr;      // made when first opened; a child window of this one

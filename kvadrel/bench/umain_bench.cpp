@@ -1,6 +1,7 @@
 // Latency of single user actions on the real window, on Qt's offscreen platform with a desktop
 // that only records its boxes: Enter computing a square (nine captions, eight reading lines), the
-// same with the repaint it causes, and a click on a cell showing its description. The baseline
+// same with the repaint it causes, and a click on a cell showing its description (the desktop
+// records the box instead of showing it). The baseline
 // of the same run is a key press that the window ignores.
 #include <benchmark/benchmark.h>
 
@@ -10,22 +11,12 @@
 #include <memory>
 
 #include "kit/fonts.h"
+#include "kit/testing/fakedesktop.h"
 #include "umain.h"
 #include "widgets/bevelpanel.h"
-#include "widgets/desktop.h"
 #include "widgets/spinedit.h"
 
 namespace {
-
-class CountingDesktop final : public Desktop {
- public:
-  void showMessage(QWidget*, const QString& text) override { shown += text.size(); }
-  void openAddress(QWidget*, const QString&) override {}
-  void copyText(const QString&) override {}
-  QString chooseSaveFile(QWidget*, const QString&, const QString&, QString*) override { return {}; }
-  bool choosePrinter(QWidget*, QPrinter&) override { return false; }
-  qsizetype shown = 0;
-};
 
 // One window for the whole run, as a user has it: created, shown and painted once.
 struct Window {
@@ -46,7 +37,7 @@ struct Window {
     year->setValue(second ? 2000 : 1985);
   }
 
-  CountingDesktop desktop;
+  kit::testing::FakeDesktop desktop;
   Tfmain window;
   QComboBox* day = nullptr;
   QComboBox* month = nullptr;
@@ -84,7 +75,7 @@ BENCHMARK(BM_ComputeOnEnter)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark
 void BM_CellDescriptionOnClick(benchmark::State& state) {
   Window& w = TheWindow();
   for (auto _ : state) QTest::mouseClick(w.cell3, Qt::LeftButton);
-  benchmark::DoNotOptimize(w.desktop.shown);
+  benchmark::DoNotOptimize(w.desktop.boxes.size());
 }
 BENCHMARK(BM_CellDescriptionOnClick)->Unit(benchmark::kMicrosecond);
 
