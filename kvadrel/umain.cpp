@@ -42,8 +42,10 @@ QString VersionLine() {
 // Makes the form's controls; answers the date controls among them.
 static DateControls SetUpForm(Tfmain* window, Ui::Tfmain& ui) {
   KIT_LOAD_RESOURCES_ONCE(kvadrel);
-  kit::SetUpClassicWindow(window, kit::PixelFont("MS Sans Serif", 11));
+  // The window shows the program's own texts but for the year, which the user types.
+  kit::SetUpClassicWindow(window, kit::OwnTextFont(kit::PixelFont("MS Sans Serif", 11)));
   ui.setupUi(window);
+  ui.YEAR->setFont(kit::PixelFont("MS Sans Serif", 11));
   return DateControls(ui.DAY, ui.MONTH, ui.YEAR);
 }
 
@@ -228,7 +230,7 @@ void Tfmain::ApplyLook() {
   ui->Panel3->setAutoFillBackground(true);
   kit::SetColour(ui->Panel3, QPalette::Window, kit::kSilver);
 
-  const QFont cell_font = kit::PixelFont("Times New Roman", 21, true);
+  const QFont cell_font = kit::OwnTextFont(kit::PixelFont("Times New Roman", 21, true));
   for (int cell = 1; cell <= 9; ++cell) {
     BevelPanel* panel = CellPanel(cell);
     panel->setFont(cell_font);
@@ -237,14 +239,14 @@ void Tfmain::ApplyLook() {
       kit::SetColour(digit, QPalette::WindowText, kTeal);
     }
   }
-  ui->fcLabel2->setFont(kit::PixelFont("Times New Roman", 19, true));
+  ui->fcLabel2->setFont(kit::OwnTextFont(kit::PixelFont("Times New Roman", 19, true)));
   kit::SetColour(ui->fcLabel2, QPalette::WindowText, Qt::blue);
-  ui->Label2->setFont(kit::PixelFont("Times New Roman", 16, true));
+  ui->Label2->setFont(kit::OwnTextFont(kit::PixelFont("Times New Roman", 16, true)));
   kit::SetColour(ui->Label2, QPalette::WindowText, Qt::black);
   kit::SetColour(ui->LabelVersion, QPalette::WindowText, Qt::black);
-  ui->Label6->setFont(kit::PixelFont("MS Sans Serif", 11, true));
+  ui->Label6->setFont(kit::OwnTextFont(kit::PixelFont("MS Sans Serif", 11, true)));
   kit::SetColour(ui->Label6, QPalette::WindowText, Qt::blue);
-  ui->RichEdit1->setFont(kit::PixelFont("Times New Roman", 15, false, true));
+  ui->RichEdit1->setFont(kit::OwnTextFont(kit::PixelFont("Times New Roman", 15, false, true)));
   kit::SetColour(ui->RichEdit1, QPalette::Base, kInactiveCaptionText);
 }
 

@@ -1,14 +1,19 @@
 #include "datecontrols.h"
 
-#include <QComboBox>
 #include <QStyledItemDelegate>
 
 #include "spinedit.h"
 
-DateControls::DateControls(QComboBox* day, QComboBox* month, SpinEdit* year)
-    : day_(day), month_(month), year_(year) {
-  for (QComboBox* list : {day, month}) list->setItemDelegate(new QStyledItemDelegate(list));
+void DateList::showPopup() {
+  if (!plain_items_) {
+    setItemDelegate(new QStyledItemDelegate(this));
+    plain_items_ = true;
+  }
+  QComboBox::showPopup();
 }
+
+DateControls::DateControls(QComboBox* day, QComboBox* month, SpinEdit* year)
+    : day_(day), month_(month), year_(year) {}
 
 kvadrel::SquareResult DateControls::Square() const {
   return kvadrel::ComputeSquare(day_->currentIndex() + 1, month_->currentIndex() + 1,
