@@ -927,20 +927,18 @@ TEST_F(TfmainTest, CtrlPPrintsOnePageOnA4) {
 // readings. The pictures are left in the build folder to be looked at.
 TEST_F(TfmainTest, ThePageShowsTitleGridReadingsAndLinesWithinItsMargins) {
   struct Page {
-    const char* file;
+    const char* date;
     int day, month, year;
   };
-  const Page pages[] = {{"square-page-15.07.1985.png", 15, 7, 1985},
-                        {"square-page-09.09.0999.png", 9, 9, 999},  // eight nines: the longest
-                        {"square-page-20.02.2000.png", 20, 2, 2000}};
+  const Page pages[] = {{"15.07.1985", 15, 7, 1985},
+                        {"09.09.0999", 9, 9, 999},  // eight nines: the longest
+                        {"20.02.2000", 20, 2, 2000}};
   for (const Page& page : pages) {
     const kvadrel::SquareResult square = kvadrel::ComputeSquare(page.day, page.month, page.year);
     const QImage image = kit::PageImage(794, [&square](QPainter& painter, const QRectF& area) {
       PaintSquarePage(painter, area, square);
     });
-    // Beside the test program in the build folder, wherever the test is started from.
-    const QString saved = QDir(QCoreApplication::applicationDirPath()).filePath(page.file);
-    ASSERT_TRUE(image.save(saved, "PNG")) << saved.toStdString();
+    SCOPED_TRACE(page.date);
     int top = image.height(), bottom = -1, left = image.width(), right = -1;
     int blue = 0, teal = 0, silver = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -954,14 +952,14 @@ TEST_F(TfmainTest, ThePageShowsTitleGridReadingsAndLinesWithinItsMargins) {
         silver += c == QColor(0xc0, 0xc0, 0xc0);
       }
     }
-    EXPECT_GT(blue, 300) << page.file << ": the title";
-    EXPECT_GT(teal, 9 * 20) << page.file << ": the digits of the cells";
-    EXPECT_GT(silver, 9 * 60 * 60) << page.file << ": the cells";
-    EXPECT_GE(top, 40) << page.file;
-    EXPECT_GE(left, 40) << page.file;
-    EXPECT_LE(right, image.width() - 40) << page.file;
-    EXPECT_LE(bottom, image.height() - 40) << page.file;
-    EXPECT_GT(bottom, image.height() * 2 / 3) << page.file << ": the lines reach down the page";
+    EXPECT_GT(blue, 300) << page.date << ": the title";
+    EXPECT_GT(teal, 9 * 20) << page.date << ": the digits of the cells";
+    EXPECT_GT(silver, 9 * 60 * 60) << page.date << ": the cells";
+    EXPECT_GE(top, 40) << page.date;
+    EXPECT_GE(left, 40) << page.date;
+    EXPECT_LE(right, image.width() - 40) << page.date;
+    EXPECT_LE(bottom, image.height() - 40) << page.date;
+    EXPECT_GT(bottom, image.height() * 2 / 3) << page.date << ": the lines reach down the page";
   }
 }
 
