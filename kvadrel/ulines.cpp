@@ -151,16 +151,14 @@ bool Tflines::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Tflines::FillLines(const kvadrel::SquareResult& first) {
-  const auto lines = kvadrel::SquareLines(first);
+  const auto rows = kvadrel::LineRows(first);
   QTableWidget* table = ui->TableLines;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = static_cast<int>(i);
-    table->item(row, 0)->setText(FromUtf8(kvadrel::LineTitle(kvadrel::kLines[i])));
-    table->item(row, 1)->setText(FromUtf8(kvadrel::LineCells(first, kvadrel::kLines[i])));
-    table->item(row, 2)->setText(QStringLiteral("%1, %2")
-                                     .arg(lines[i].Strength)
-                                     .arg(FromUtf8(kvadrel::BandName(lines[i].Band))));
-    table->item(row, 3)->setText(FromUtf8(lines[i].Reading));
+    table->item(row, 0)->setText(FromUtf8(rows[i].Title));
+    table->item(row, 1)->setText(FromUtf8(rows[i].Cells));
+    table->item(row, 2)->setText(FromUtf8(rows[i].Strength));
+    table->item(row, 3)->setText(FromUtf8(rows[i].Reading));
   }
   table->resizeRowsToContents();
 }
@@ -168,27 +166,17 @@ void Tflines::FillLines(const kvadrel::SquareResult& first) {
 int Tflines::FillComparison(const kvadrel::SquareResult& first,
                             const kvadrel::SquareResult& second) {
   QTableWidget* table = ui->TableCompare;
-  const auto compared = kvadrel::CompareLines(first, second);
   QStringList notes;
   QStringList picked;
   int first_picked = -1;
-  for (std::size_t i = 0; i < compared.size(); ++i) {
+  const auto rows = kvadrel::ComparisonRows(first, second);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = static_cast<int>(i);
-    const kvadrel::LineComparison& line = compared[i];
-    const kvadrel::SquareLine& where = kvadrel::kLines[i];
-    table->item(row, 0)->setText(FromUtf8(where.Name));
-    table->item(row, 1)->setText(
-        QStringLiteral("%1: %2").arg(line.First).arg(FromUtf8(kvadrel::LineCells(first, where))));
-    QString second_cells, difference;
-    if (second.Valid) {
-      second_cells = QStringLiteral("%1: %2")
-                         .arg(line.Second)
-                         .arg(FromUtf8(kvadrel::LineCells(second, where)));
-      difference = line.Notable ? QStringLiteral("%1, заметная").arg(line.Difference)
-                                : QString::number(line.Difference);
-    }
-    table->item(row, 2)->setText(second_cells);
-    table->item(row, 3)->setText(difference);
+    const kvadrel::ComparisonRow& line = rows[i];
+    table->item(row, 0)->setText(FromUtf8(line.Name));
+    table->item(row, 1)->setText(FromUtf8(line.First));
+    table->item(row, 2)->setText(FromUtf8(line.Second));
+    table->item(row, 3)->setText(FromUtf8(line.Difference));
     for (int column = 0; column < table->columnCount(); ++column) {
       QTableWidgetItem* item = table->item(row, column);
       item->setBackground(line.Notable ? QBrush(kPickedBack) : QBrush());
@@ -199,8 +187,8 @@ int Tflines::FillComparison(const kvadrel::SquareResult& first,
     }
     if (line.Notable) {
       if (first_picked < 0) first_picked = row;
-      notes.append(FromUtf8(where.Name) + QStringLiteral(": ") + FromUtf8(line.Meaning));
-      picked.append(FromUtf8(where.Name));
+      notes.append(FromUtf8(line.Name) + QStringLiteral(": ") + FromUtf8(line.Meaning));
+      picked.append(FromUtf8(line.Name));
     }
   }
   QString summary;

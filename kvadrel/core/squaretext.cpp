@@ -59,6 +59,36 @@ std::string LineStrengthText(const SquareResult& square, std::size_t line) {
   return text;
 }
 
+std::array<LineRow, kLineCount> LineRows(const SquareResult& square) {
+  const auto lines = SquareLines(square);
+  std::array<LineRow, kLineCount> rows;
+  for (std::size_t i = 0; i < kLineCount; ++i) {
+    rows[i] = {LineTitle(kLines[i]), LineCells(square, kLines[i]),
+               std::to_string(lines[i].Strength) + ", " + std::string(BandName(lines[i].Band)),
+               lines[i].Reading};
+  }
+  return rows;
+}
+
+std::array<ComparisonRow, kLineCount> ComparisonRows(const SquareResult& first,
+                                                     const SquareResult& second) {
+  const auto compared = CompareLines(first, second);
+  std::array<ComparisonRow, kLineCount> rows;
+  for (std::size_t i = 0; i < kLineCount; ++i) {
+    const LineComparison& line = compared[i];
+    ComparisonRow& row = rows[i];
+    row.Name = kLines[i].Name;
+    row.First = std::to_string(line.First) + ": " + LineCells(first, kLines[i]);
+    if (second.Valid) {
+      row.Second = std::to_string(line.Second) + ": " + LineCells(second, kLines[i]);
+      row.Difference = std::to_string(line.Difference) + (line.Notable ? ", заметная" : "");
+    }
+    row.Notable = line.Notable;
+    row.Meaning = line.Meaning;
+  }
+  return rows;
+}
+
 std::string SquareText(const SquareResult& square) {
   std::string text;
   const auto line = [&text](std::string_view part) { text.append(part).append("\n"); };

@@ -40,6 +40,32 @@ TEST(SquareText, IsTheWholeSquareOneItemALine) {
   EXPECT_NE(SquareText(ones).find("\nТолкование\n1:\n2: "), std::string::npos);
 }
 
+// The rows of the lines window: a square's lines, and two squares side by side, whose second side
+// and difference stay empty until a valid second square is compared.
+TEST(SquareText, GivesTheRowsOfTheLinesAndOfTheirComparison) {
+  const SquareResult first = ComputeSquare(15, 7, 1985), second = ComputeSquare(20, 2, 2000);
+  const auto rows = LineRows(first);
+  EXPECT_EQ(rows[1].Title, "Семья (строка 2-5-8)");
+  EXPECT_EQ(rows[1].Cells, "— 55 8");
+  EXPECT_EQ(rows[1].Strength, "3, средняя");
+  EXPECT_EQ(rows[1].Reading, LineReading(1, LineBand::Middle));
+
+  const auto compared = ComparisonRows(first, second);
+  EXPECT_EQ(compared[0].Name, "Цель");
+  EXPECT_EQ(compared[0].First, "7: 111 4 777");
+  EXPECT_EQ(compared[0].Second, "0: — — —");
+  EXPECT_EQ(compared[0].Difference, "7, заметная");
+  EXPECT_TRUE(compared[0].Notable);
+  EXPECT_EQ(compared[0].Meaning, LineDifferenceMeaning(0));
+  EXPECT_EQ(compared[3].Difference, "0") << "самооценка is alike";
+  EXPECT_FALSE(compared[3].Notable);
+
+  for (const ComparisonRow& row : ComparisonRows(first, SquareResult())) {
+    EXPECT_FALSE(row.First.empty());
+    EXPECT_TRUE(row.Second.empty() && row.Difference.empty() && !row.Notable) << row.Name;
+  }
+}
+
 TEST(CompareLines, PicksOutNothingAgainstAnInvalidSquare) {
   const SquareResult strong = ComputeSquare(15, 7, 1985), none = ComputeSquare(31, 4, 2000);
   for (const auto& compared : {CompareLines(strong, none), CompareLines(none, strong),
