@@ -31,6 +31,24 @@ function(project_add_gtest target)
   )
 endfunction()
 
+# Runs a Google Benchmark executable once, for a moment, as a test: a benchmark that no longer
+# builds or that crashes then fails the build of the tests or the test run. Its figures mean
+# nothing here (a debug build under the sanitizers); scripts/bench measures.
+function(project_add_benchmark_run target)
+  add_test(NAME ${target}_runs COMMAND ${target} --benchmark_min_time=0.001 --benchmark_repetitions=1)
+  set_tests_properties(${target}_runs PROPERTIES ENVIRONMENT "${PROJECT_TEST_ENVIRONMENT}" LABELS bench)
+endfunction()
+
+# Runs a start-up program with each of its windows, as a test: each must show its window, paint
+# it and leave on its own.
+function(project_add_startup_run target)
+  foreach(shown window bare text)
+    add_test(NAME ${target}_${shown}_runs COMMAND ${target} ${shown})
+    set_tests_properties(${target}_${shown}_runs PROPERTIES
+      ENVIRONMENT "${PROJECT_TEST_ENVIRONMENT}" LABELS bench TIMEOUT 60)
+  endforeach()
+endfunction()
+
 # Registers an end-to-end test that meets a program as a screen reader does: `script`, written
 # with scripts/atspi_client.py, drives the executable `target` on a virtual display over the
 # accessibility bus, under scripts/atspi-run. Runs with the environment above; atspi-run switches

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "accessibility.h"
+
 namespace kit {
 
 namespace {
@@ -47,6 +49,12 @@ QPalette ClassicPalette() {
 }
 
 void SetClassicPalette(QWidget* window) { window->setPalette(ClassicPalette()); }
+
+void SetUpClassicWindow(QWidget* window, const QFont& font) {
+  ExposeAsFrame(window);
+  window->setFont(font);
+  SetClassicPalette(window);
+}
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget->palette();

@@ -25,6 +25,11 @@ QPalette ClassicPalette();
 // Gives a window (or dialog) the classic palette; call before its controls are made.
 void SetClassicPalette(QWidget* window);
 
+// Readies a window for its controls: exposed to screen readers as a frame, and its font and the
+// classic palette set, so that the controls are born with them instead of being told of a change
+// one by one afterwards. Call before the controls are made.
+void SetUpClassicWindow(QWidget* window, const QFont& font);
+
 // Sets one role of a widget's palette in every colour group, keeping the rest.
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 

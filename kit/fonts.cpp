@@ -22,4 +22,9 @@ QFont PixelFont(const char* family, int pixels, bool bold, bool italic) {
   return font;
 }
 
+QFont OwnTextFont(QFont font) {
+  font.setStyleStrategy(QFont::NoFontMerging);
+  return font;
+}
+
 }  // namespace kit

@@ -14,4 +14,10 @@ void RegisterFontSubstitutes();
 // A window's font: a family, a height in pixels (not points), bold and italic.
 QFont PixelFont(const char* family, int pixels, bool bold = false, bool italic = false);
 
+// The same font for a control that shows only the program's own texts, never the user's: every
+// letter of those is in the font, so Qt need not look up fallback fonts for letters it lacks. The
+// look-up asks fontconfig to sort every installed font for each family, style and script, which
+// costs a window's start-up more than drawing its text.
+QFont OwnTextFont(QFont font);
+
 }  // namespace kit

@@ -1,6 +1,8 @@
 // The programs' own pictures, PNG files in their resources.
 #pragma once
 
+#include <QtGlobal>
+
 #include <QPixmap>
 #include <QString>
 
@@ -12,3 +14,14 @@ namespace kit {
 QPixmap LoadPngPicture(const QString& path);
 
 }  // namespace kit
+
+// Registers the resources NAME.qrc of a program's static GUI library, whose resources are not
+// registered by themselves; once, however often the line runs. (Q_INIT_RESOURCE must name them
+// in the code, and outside any namespace.)
+#define KIT_LOAD_RESOURCES_ONCE(NAME)                              \
+  do {                                                             \
+    [[maybe_unused]] static const bool kit_resources_loaded = [] { \
+      Q_INIT_RESOURCE(NAME);                                       \
+      return true;                                                 \
+    }();                                                           \
+  } while (false)

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace kit {
 
@@ -11,6 +12,20 @@ void CentreOnScreen(QWidget* window) {
     window->move(window->pos() + screen->availableGeometry().center() -
                  window->frameGeometry().center());
   }
+}
+
+void PlaceBeside(QWidget* window, const QWidget* other, int gap) {
+  const QScreen* screen = other->screen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  const QRect beside = other->frameGeometry();
+  const QSize size = window->frameGeometry().size();
+  int left = beside.right() + 1 + gap;
+  if (left + size.width() > room.right() + 1) left = beside.left() - gap - size.width();
+  if (left < room.left()) left = room.right() + 1 - size.width();
+  const int top =
+      std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+  window->move(window->pos() + QPoint(left, top) - window->frameGeometry().topLeft());
 }
 
 void FixAndCentre(QWidget* window) {

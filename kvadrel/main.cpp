@@ -1,8 +1,9 @@
 #include <QApplication>
 
+#include "kit/desktop.h"
 #include "kit/fonts.h"
+#include "kit/printdialog.h"
 #include "umain.h"
-#include "widgets/desktop.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -11,7 +12,7 @@ int main(int argc, char* argv[]) {
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kvadrel"));
   kit::RegisterFontSubstitutes();
-  SystemDesktop desktop;
+  kit::SystemDesktop desktop(kit::SystemDesktop::SaveFolder::Current, kit::ChoosePrinterInDialog);
   Tfmain window(desktop);
   window.show();
   return QApplication::exec();

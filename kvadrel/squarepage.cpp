@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "core/readings.h"
+#include "core/squaretext.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
 #include "widgets/utf8text.h"
@@ -16,9 +17,6 @@ constexpr QColor kShadow(0x80, 0x80, 0x80);
 constexpr QColor kBlue(0x00, 0x00, 0xff);
 constexpr qreal kMargin = 56;
 constexpr qreal kCellSize = 70;
-
-// The cells whose readings the pane shows, in its order.
-constexpr int kReadingCells[] = {1, 2, 4, 5, 6, 7, 8, 9};
 
 // Lays out the page from the top down. In a dry run it only measures, so that a page whose texts
 // would run past the bottom can be drawn smaller as a whole.
@@ -111,15 +109,6 @@ class PageWriter {
   qreal y_ = kMargin;
 };
 
-// "111 4 777, сила 7 (сильная)": a line's cells and strength.
-QString LineStrength(const kvadrel::SquareResult& square, std::size_t index,
-                     const kvadrel::LineResult& line) {
-  return QStringLiteral("%1, сила %2 (%3)")
-      .arg(LineCells(square, kvadrel::kLines[index]))
-      .arg(line.Strength)
-      .arg(FromUtf8(kvadrel::BandName(line.Band)));
-}
-
 // Writes the whole page; returns how far down it reached.
 qreal WritePage(PageWriter& page, qreal width, const kvadrel::SquareResult& square) {
   const QFont sans = kit::PixelFont("MS Sans Serif", 14);
@@ -128,32 +117,31 @@ qreal WritePage(PageWriter& page, qreal width, const kvadrel::SquareResult& squa
   const QFont bold_reading = kit::PixelFont("Times New Roman", 14, true);
   const QFont line_reading = kit::PixelFont("Times New Roman", 14);
 
-  page.Title(QStringLiteral("Магический квадрат Пифагора"));
-  page.Paragraph(QStringLiteral("Дата рождения: ") + SquareDate(square), sans, Qt::black,
-                 Qt::AlignHCenter);
+  page.Title(FromUtf8(kvadrel::kSquareTitle));
+  page.Paragraph(FromUtf8(kvadrel::BirthDateLine(square)), sans, Qt::black, Qt::AlignHCenter);
   page.Skip(12);
   page.Grid(square);
   page.Skip(18);
 
-  page.Paragraph(QStringLiteral("Толкование"), heading, Qt::black);
+  page.Paragraph(FromUtf8(kvadrel::kReadingsHeading), heading, Qt::black);
   page.Skip(4);
   const auto readings = kvadrel::ReadingLines(square);
   for (std::size_t i = 0; i < readings.size(); ++i) {
     const qreal number =
-        page.Text(QString::number(kReadingCells[i]), bold_reading, kTeal, kMargin, 20);
+        page.Text(QString::number(kvadrel::kReadingCells[i]), bold_reading, kTeal, kMargin, 20);
     const qreal text = page.Text(FromUtf8(readings[i]), reading, Qt::black, kMargin + 24,
                                  width - 2 * kMargin - 24);
     page.Skip(std::max(number, text) + 3);
   }
   page.Skip(14);
 
-  page.Paragraph(QStringLiteral("Линии квадрата"), heading, Qt::black);
+  page.Paragraph(FromUtf8(kvadrel::kLinesHeading), heading, Qt::black);
   page.Skip(4);
   const auto lines = kvadrel::SquareLines(square);
   constexpr qreal kNameWidth = 215;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const QString name =
-        LineTitle(kvadrel::kLines[i]) + QStringLiteral("\n") + LineStrength(square, i, lines[i]);
+    const QString name = FromUtf8(kvadrel::LineTitle(kvadrel::kLines[i]) + "\n" +
+                                  kvadrel::LineStrengthText(square, i));
     const qreal left = page.Text(name, bold_reading, Qt::black, kMargin, kNameWidth);
     const qreal right = page.Text(FromUtf8(lines[i].Reading), line_reading, Qt::black,
                                   kMargin + kNameWidth + 8, width - 2 * kMargin - kNameWidth - 8);
@@ -163,27 +151,6 @@ qreal WritePage(PageWriter& page, qreal width, const kvadrel::SquareResult& squa
 }
 
 }  // namespace
-
-QString SquareDate(const kvadrel::SquareResult& square) {
-  return FromUtf8(square.DayText) + '.' + FromUtf8(square.MonthText) + '.' +
-         FromUtf8(square.YearText);
-}
-
-QString LineTitle(const kvadrel::SquareLine& line) {
-  return QStringLiteral("%1 (%2 %3-%4-%5)")
-      .arg(FromUtf8(line.Name), FromUtf8(line.Kind))
-      .arg(line.Cells[0])
-      .arg(line.Cells[1])
-      .arg(line.Cells[2]);
-}
-
-QString LineCells(const kvadrel::SquareResult& square, const kvadrel::SquareLine& line) {
-  QStringList cells;
-  for (int cell : line.Cells) {
-    cells.append(square.Cells[cell].empty() ? QStringLiteral("—") : FromUtf8(square.Cells[cell]));
-  }
-  return cells.join(' ');
-}
 
 void PaintSquarePage(QPainter& painter, const QRectF& page, const kvadrel::SquareResult& square) {
   // The longest readings may not fit at full size: the page is then drawn smaller as a whole,
@@ -199,40 +166,4 @@ void PaintSquarePage(QPainter& painter, const QRectF& page, const kvadrel::Squar
   PageWriter writer(painter, page.width() / scale, true);
   WritePage(writer, page.width() / scale, square);
   painter.restore();
-}
-
-QString SquareText(const kvadrel::SquareResult& square) {
-  QStringList text = {QStringLiteral("Магический квадрат Пифагора"),
-                      QStringLiteral("Дата рождения: ") + SquareDate(square), QString()};
-  // The grid in three rows, 1 4 7 / 2 5 8 / 3 6 9, each column as wide as its widest cell.
-  std::array<qsizetype, 3> widths = {};
-  for (int cell = 1; cell <= 9; ++cell) {
-    widths[(cell - 1) / 3] = std::max<qsizetype>(
-        widths[(cell - 1) / 3], std::max<std::size_t>(1, square.Cells[cell].size()));
-  }
-  for (int row = 0; row < 3; ++row) {
-    QStringList columns;
-    for (int column = 0; column < 3; ++column) {
-      const auto& cell = square.Cells[1 + row + 3 * column];
-      columns.append(
-          (cell.empty() ? QStringLiteral("—") : FromUtf8(cell)).leftJustified(widths[column]));
-    }
-    text.append(columns.join(QStringLiteral(" | ")).trimmed());
-  }
-  text.append(QString());
-  text.append(QStringLiteral("Толкование"));
-  const auto readings = kvadrel::ReadingLines(square);
-  for (std::size_t i = 0; i < readings.size(); ++i) {
-    text.append(
-        QStringLiteral("%1: %2").arg(kReadingCells[i]).arg(FromUtf8(readings[i])).trimmed());
-  }
-  text.append(QString());
-  text.append(QStringLiteral("Линии квадрата"));
-  const auto lines = kvadrel::SquareLines(square);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    text.append(QStringLiteral("%1: %2. %3")
-                    .arg(LineTitle(kvadrel::kLines[i]), LineStrength(square, i, lines[i]),
-                         FromUtf8(lines[i].Reading)));
-  }
-  return text.join('\n') + '\n';
 }

@@ -8,13 +8,14 @@
 #include <algorithm>
 
 #include "core/lines.h"
+#include "core/squaretext.h"
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
+#include "kit/desktop.h"
 #include "kit/fonts.h"
+#include "kit/keys.h"
 #include "kit/windowplacement.h"
-#include "squarepage.h"
 #include "ui_ulines.h"
-#include "widgets/desktop.h"
 #include "widgets/utf8text.h"
 
 namespace {
@@ -22,8 +23,6 @@ namespace {
 // A line picked out in the comparison: pale red behind dark red text.
 constexpr QColor kPickedBack(0xff, 0xd8, 0xd0);
 constexpr QColor kPickedText(0x80, 0x00, 0x00);
-
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 QTableWidgetItem* Item(const QString& text) {
   auto* item = new QTableWidgetItem(text);
@@ -33,12 +32,18 @@ QTableWidgetItem* Item(const QString& text) {
 
 }  // namespace
 
-Tflines::Tflines(Desktop& desktop, QWidget* parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::Tflines>()), desktop_(desktop) {
-  kit::ExposeAsFrame(this);
-  setFont(kit::PixelFont("MS Sans Serif", 11));
-  kit::SetClassicPalette(this);
-  ui->setupUi(this);
+// Makes the form's controls; answers the second date's controls among them.
+static DateControls SetUpForm(Tflines* window, Ui::Tflines& ui) {
+  kit::SetUpClassicWindow(window, kit::PixelFont("MS Sans Serif", 11));
+  ui.setupUi(window);
+  return DateControls(ui.DAY2, ui.MONTH2, ui.YEAR2);
+}
+
+Tflines::Tflines(kit::Desktop& desktop, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      ui(std::make_unique<Ui::Tflines>()),
+      desktop_(desktop),
+      second_date_(SetUpForm(this, *ui)) {
   ApplyLook();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -93,11 +98,12 @@ void Tflines::PrepareTable(QTableWidget* table, const QStringList& headers) {
 
 void Tflines::ShowSquare(const kvadrel::SquareResult& first) {
   first_ = first;
-  ui->FirstDate->setText(SquareDate(first_));
+  const QString date = FromUtf8(kvadrel::SquareDate(first));
+  ui->FirstDate->setText(date);
   // A screen reader hears a label by its name only: the name carries the date.
-  ui->FirstDate->setAccessibleName(QStringLiteral("Первая дата: ") + SquareDate(first_));
-  FillLines();
-  FillComparison();
+  ui->FirstDate->setAccessibleName(QStringLiteral("Первая дата: ") + date);
+  FillLines(first);
+  FillComparison(first, second_);
 }
 
 void Tflines::Open(const kvadrel::SquareResult& first) {
@@ -110,8 +116,7 @@ void Tflines::Open(const kvadrel::SquareResult& first) {
 }
 
 void Tflines::ButtonCompareClick() {
-  const kvadrel::SquareResult second = kvadrel::ComputeSquare(
-      ui->DAY2->currentIndex() + 1, ui->MONTH2->currentIndex() + 1, ui->YEAR2->value());
+  const kvadrel::SquareResult second = second_date_.Square();
   if (!second.Valid) {
     desktop_.showMessage(this, QStringLiteral("Такой даты не бывает"));
     return;
@@ -119,12 +124,12 @@ void Tflines::ButtonCompareClick() {
   second_ = second;
   // The keyboard goes to the first line picked out, or the first line, so that a screen reader
   // speaks the result at once.
-  ui->TableCompare->setCurrentCell(FillComparison(), 3);
+  ui->TableCompare->setCurrentCell(FillComparison(first_, second), 3);
   ui->TableCompare->setFocus(Qt::OtherFocusReason);
 }
 
 void Tflines::DAY2KeyPress(int key) {
-  if (IsEnter(key)) ButtonCompareClick();
+  if (kit::IsEnter(key)) ButtonCompareClick();
 }
 
 bool Tflines::eventFilter(QObject* watched, QEvent* event) {
@@ -140,48 +145,38 @@ bool Tflines::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     DAY2KeyPress(key);
-    if (IsEnter(key)) return true;  // a closed date list stays closed
+    if (kit::IsEnter(key)) return true;  // a closed date list stays closed
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void Tflines::FillLines() {
-  const auto lines = kvadrel::SquareLines(first_);
+void Tflines::FillLines(const kvadrel::SquareResult& first) {
+  const auto rows = kvadrel::LineRows(first);
   QTableWidget* table = ui->TableLines;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = static_cast<int>(i);
-    table->item(row, 0)->setText(LineTitle(kvadrel::kLines[i]));
-    table->item(row, 1)->setText(LineCells(first_, kvadrel::kLines[i]));
-    table->item(row, 2)->setText(QStringLiteral("%1, %2")
-                                     .arg(lines[i].Strength)
-                                     .arg(FromUtf8(kvadrel::BandName(lines[i].Band))));
-    table->item(row, 3)->setText(FromUtf8(lines[i].Reading));
+    table->item(row, 0)->setText(FromUtf8(rows[i].Title));
+    table->item(row, 1)->setText(FromUtf8(rows[i].Cells));
+    table->item(row, 2)->setText(FromUtf8(rows[i].Strength));
+    table->item(row, 3)->setText(FromUtf8(rows[i].Reading));
   }
   table->resizeRowsToContents();
 }
 
-int Tflines::FillComparison() {
+int Tflines::FillComparison(const kvadrel::SquareResult& first,
+                            const kvadrel::SquareResult& second) {
   QTableWidget* table = ui->TableCompare;
-  const auto compared = kvadrel::CompareLines(first_, second_);
   QStringList notes;
   QStringList picked;
   int first_picked = -1;
-  for (std::size_t i = 0; i < compared.size(); ++i) {
+  const auto rows = kvadrel::ComparisonRows(first, second);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = static_cast<int>(i);
-    kvadrel::LineComparison line = compared[i];
-    line.Notable = line.Notable && second_.Valid;  // nothing is picked out before a comparison
-    const kvadrel::SquareLine& where = kvadrel::kLines[i];
-    table->item(row, 0)->setText(FromUtf8(where.Name));
-    table->item(row, 1)->setText(
-        QStringLiteral("%1: %2").arg(line.First).arg(LineCells(first_, where)));
-    QString second, difference;
-    if (second_.Valid) {
-      second = QStringLiteral("%1: %2").arg(line.Second).arg(LineCells(second_, where));
-      difference = line.Notable ? QStringLiteral("%1, заметная").arg(line.Difference)
-                                : QString::number(line.Difference);
-    }
-    table->item(row, 2)->setText(second);
-    table->item(row, 3)->setText(difference);
+    const kvadrel::ComparisonRow& line = rows[i];
+    table->item(row, 0)->setText(FromUtf8(line.Name));
+    table->item(row, 1)->setText(FromUtf8(line.First));
+    table->item(row, 2)->setText(FromUtf8(line.Second));
+    table->item(row, 3)->setText(FromUtf8(line.Difference));
     for (int column = 0; column < table->columnCount(); ++column) {
       QTableWidgetItem* item = table->item(row, column);
       item->setBackground(line.Notable ? QBrush(kPickedBack) : QBrush());
@@ -192,27 +187,27 @@ int Tflines::FillComparison() {
     }
     if (line.Notable) {
       if (first_picked < 0) first_picked = row;
-      notes.append(FromUtf8(where.Name) + QStringLiteral(": ") + FromUtf8(line.Meaning));
-      picked.append(FromUtf8(where.Name));
+      notes.append(FromUtf8(line.Name) + QStringLiteral(": ") + FromUtf8(line.Meaning));
+      picked.append(FromUtf8(line.Name));
     }
   }
   QString summary;
-  if (!second_.Valid) {
+  if (!second.Valid) {
     summary = QStringLiteral(
         "Выберите вторую дату и нажмите «Сравнить»: линии двух дат встанут "
         "рядом, заметные различия будут выделены.");
   } else if (picked.isEmpty()) {
-    summary =
-        QStringLiteral("Вторая дата %1: заметных различий в линиях нет.").arg(SquareDate(second_));
+    summary = QStringLiteral("Вторая дата %1: заметных различий в линиях нет.")
+                  .arg(FromUtf8(kvadrel::SquareDate(second)));
   } else {
     summary = QStringLiteral("Вторая дата %1. Заметно различаются: %2.")
-                  .arg(SquareDate(second_), picked.join(QStringLiteral(", ")));
+                  .arg(FromUtf8(kvadrel::SquareDate(second)), picked.join(QStringLiteral(", ")));
   }
   table->resizeRowsToContents();
   table->setAccessibleDescription(summary);
   QStringList pane = {summary};
   pane.append(notes);
-  if (second_.Valid) pane.append(FromUtf8(kvadrel::ComparisonCaveat()));
+  if (second.Valid) pane.append(FromUtf8(kvadrel::ComparisonCaveat()));
   ui->NotesCompare->setLines(pane);
   return std::max(first_picked, 0);
 }
@@ -223,7 +218,6 @@ void Tflines::ApplyLook() {
   ui->PanelDates->setAutoFillBackground(true);
   kit::SetColour(ui->PanelDates, QPalette::Window, kit::kSilver);
   ui->FirstDate->setFont(kit::PixelFont("MS Sans Serif", 11, true));
-  for (QComboBox* box : {ui->DAY2, ui->MONTH2}) box->setItemDelegate(new QStyledItemDelegate(box));
   ui->NotesCompare->setFont(kit::PixelFont("Times New Roman", 15, false, true));
   kit::SetColour(ui->NotesCompare, QPalette::Base, kit::kFace);
 }

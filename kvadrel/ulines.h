@@ -2,9 +2,9 @@
 //
 // Data flow: Tfmain hands over the square it shows (ShowSquare); TableLines lists its eight lines
 // with their cells, strength and reading. A second date typed into DAY2, MONTH2 and YEAR2 and
-// compared (ButtonCompareClick, or Enter in a date control) is computed by the same
-// ComputeSquare; TableCompare puts the lines of both squares side by side, picks out those that
-// differ by kNotableDifference or more, and NotesCompare says what each such difference is read
+// compared (ButtonCompareClick, or Enter in a date control) is read by the same DateControls as
+// the main window's date; TableCompare puts the lines of both squares side by side, picks out
+// those that CompareLines finds notable, and NotesCompare says what each such difference is read
 // to mean. An impossible second date is reported through the Desktop and changes nothing.
 #pragma once
 
@@ -12,9 +12,12 @@
 #include <memory>
 
 #include "core/square.h"
+#include "widgets/datecontrols.h"
 
-class Desktop;
 class QTableWidget;
+namespace kit {
+class Desktop;
+}  // namespace kit
 namespace Ui {
 class Tflines;
 }
@@ -23,7 +26,7 @@ class Tflines : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Tflines(Desktop& desktop, QWidget* parent = nullptr);
+  explicit Tflines(kit::Desktop& desktop, QWidget* parent = nullptr);
   ~Tflines() override;
 
   // Shows the lines of a valid square as the first date, comparing it anew with a second date
@@ -41,13 +44,15 @@ class Tflines : public QWidget {
 
  private:
   void ApplyLook();
-  void FillLines();
-  // Shows both squares' lines and the notes; the row of the first line picked out, or 0.
-  int FillComparison();
+  void FillLines(const kvadrel::SquareResult& first);
+  // Shows both squares' lines and the notes; the row of the first line picked out, or 0. The
+  // second square is invalid before a second date is compared.
+  int FillComparison(const kvadrel::SquareResult& first, const kvadrel::SquareResult& second);
   static void PrepareTable(QTableWidget* table, const QStringList& headers);
 
   const std::unique_ptr<Ui::Tflines> ui;
-  Desktop& desktop_;
+  kit::Desktop& desktop_;
+  DateControls second_date_;
   kvadrel::SquareResult first_;
   kvadrel::SquareResult second_;  // Valid once a second date has been compared
 };

@@ -7,13 +7,15 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QShortcut>
-#include <QStyledItemDelegate>
 
 #include "core/readings.h"
 #include "core/square.h"
+#include "core/squaretext.h"
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
+#include "kit/desktop.h"
 #include "kit/fonts.h"
+#include "kit/keys.h"
 #include "kit/pagesave.h"
 #include "kit/pictures.h"
 #include "kit/windowplacement.h"
@@ -21,16 +23,12 @@
 #include "squarepage.h"
 #include "ui_umain.h"
 #include "ulines.h"
-#include "widgets/desktop.h"
 #include "widgets/utf8text.h"
 
 namespace {
 
 constexpr QColor kTeal(0x00, 0x80, 0x80);
 constexpr QColor kInactiveCaptionText = kit::kFace;  // the classic inactive caption text
-
-// Enter on the main keyboard or on the keypad.
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 // "Версия 1.0.0.0 от 1 августа 2001 г.", from the version and release date the build defines.
 QString VersionLine() {
@@ -41,18 +39,21 @@ QString VersionLine() {
 
 }  // namespace
 
-// The pictures live in the static GUI library, whose resources are registered by hand.
-static void LoadResources() { Q_INIT_RESOURCE(kvadrel); }
+// Makes the form's controls; answers the date controls among them.
+static DateControls SetUpForm(Tfmain* window, Ui::Tfmain& ui) {
+  KIT_LOAD_RESOURCES_ONCE(kvadrel);
+  // The window shows the program's own texts but for the year, which the user types.
+  kit::SetUpClassicWindow(window, kit::OwnTextFont(kit::PixelFont("MS Sans Serif", 11)));
+  ui.setupUi(window);
+  ui.YEAR->setFont(kit::PixelFont("MS Sans Serif", 11));
+  return DateControls(ui.DAY, ui.MONTH, ui.YEAR);
+}
 
-Tfmain::Tfmain(Desktop& desktop, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::Tfmain>()), desktop_(desktop) {
-  [[maybe_unused]] static const bool resources_loaded = (LoadResources(), true);
-  kit::ExposeAsFrame(this);
-  // The window's font and colours come first, so that the controls are born with them instead of
-  // being told of a change one by one afterwards.
-  setFont(kit::PixelFont("MS Sans Serif", 11));
-  kit::SetClassicPalette(this);
-  ui->setupUi(this);
+Tfmain::Tfmain(kit::Desktop& desktop, QWidget* parent)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::Tfmain>()),
+      desktop_(desktop),
+      date_(SetUpForm(this, *ui)) {
   ui->LabelVersion->setText(VersionLine());
   // The pictures are set here and not in the form, which would probe every image plugin.
   setWindowIcon(QIcon(kit::LoadPngPicture(QStringLiteral(":/kvadrel/kvadrel.png"))));
@@ -121,7 +122,7 @@ bool Tfmain::eventFilter(QObject* watched, QEvent* event) {
     DAYKeyPress(key);
     // A closed date list does nothing with Enter on the classic desktop, but under GTK's desktop
     // theme Enter opens it, over the result just computed.
-    if (IsEnter(key) && qobject_cast<QComboBox*>(watched)) return true;
+    if (kit::IsEnter(key) && qobject_cast<QComboBox*>(watched)) return true;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -131,12 +132,13 @@ void Tfmain::FormShow() {
   ui->MONTH->setCurrentIndex(0);
 }
 
-void Tfmain::SpeedButton1Click() {
-  const kvadrel::SquareResult square = kvadrel::ComputeSquare(
-      ui->DAY->currentIndex() + 1, ui->MONTH->currentIndex() + 1, ui->YEAR->value());
+void Tfmain::SpeedButton1Click() { ShowSquareOfDate(); }
+
+const kvadrel::SquareResult* Tfmain::ShowSquareOfDate() {
+  const kvadrel::SquareResult square = date_.Square();
   if (!square.Valid) {
     desktop_.showMessage(this, QStringLiteral("Такой даты не бывает"));
-    return;
+    return nullptr;
   }
   for (int cell = 1; cell <= 9; ++cell) {
     CellPanel(cell)->setText(FromUtf8(square.Cells[cell]));
@@ -144,12 +146,13 @@ void Tfmain::SpeedButton1Click() {
   QStringList lines;
   for (std::string_view line : kvadrel::ReadingLines(square)) lines.append(FromUtf8(line));
   ui->RichEdit1->setLines(lines);
+  if (lines_ && lines_->isVisible()) lines_->ShowSquare(square);
   square_ = square;
-  if (lines_ && lines_->isVisible()) lines_->ShowSquare(square_);
+  return &square_;
 }
 
 void Tfmain::DAYKeyPress(int key) {
-  if (IsEnter(key)) SpeedButton1Click();
+  if (kit::IsEnter(key)) SpeedButton1Click();
 }
 
 void Tfmain::Kvadrel_panel_1Click() { ShowCellDescription(1); }
@@ -178,7 +181,7 @@ void Tfmain::PrintSquare() {
   if (!square) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setDocName(QStringLiteral("Квадрат ") + SquareDate(*square));
+  printer.setDocName(QStringLiteral("Квадрат ") + FromUtf8(kvadrel::SquareDate(*square)));
   if (!desktop_.choosePrinter(this, printer)) return;
   const bool printed = kit::PaintPage(printer, [square](QPainter& painter, const QRectF& page) {
     PaintSquarePage(painter, page, *square);
@@ -191,7 +194,7 @@ void Tfmain::SaveSquare() {
   if (!square) return;
   QString filter;
   const QString chosen =
-      desktop_.chooseSaveFile(this, QStringLiteral("Квадрат %1.pdf").arg(SquareDate(*square)),
+      desktop_.chooseSaveFile(this, FromUtf8("Квадрат " + kvadrel::SquareDate(*square) + ".pdf"),
                               QString::fromLatin1(kit::kPageFilters), &filter);
   if (chosen.isEmpty()) return;
   const QString path = kit::WithPageSuffix(chosen, filter);
@@ -202,12 +205,12 @@ void Tfmain::SaveSquare() {
 }
 
 void Tfmain::CopySquare() {
-  if (const kvadrel::SquareResult* square = ShownSquare()) desktop_.copyText(SquareText(*square));
+  if (const kvadrel::SquareResult* square = ShownSquare())
+    desktop_.setClipboardText(FromUtf8(kvadrel::SquareText(*square)));
 }
 
 const kvadrel::SquareResult* Tfmain::ShownSquare() {
-  if (!square_.Valid) SpeedButton1Click();
-  return square_.Valid ? &square_ : nullptr;
+  return square_.Valid ? &square_ : ShowSquareOfDate();
 }
 
 bool Tfmain::HasSelectedText(QObject* control) const {
@@ -227,7 +230,7 @@ void Tfmain::ApplyLook() {
   ui->Panel3->setAutoFillBackground(true);
   kit::SetColour(ui->Panel3, QPalette::Window, kit::kSilver);
 
-  const QFont cell_font = kit::PixelFont("Times New Roman", 21, true);
+  const QFont cell_font = kit::OwnTextFont(kit::PixelFont("Times New Roman", 21, true));
   for (int cell = 1; cell <= 9; ++cell) {
     BevelPanel* panel = CellPanel(cell);
     panel->setFont(cell_font);
@@ -236,17 +239,14 @@ void Tfmain::ApplyLook() {
       kit::SetColour(digit, QPalette::WindowText, kTeal);
     }
   }
-  ui->fcLabel2->setFont(kit::PixelFont("Times New Roman", 19, true));
+  ui->fcLabel2->setFont(kit::OwnTextFont(kit::PixelFont("Times New Roman", 19, true)));
   kit::SetColour(ui->fcLabel2, QPalette::WindowText, Qt::blue);
-  ui->Label2->setFont(kit::PixelFont("Times New Roman", 16, true));
+  ui->Label2->setFont(kit::OwnTextFont(kit::PixelFont("Times New Roman", 16, true)));
   kit::SetColour(ui->Label2, QPalette::WindowText, Qt::black);
   kit::SetColour(ui->LabelVersion, QPalette::WindowText, Qt::black);
-  ui->Label6->setFont(kit::PixelFont("MS Sans Serif", 11, true));
+  ui->Label6->setFont(kit::OwnTextFont(kit::PixelFont("MS Sans Serif", 11, true)));
   kit::SetColour(ui->Label6, QPalette::WindowText, Qt::blue);
-  // The open date lists are plain lists in the window's colours: the style's own menu-like items
-  // would take the colours of the desktop theme's menus instead.
-  for (QComboBox* box : {ui->DAY, ui->MONTH}) box->setItemDelegate(new QStyledItemDelegate(box));
-  ui->RichEdit1->setFont(kit::PixelFont("Times New Roman", 15, false, true));
+  ui->RichEdit1->setFont(kit::OwnTextFont(kit::PixelFont("Times New Roman", 15, false, true)));
   kit::SetColour(ui->RichEdit1, QPalette::Base, kInactiveCaptionText);
 }
 

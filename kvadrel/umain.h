@@ -1,26 +1,31 @@
-// Tfmain, the one window of Kvadrel.
+// Tfmain, Kvadrel's main window; it opens the lines window Tflines.
 //
-// Data flow: the date controls DAY, MONTH and YEAR feed ComputeSquare; a valid square fills the
-// nine cell panels Kvadrel_panel_1 .. Kvadrel_panel_9 and, through ReadingLines, the reading pane
-// RichEdit1; an impossible date is reported and changes nothing. A click on a cell panel shows
-// what the cell stands for. The title label and the author's name open HomePageAddress and
-// AuthorMailAddress. Boxes and links go through the Desktop given to the constructor.
+// Data flow: the date controls DAY, MONTH and YEAR, read by DateControls, feed ComputeSquare; a
+// valid square fills the nine cell panels Kvadrel_panel_1 .. Kvadrel_panel_9 and, through
+// ReadingLines, the reading pane RichEdit1; an impossible date is reported and changes nothing.
+// A click on a cell panel shows what the cell stands for. The title label and the author's name
+// open HomePageAddress and AuthorMailAddress. Boxes and links go through the kit::Desktop given
+// to the constructor.
 //
 // The square shown is kept: «Линии...» (ButtonLines, Ctrl+L) opens the lines of the square in
-// Tflines, which follows each new result; Ctrl+P prints it, Ctrl+S saves it as PDF or PNG and
-// Ctrl+C copies it as text (unless text is selected in RichEdit1 or YEAR, which Ctrl+C copies as
-// before). Each of these computes the date first when nothing is shown yet. The printer, the
-// file to save and the clipboard are reached through the Desktop as well.
+// Tflines, which is handed each new result while it is open; Ctrl+P prints it, Ctrl+S saves it
+// as PDF or PNG and Ctrl+C copies it as the text of core/squaretext.h (unless text is selected in
+// RichEdit1 or YEAR, which Ctrl+C copies as before). Each of these computes the date first when
+// nothing is shown yet. The printer, the file to save and the clipboard are reached through the
+// Desktop as well.
 #pragma once
 
 #include <QWidget>
 #include <memory>
 
 #include "core/square.h"
+#include "widgets/datecontrols.h"
 
 class BevelPanel;
-class Desktop;
 class Tflines;
+namespace kit {
+class Desktop;
+}  // namespace kit
 namespace Ui {
 class Tfmain;
 }
@@ -29,7 +34,7 @@ class Tfmain : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Tfmain(Desktop& desktop, QWidget* parent = nullptr);
+  explicit Tfmain(kit::Desktop& desktop, QWidget* parent = nullptr);
   ~Tfmain() override;
 
   void FormShow();
@@ -60,6 +65,9 @@ class Tfmain : public QWidget {
   void ApplyLook();
   BevelPanel* CellPanel(int cell) const;
   void ShowCellDescription(int cell);
+  // Computes the square of the date chosen and shows it; nullptr when that date is impossible
+  // (and reported), which changes nothing.
+  const kvadrel::SquareResult* ShowSquareOfDate();
   // The square shown, computed from the date controls first when none is shown yet; nullptr
   // when that date is impossible (and reported).
   const kvadrel::SquareResult* ShownSquare();
@@ -67,7 +75,8 @@ class Tfmain : public QWidget {
   bool HasSelectedText(QObject* control) const;
 
   const std::unique_ptr<Ui::Tfmain> ui;
-  Desktop& desktop_;
+  kit::Desktop& desktop_;
+  DateControls date_;
   kvadrel::SquareResult square_;  // Valid once a square is shown
   Tflines* lines_ = nullptr;      // made when first opened; a child window of this one
 };

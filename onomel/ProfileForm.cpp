@@ -8,6 +8,7 @@
 #include "Unit3.h"
 #include "dictionary/lookup.h"
 #include "kit/classicpalette.h"
+#include "kit/desktop.h"
 #include "kit/fonts.h"
 #include "kit/pagesave.h"
 #include "kit/windowplacement.h"
@@ -15,7 +16,6 @@
 #include "perception/score.h"
 #include "ui_ProfileForm.h"
 #include "widgets/cp1251text.h"
-#include "widgets/desktop.h"
 #include "widgets/profilebars.h"
 
 namespace {
@@ -29,7 +29,7 @@ QString HtmlOf(const std::string& cp1251) { return FromCp1251(cp1251).toHtmlEsca
 
 }  // namespace
 
-TProfileForm::TProfileForm(Desktop& desktop, const onomel::NameTables& tables, QWidget* parent)
+TProfileForm::TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tables, QWidget* parent)
     : QDialog(parent),
       ui(std::make_unique<Ui::TProfileForm>()),
       desktop_(desktop),

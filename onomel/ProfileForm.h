@@ -21,7 +21,9 @@
 
 #include "perception/profile.h"
 
+namespace kit {
 class Desktop;
+}  // namespace kit
 class QPainter;
 namespace onomel {
 struct NameTables;
@@ -41,7 +43,7 @@ class TProfileForm : public QDialog {
   Q_OBJECT
 
  public:
-  TProfileForm(Desktop& desktop, const onomel::NameTables& tables, QWidget* parent = nullptr);
+  TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tables, QWidget* parent = nullptr);
   ~TProfileForm() override;
 
   // Shows the profile of subject, without a comparison, and gives the table the focus. False,
@@ -74,7 +76,7 @@ class TProfileForm : public QDialog {
   void PaintPage(QPainter& painter, const QRectF& page);
 
   const std::unique_ptr<Ui::TProfileForm> ui;
-  Desktop& desktop_;
+  kit::Desktop& desktop_;
   const onomel::NameTables& tables_;
   std::optional<Shown> first_;
   std::optional<Shown> second_;

@@ -7,6 +7,7 @@
 
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
+#include "kit/windowplacement.h"
 #include "perception/soundtables.h"
 #include "ui_SearchForm.h"
 #include "widgets/cp1251text.h"
@@ -99,19 +100,7 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
 
 TSearchForm::~TSearchForm() = default;
 
-void TSearchForm::PlaceBeside(const QWidget* window) {
-  const QScreen* screen = window->screen();
-  if (screen == nullptr) return;
-  const QRect room = screen->availableGeometry();
-  const QRect main = window->frameGeometry();
-  const QSize size = frameGeometry().size();
-  int left = main.right() + 1 + kGap;
-  if (left + size.width() > room.right() + 1) left = main.left() - kGap - size.width();
-  if (left < room.left()) left = room.right() + 1 - size.width();
-  const int top =
-      std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
-  move(pos() + QPoint(left, top) - frameGeometry().topLeft());
-}
+void TSearchForm::PlaceBeside(const QWidget* window) { kit::PlaceBeside(this, window, kGap); }
 
 onomel::SearchQuery TSearchForm::Query() const {
   onomel::SearchQuery query;

@@ -16,6 +16,7 @@
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
+#include "kit/keys.h"
 #include "kit/pictures.h"
 #include "kit/windowplacement.h"
 #include "letters/copymark.h"
@@ -65,7 +66,7 @@ bool KeepsNameListText(int key) {
   }
 }
 
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+using kit::IsEnter;
 
 // The keys whose release leaves the name-number display as it is, besides Enter: Shift, Ctrl,
 // Alt, Caps Lock and the keys that keep a name list's text.
@@ -97,7 +98,7 @@ void CapitalizeEdit(QLineEdit* edit) {
 
 }  // namespace
 
-TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
+TMainForm::TMainForm(OnomelDesktop& desktop, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TMainForm>()), desktop_(desktop) {
   kit::ExposeAsFrame(this);
   LoadProgramResources();

@@ -25,7 +25,7 @@
 #include "dictionary/nametables.h"
 #include "state.h"
 
-class Desktop;
+class OnomelDesktop;
 class Memo;
 class QPushButton;
 class TProfileForm;
@@ -43,7 +43,7 @@ class TMainForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TMainForm(Desktop& desktop, QWidget* parent = nullptr);
+  explicit TMainForm(OnomelDesktop& desktop, QWidget* parent = nullptr);
   ~TMainForm() override;
 
   const onomel::OnomelState& State() const { return state_; }
@@ -107,7 +107,7 @@ class TMainForm : public QWidget {
   void FocusPageStart(int index);
 
   const std::unique_ptr<Ui::TMainForm> ui;
-  Desktop& desktop_;
+  OnomelDesktop& desktop_;
   onomel::OnomelState state_;
   std::optional<onomel::NameTables> tables_;
   NamePage female_{};

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "kit/classicpalette.h"
+#include "kit/desktop.h"
 #include "kit/fonts.h"
 #include "kit/linklabel.h"
 #include "kit/pictures.h"
 #include "kit/windowplacement.h"
 #include "settings.h"
 #include "ui_Unit2.h"
-#include "widgets/desktop.h"
 #include "widgets/windowsetup.h"
 
 namespace {
@@ -22,7 +22,7 @@ using kit::SetLook;
 
 }  // namespace
 
-TAboutBox::TAboutBox(Desktop& desktop, QWidget* parent)
+TAboutBox::TAboutBox(kit::Desktop& desktop, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()), desktop_(desktop) {
   LoadProgramResources();
   kit::SetClassicPalette(this);

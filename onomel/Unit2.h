@@ -10,7 +10,9 @@
 #include <QDialog>
 #include <memory>
 
+namespace kit {
 class Desktop;
+}  // namespace kit
 namespace Ui {
 class TAboutBox;
 }
@@ -19,7 +21,7 @@ class TAboutBox : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TAboutBox(Desktop& desktop, QWidget* parent = nullptr);
+  explicit TAboutBox(kit::Desktop& desktop, QWidget* parent = nullptr);
   ~TAboutBox() override;
 
   void FormActivate();
@@ -33,5 +35,5 @@ class TAboutBox : public QDialog {
   void ApplyLook();
 
   const std::unique_ptr<Ui::TAboutBox> ui;
-  Desktop& desktop_;
+  kit::Desktop& desktop_;
 };

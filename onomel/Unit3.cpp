@@ -6,12 +6,12 @@
 #include <QStylePainter>
 
 #include "kit/classicpalette.h"
+#include "kit/desktop.h"
 #include "kit/fonts.h"
 #include "kit/windowplacement.h"
 #include "perception/stress.h"
 #include "ui_Unit3.h"
 #include "widgets/cp1251text.h"
-#include "widgets/desktop.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ class LetterButton : public QPushButton {
 
 }  // namespace
 
-TAccentDlg::TAccentDlg(Desktop& desktop, std::string_view word, QWidget* parent)
+TAccentDlg::TAccentDlg(kit::Desktop& desktop, std::string_view word, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TAccentDlg>()), desktop_(desktop), word_(word) {
   kit::SetClassicPalette(this);
   ui->setupUi(this);

@@ -17,7 +17,9 @@
 #include <string_view>
 #include <vector>
 
+namespace kit {
 class Desktop;
+}  // namespace kit
 class QPushButton;
 namespace Ui {
 class TAccentDlg;
@@ -28,7 +30,7 @@ class TAccentDlg : public QDialog {
 
  public:
   // word: the perception word, cp1251, in small letters.
-  TAccentDlg(Desktop& desktop, std::string_view word, QWidget* parent = nullptr);
+  TAccentDlg(kit::Desktop& desktop, std::string_view word, QWidget* parent = nullptr);
   ~TAccentDlg() override;
 
   // The position (1-based) of the vowel the user confirmed; 0 until then, and after a cancel.
@@ -46,7 +48,7 @@ class TAccentDlg : public QDialog {
 
  private:
   const std::unique_ptr<Ui::TAccentDlg> ui;
-  Desktop& desktop_;
+  kit::Desktop& desktop_;
   const std::string word_;
   std::uint8_t chosen_ = 0;
   std::vector<QPushButton*> letter_buttons_;  // the button of letter i in slot i - 1

@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Onomel"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Onomel"));
   kit::RegisterFontSubstitutes();
-  SystemDesktop desktop;
+  SystemOnomelDesktop desktop;
   TMainForm main_form(desktop);  // runs FormCreate
   main_form.show();
   SetHintDelay(200);

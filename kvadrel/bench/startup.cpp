@@ -4,14 +4,15 @@
 #include <memory>
 
 #include "kit/bench/startup.h"
+#include "kit/desktop.h"
 #include "kit/fonts.h"
+#include "kit/printdialog.h"
 #include "umain.h"
-#include "widgets/desktop.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationDisplayName(QStringLiteral("Магический квадрат Пифагора"));
-  SystemDesktop desktop;
+  kit::SystemDesktop desktop(kit::SystemDesktop::SaveFolder::Current, kit::ChoosePrinterInDialog);
   return kit::bench::ShowUntilPainted({592, 373}, QStringLiteral("Магический квадрат Пифагора"),
                                       [&desktop] {
                                         kit::RegisterFontSubstitutes();

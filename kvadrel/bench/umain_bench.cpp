@@ -1,6 +1,7 @@
 // Latency of single user actions on the real window, on Qt's offscreen platform with a desktop
 // that only records its boxes: Enter computing a square (nine captions, eight reading lines), the
-// same with the repaint it causes, and a click on a cell showing its description. The baseline
+// same with the repaint it causes, and a click on a cell showing its description (the desktop
+// records the box instead of showing it). The baseline
 // of the same run is a key press that the window ignores.
 #include <benchmark/benchmark.h>
 
@@ -10,23 +11,16 @@
 #include <memory>
 
 #include "kit/fonts.h"
+#include "kit/testing/fakedesktop.h"
 #include "umain.h"
 #include "widgets/bevelpanel.h"
-#include "widgets/desktop.h"
 #include "widgets/spinedit.h"
 
 namespace {
 
-class CountingDesktop final : public Desktop {
- public:
-  void showMessage(QWidget*, const QString& text) override { shown += text.size(); }
-  void openAddress(QWidget*, const QString&) override {}
-  qsizetype shown = 0;
-};
-
 // One window for the whole run, as a user has it: created, shown and painted once.
-struct Window {
-  Window() : window(desktop) {
+struct ShownTfmain {
+  ShownTfmain() : window(desktop) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) qFatal("the window was not shown");
     day = window.findChild<QComboBox*>(QStringLiteral("DAY"));
@@ -43,7 +37,7 @@ struct Window {
     year->setValue(second ? 2000 : 1985);
   }
 
-  CountingDesktop desktop;
+  kit::testing::FakeDesktop desktop;
   Tfmain window;
   QComboBox* day = nullptr;
   QComboBox* month = nullptr;
@@ -52,11 +46,11 @@ struct Window {
 };
 
 // Made in main() after the application and destroyed before it.
-Window* the_window = nullptr;
-Window& TheWindow() { return *the_window; }
+ShownTfmain* the_window = nullptr;
+ShownTfmain& TheShownTfmain() { return *the_window; }
 
 void BM_IgnoredKey(benchmark::State& state) {
-  Window& w = TheWindow();
+  ShownTfmain& w = TheShownTfmain();
   for (auto _ : state) QTest::keyClick(w.day, Qt::Key_Shift);
 }
 BENCHMARK(BM_IgnoredKey)->Unit(benchmark::kMicrosecond);
@@ -64,7 +58,7 @@ BENCHMARK(BM_IgnoredKey)->Unit(benchmark::kMicrosecond);
 // Enter computes the square of another date; with the argument 1 the layout and repaint of the
 // changed panels and pane are counted too.
 void BM_ComputeOnEnter(benchmark::State& state) {
-  Window& w = TheWindow();
+  ShownTfmain& w = TheShownTfmain();
   const bool repaint = state.range(0) != 0;
   bool second = false;
   for (auto _ : state) {
@@ -79,9 +73,9 @@ void BM_ComputeOnEnter(benchmark::State& state) {
 BENCHMARK(BM_ComputeOnEnter)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_CellDescriptionOnClick(benchmark::State& state) {
-  Window& w = TheWindow();
+  ShownTfmain& w = TheShownTfmain();
   for (auto _ : state) QTest::mouseClick(w.cell3, Qt::LeftButton);
-  benchmark::DoNotOptimize(w.desktop.shown);
+  benchmark::DoNotOptimize(w.desktop.boxes.size());
 }
 BENCHMARK(BM_CellDescriptionOnClick)->Unit(benchmark::kMicrosecond);
 
@@ -91,7 +85,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   kit::RegisterFontSubstitutes();
-  const auto window = std::make_unique<Window>();
+  const auto window = std::make_unique<ShownTfmain>();
   the_window = window.get();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

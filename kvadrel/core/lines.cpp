@@ -148,7 +148,7 @@ std::array<LineComparison, kLineCount> CompareLines(const SquareResult& first,
     line.First = LineStrength(first, kLines[i]);
     line.Second = LineStrength(second, kLines[i]);
     line.Difference = std::abs(line.First - line.Second);
-    line.Notable = line.Difference >= kNotableDifference;
+    line.Notable = first.Valid && second.Valid && line.Difference >= kNotableDifference;
     if (line.Notable) line.Meaning = kDifferenceMeanings[i];
   }
   return lines;

@@ -62,10 +62,12 @@ struct LineComparison {
   int First = 0;             // the line's strength in the first square
   int Second = 0;            // and in the second
   int Difference = 0;        // how far apart they are, never negative
-  bool Notable = false;      // Difference is kNotableDifference or more
+  bool Notable = false;      // Difference is kNotableDifference or more, both squares valid
   std::string_view Meaning;  // what the difference is read to mean; empty when not notable
 };
 
+// The lines of two squares side by side. Nothing is picked out while either square is invalid
+// (no second date compared yet, say): its lines are empty, not weak.
 std::array<LineComparison, kLineCount> CompareLines(const SquareResult& first,
                                                     const SquareResult& second);
 

@@ -192,10 +192,10 @@ std::string_view CellReading(int cell, std::int32_t value) {
   return kReadings[cell - 1][count];
 }
 
-std::array<std::string_view, 8> ReadingLines(const SquareResult& square) {
-  std::array<std::string_view, 8> lines;
+std::array<std::string_view, kReadingCells.size()> ReadingLines(const SquareResult& square) {
+  std::array<std::string_view, kReadingCells.size()> lines;
   std::size_t line = 0;
-  for (int cell : {1, 2, 4, 5, 6, 7, 8, 9}) {
+  for (int cell : kReadingCells) {
     lines[line++] = CellReading(cell, CellValue(square.Cells[cell]));
   }
   return lines;

@@ -18,9 +18,12 @@ std::int32_t CellValue(std::string_view text);
 // empty text when the pair has none: cell 1 empty, cell 3, counts of ten or more, foreign values.
 std::string_view CellReading(int cell, std::int32_t value);
 
-// The lines of the reading pane for a computed square: the readings of cells 1, 2, 4, 5, 6, 7, 8
-// and 9 in this order, empty ones included. Cell 3 has no line.
-std::array<std::string_view, 8> ReadingLines(const SquareResult& square);
+// The cells the reading pane reads, in its order. Cell 3 has no line.
+inline constexpr std::array<int, 8> kReadingCells = {1, 2, 4, 5, 6, 7, 8, 9};
+
+// The lines of the reading pane for a computed square: the readings of kReadingCells in their
+// order, empty ones included.
+std::array<std::string_view, kReadingCells.size()> ReadingLines(const SquareResult& square);
 
 // What cell 1 to 9 stands for, as shown when its panel is clicked; empty outside 1 to 9.
 std::string_view CellDescription(int cell);

@@ -14,12 +14,11 @@
 #include <QToolButton>
 
 #include "core/lines.h"
-#include "fakedesktop.h"
 #include "kit/testing/darktheme.h"
+#include "kit/testing/fakedesktop.h"
 #include "kit/testing/qtprint.h"
 #include "kit/testing/tabwalk.h"
 #include "kit/testing/windowcheck.h"
-#include "squarepage.h"
 #include "umain.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/spinedit.h"
@@ -98,7 +97,7 @@ class TflinesTest : public testing::Test {
     return texts;
   }
 
-  FakeDesktop desktop;
+  kit::testing::FakeDesktop desktop;
   std::unique_ptr<Tfmain> main;
 };
 
@@ -122,7 +121,7 @@ TEST_F(TflinesTest, OpensByShortcutAndButtonOnTheSquareShown) {
   QTest::keyClick(button, Qt::Key_Space);
   EXPECT_TRUE(View()->isVisible());
   EXPECT_EQ(main->findChildren<Tflines*>().size(), 1) << "one view, opened again";
-  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_TRUE(desktop.boxes.empty());
 }
 
 // Before anything is computed the view computes the date of the main window first; an impossible
@@ -131,7 +130,7 @@ TEST_F(TflinesTest, OpeningBeforeAComputationComputesTheDateFirst) {
   In<QComboBox>(main.get(), "DAY")->setCurrentIndex(30);
   In<QComboBox>(main.get(), "MONTH")->setCurrentIndex(3);  // 31 April
   QTest::keyClick(In<QComboBox>(main.get(), "DAY"), Qt::Key_L, Qt::ControlModifier);
-  EXPECT_EQ(desktop.messages, std::vector<QString>{"Такой даты не бывает"});
+  EXPECT_EQ(desktop.texts(), std::vector<QString>{"Такой даты не бывает"});
   EXPECT_EQ(View(), nullptr);
 
   In<QComboBox>(main.get(), "DAY")->setCurrentIndex(0);
@@ -198,7 +197,7 @@ TEST_F(TflinesTest, ASecondDatePicksOutTheLinesThatDiffer) {
   }
 
   CompareWith(20, 2, 2000);
-  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_TRUE(desktop.boxes.empty());
   // 7 3 6 5 5 6 7 7 against 0 7 2 5 2 2 0 0: all but самооценка differ by 3 or more.
   const std::vector<QStringList> expected = {
       {"Цель", "7: 111 4 777", "0: — — —", "7, заметная"},
@@ -251,14 +250,14 @@ TEST_F(TflinesTest, TheButtonAndEnterCompareAnImpossibleDateChangesNothing) {
   Control<QComboBox>("DAY2")->setCurrentIndex(30);
   Control<QComboBox>("MONTH2")->setCurrentIndex(3);  // 31 April
   for (const char* name : {"DAY2", "MONTH2", "YEAR2"}) {
-    desktop.messages.clear();
+    desktop.boxes.clear();
     QTest::keyClick(Control<QWidget>(name), Qt::Key_Return);
-    EXPECT_EQ(desktop.messages, std::vector<QString>{"Такой даты не бывает"}) << name;
+    EXPECT_EQ(desktop.texts(), std::vector<QString>{"Такой даты не бывает"}) << name;
     EXPECT_FALSE(Control<QComboBox>("DAY2")->view()->isVisible()) << name;
   }
-  desktop.messages.clear();
+  desktop.boxes.clear();
   QTest::mouseClick(Control<QToolButton>("ButtonCompare"), Qt::LeftButton);
-  EXPECT_EQ(desktop.messages, std::vector<QString>{"Такой даты не бывает"});
+  EXPECT_EQ(desktop.texts(), std::vector<QString>{"Такой даты не бывает"});
   EXPECT_EQ(Row("TableCompare", 1), before);
   EXPECT_EQ(Control<QPlainTextEdit>("NotesCompare")->toPlainText(), notes);
 

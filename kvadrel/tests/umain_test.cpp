@@ -30,11 +30,12 @@
 
 #include "core/lines.h"
 #include "core/readings.h"
-#include "fakedesktop.h"
+#include "core/squaretext.h"
 #include "kit/classicpalette.h"
 #include "kit/linklabel.h"
 #include "kit/pagesave.h"
 #include "kit/testing/activations.h"
+#include "kit/testing/fakedesktop.h"
 #include "kit/testing/qtprint.h"
 #include "kit/testing/shownwindow.h"
 #include "kit/testing/tabwalk.h"
@@ -42,7 +43,6 @@
 #include "settings.h"
 #include "squarepage.h"
 #include "widgets/bevelpanel.h"
-#include "widgets/desktop.h"
 #include "widgets/readingpane.h"
 #include "widgets/spinedit.h"
 
@@ -56,7 +56,7 @@ using kit::testing::DarkTheme;
 using kit::testing::DifferingPixels;
 using kit::testing::kActivations;
 
-class TfmainTest : public kit::testing::ShownWindowTest<Tfmain, FakeDesktop> {
+class TfmainTest : public kit::testing::ShownWindowTest<Tfmain, kit::testing::FakeDesktop> {
  protected:
   BevelPanel* Cell(int k) {
     return Control<BevelPanel>(("Kvadrel_panel_" + std::to_string(k)).c_str());
@@ -170,7 +170,7 @@ TEST_F(TfmainTest, EnterInDayRightAfterStartComputesTheFirstOfJanuary2000) {
       Text(kvadrel::CellReading(8, 88)),   Text(kvadrel::CellReading(9, 0))};
   EXPECT_EQ(PaneLines(), expected);
   EXPECT_TRUE(PaneLines()[0].startsWith("Характер, близкий к эгоистическому."));
-  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_TRUE(desktop.boxes.empty());
 }
 
 // Enter on the main keyboard and on the keypad, in each date control and in the pane: each
@@ -198,10 +198,10 @@ TEST_F(TfmainTest, EveryDateControlAndThePaneComputeOnEnterLikeTheButton) {
 
       SetDate(31, 4, 2000);  // impossible: reported once, nothing changes
       QTest::keyClick(control, key, modifiers);
-      EXPECT_EQ(desktop.messages, std::vector<QString>{"Такой даты не бывает"}) << row;
+      EXPECT_EQ(desktop.texts(), std::vector<QString>{"Такой даты не бывает"}) << row;
       EXPECT_EQ(Captions(), shown) << row;
       EXPECT_EQ(PaneLines(), lines) << row;
-      desktop.messages.clear();
+      desktop.boxes.clear();
       for (QComboBox* box : window->findChildren<QComboBox*>()) {
         EXPECT_FALSE(box->view()->isVisible())
             << row << ": the list of " << box->objectName().toStdString();
@@ -260,8 +260,8 @@ TEST_F(TfmainTest, OtherKeysInTheDateControlsAndThePaneDoNotCompute) {
     if (auto* box = qobject_cast<QComboBox*>(control)) box->hidePopup();
     EXPECT_EQ(Captions(), std::vector<QString>(9)) << row;
     EXPECT_EQ(Control<QPlainTextEdit>("RichEdit1")->toPlainText(), "") << row;
-    EXPECT_TRUE(desktop.messages.empty()) << row;
-    desktop.messages.clear();
+    EXPECT_TRUE(desktop.boxes.empty()) << row;
+    desktop.boxes.clear();
   }
 }
 
@@ -274,7 +274,7 @@ TEST_F(TfmainTest, AnImpossibleDateIsReportedAndChangesNothing) {
   Control<QComboBox>("MONTH")->setCurrentIndex(3);  // Апреля
   QTest::mouseClick(Control<QToolButton>("SpeedButton1"), Qt::LeftButton);
 
-  EXPECT_EQ(desktop.messages, std::vector<QString>{"Такой даты не бывает"});
+  EXPECT_EQ(desktop.texts(), std::vector<QString>{"Такой даты не бывает"});
   EXPECT_EQ(Captions(), captions);
   EXPECT_EQ(PaneLines(), lines);
   EXPECT_EQ(Control<QComboBox>("DAY")->currentText(), "31");
@@ -283,16 +283,16 @@ TEST_F(TfmainTest, AnImpossibleDateIsReportedAndChangesNothing) {
 
 TEST_F(TfmainTest, AYearThatIsNoWholeNumberReadsAsZero) {
   for (const char* text : {"", "-", "+", "20.5", "2000,", "год", "abc", "99999999999", "--5"}) {
-    desktop.messages.clear();
+    desktop.boxes.clear();
     TypeYear(QString::fromUtf8(text));
     QTest::keyClick(Control<SpinEdit>("YEAR"), Qt::Key_Return);
-    EXPECT_EQ(desktop.messages, std::vector<QString>{"Такой даты не бывает"}) << text;
+    EXPECT_EQ(desktop.texts(), std::vector<QString>{"Такой даты не бывает"}) << text;
   }
   for (const char* text : {"2000", "+2000", " 2000 "}) {
-    desktop.messages.clear();
+    desktop.boxes.clear();
     TypeYear(QString::fromUtf8(text));
     QTest::keyClick(Control<SpinEdit>("YEAR"), Qt::Key_Return);
-    EXPECT_TRUE(desktop.messages.empty()) << text;
+    EXPECT_TRUE(desktop.boxes.empty()) << text;
     EXPECT_EQ(Cell(4)->text(), "4444") << text;
   }
 }
@@ -315,19 +315,20 @@ TEST_F(TfmainTest, TheYearStepsWithoutBoundsButWithoutOverflow) {
 
 TEST_F(TfmainTest, PanelsDescribeTheirCellsOnClickAndInTheirHints) {
   QTest::mouseClick(Cell(3), Qt::LeftButton);  // before any computation
-  ASSERT_EQ(desktop.messages.size(), 1u);
-  EXPECT_EQ(desktop.messages[0], Text(kvadrel::CellDescription(3)));
+  ASSERT_EQ(desktop.boxes.size(), 1u);
+  EXPECT_EQ(desktop.boxes[0],
+            (kit::testing::Box{kit::testing::Box::Message, Text(kvadrel::CellDescription(3))}));
   EXPECT_EQ(Cell(3)->toolTip(), Text(kvadrel::CellHint(3)));
-  EXPECT_LT(Cell(3)->toolTip().size(), desktop.messages[0].size());
+  EXPECT_LT(Cell(3)->toolTip().size(), desktop.texts()[0].size());
 
-  desktop.messages.clear();
+  desktop.boxes.clear();
   for (int k = 1; k <= 9; ++k) {
     QTest::mouseClick(Cell(k), Qt::LeftButton);
     EXPECT_EQ(Cell(k)->toolTip(), Text(kvadrel::CellHint(k)));
   }
-  ASSERT_EQ(desktop.messages.size(), 9u);
+  ASSERT_EQ(desktop.boxes.size(), 9u);
   for (int k = 1; k <= 9; ++k) {
-    EXPECT_TRUE(desktop.messages[k - 1].startsWith(QString("Ячейка %1 ").arg(k)));
+    EXPECT_TRUE(desktop.texts()[k - 1].startsWith(QString("Ячейка %1 ").arg(k)));
   }
 }
 
@@ -346,12 +347,12 @@ TEST_F(TfmainTest, EachCellDescribesItsOwnCellOnClickEnterAndSpace) {
     if (computed) QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
     for (int k = 1; k <= 9; ++k) {
       for (const Activation& activation : kActivations) {
-        desktop.messages.clear();
+        desktop.boxes.clear();
         activation.act(Cell(k));
         const std::vector<QString> expected =
             activation.activates ? std::vector<QString>{Text(kvadrel::CellDescription(k))}
                                  : std::vector<QString>{};
-        EXPECT_EQ(desktop.messages, expected)
+        EXPECT_EQ(desktop.texts(), expected)
             << "cell " << k << ", " << activation.what << (computed ? ", computed" : "");
       }
     }
@@ -375,7 +376,7 @@ TEST_F(TfmainTest, EachLinkOpensItsAddressByClickAndKey) {
       EXPECT_EQ(desktop.addresses, expected) << name << ", " << activation.what;
     }
   }
-  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_TRUE(desktop.boxes.empty());
 }
 
 // Tab visits the date controls, the pane, the two buttons, the nine cells and the two links in this
@@ -406,7 +407,7 @@ TEST_F(TfmainTest, TabVisitsEveryControlInOrderBothWays) {
     expected.append("DAY");
     EXPECT_EQ(visited, expected) << (forward ? "Tab" : "Shift+Tab");
   }
-  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_TRUE(desktop.boxes.empty());
   EXPECT_EQ(Captions(), std::vector<QString>(9));
 }
 
@@ -420,8 +421,8 @@ TEST_F(TfmainTest, EverythingWorksFromTheKeyboard) {
     EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // panel 1 describes itself
-  ASSERT_EQ(desktop.messages.size(), 1u);
-  EXPECT_EQ(desktop.messages[0], Text(kvadrel::CellDescription(1)));
+  ASSERT_EQ(desktop.boxes.size(), 1u);
+  EXPECT_EQ(desktop.texts()[0], Text(kvadrel::CellDescription(1)));
 
   Control<QWidget>("fcLabel2")->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -788,10 +789,11 @@ TEST_F(TfmainTest, TheVersionLineNamesVersionAndDateInRussian) {
 TEST_F(TfmainTest, CtrlCCopiesTheSquareUnlessTextIsSelected) {
   SetDate(15, 7, 1985);
   QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
-  const QString square = SquareText(kvadrel::ComputeSquare(15, 7, 1985));
+  const QString square =
+      QString::fromStdString(kvadrel::SquareText(kvadrel::ComputeSquare(15, 7, 1985)));
   for (const char* name :
        {"DAY", "MONTH", "YEAR", "RichEdit1", "SpeedButton1", "Kvadrel_panel_5"}) {
-    desktop.copied.clear();
+    desktop.clipboard.clear();
     Control<QWidget>(name)->setFocus();
     if (auto* pane = qobject_cast<QPlainTextEdit*>(Control<QWidget>(name))) {
       pane->moveCursor(QTextCursor::Start);  // no selection
@@ -799,7 +801,7 @@ TEST_F(TfmainTest, CtrlCCopiesTheSquareUnlessTextIsSelected) {
     if (auto* year = qobject_cast<SpinEdit*>(Control<QWidget>(name)))
       year->findChild<QLineEdit*>()->deselect();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(desktop.copied, std::vector<QString>{square}) << name;
+    EXPECT_EQ(desktop.clipboard, std::vector<QString>{square}) << name;
   }
   EXPECT_TRUE(square.startsWith("Магический квадрат Пифагора\nДата рождения: 15.07.1985\n"));
   EXPECT_TRUE(square.contains("111 | 4  | 777\n—   | 55 | 8\n33  | 66 | 99\n"));
@@ -810,7 +812,7 @@ TEST_F(TfmainTest, CtrlCCopiesTheSquareUnlessTextIsSelected) {
   const std::pair<const char*, QString> selections[] = {{"RichEdit1", PaneLines()[0]},
                                                         {"YEAR", "1985"}};
   for (const auto& [name, selected] : selections) {
-    desktop.copied.clear();
+    desktop.clipboard.clear();
     QApplication::clipboard()->clear();
     QWidget* control = Control<QWidget>(name);
     control->setFocus();
@@ -821,7 +823,7 @@ TEST_F(TfmainTest, CtrlCCopiesTheSquareUnlessTextIsSelected) {
       QTest::keyClick(control, Qt::Key_End, Qt::ShiftModifier);
     }
     QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_TRUE(desktop.copied.empty()) << name;
+    EXPECT_TRUE(desktop.clipboard.empty()) << name;
     EXPECT_EQ(QApplication::clipboard()->text(), selected) << name;
   }
 }
@@ -839,19 +841,19 @@ TEST_F(TfmainTest, KeepingTheSquareComputesTheDateFirst) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     SetDate(31, 4, 2000);
-    desktop.messages.clear();
+    desktop.boxes.clear();
     QTest::keyClick(Control<QComboBox>("DAY"), key, Qt::ControlModifier);
-    EXPECT_EQ(desktop.messages, std::vector<QString>{"Такой даты не бывает"}) << what;
+    EXPECT_EQ(desktop.texts(), std::vector<QString>{"Такой даты не бывает"}) << what;
     SetDate(1, 1, 2000);
-    desktop.messages.clear();
+    desktop.boxes.clear();
     QTest::keyClick(Control<QComboBox>("DAY"), key, Qt::ControlModifier);
     EXPECT_EQ(Captions(), (std::vector<QString>{"11", "2", "", "4444", "", "", "", "88", ""}))
         << what;
-    EXPECT_TRUE(desktop.messages.empty()) << what;
+    EXPECT_TRUE(desktop.boxes.empty()) << what;
   }
-  EXPECT_EQ(desktop.copied.size(), 1u);
-  EXPECT_TRUE(desktop.copied.at(0).contains("Дата рождения: 01.01.2000"));
-  EXPECT_EQ(desktop.offered, std::vector<QString>{"Квадрат 01.01.2000.pdf"});
+  EXPECT_EQ(desktop.clipboard.size(), 1u);
+  EXPECT_TRUE(desktop.clipboard.at(0).contains("Дата рождения: 01.01.2000"));
+  EXPECT_EQ(desktop.suggested_names, std::vector<QString>{"Квадрат 01.01.2000.pdf"});
   EXPECT_TRUE(QFile::exists(desktop.save_path));
   EXPECT_EQ(desktop.printer_asked, 1);
   EXPECT_TRUE(QFile::exists(desktop.print_path));
@@ -885,19 +887,19 @@ TEST_F(TfmainTest, CtrlSSavesThePageAsPdfOrPng) {
   ASSERT_TRUE(picture.load(directory.filePath("c.png"), "PNG"));
   EXPECT_EQ(picture.size(), QSize(1240, 1754));
   EXPECT_EQ(desktop.offered_filters, QString::fromLatin1(kit::kPageFilters));
-  EXPECT_EQ(desktop.offered.front(), "Квадрат 15.07.1985.pdf");
-  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(desktop.suggested_names.front(), "Квадрат 15.07.1985.pdf");
+  EXPECT_TRUE(desktop.boxes.empty());
 
   desktop.save_path.clear();  // cancelled
   const auto files = QDir(directory.path()).entryList(QDir::Files);
   QTest::keyClick(Control<QWidget>("DAY"), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), files);
-  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_TRUE(desktop.boxes.empty());
 
   desktop.save_path = directory.filePath("missing/e.pdf");
   QTest::keyClick(Control<QWidget>("DAY"), Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(desktop.messages, std::vector<QString>{"Не удалось сохранить файл " +
-                                                   directory.filePath("missing/e.pdf")});
+  EXPECT_EQ(desktop.texts(), std::vector<QString>{"Не удалось сохранить файл " +
+                                                  directory.filePath("missing/e.pdf")});
 }
 
 // Ctrl+P asks for a printer set up for A4 and prints the one page there; cancelling prints
@@ -917,7 +919,7 @@ TEST_F(TfmainTest, CtrlPPrintsOnePageOnA4) {
   const QByteArray pdf = file.readAll();
   EXPECT_TRUE(pdf.startsWith("%PDF-"));
   EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595"));
-  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_TRUE(desktop.boxes.empty());
 }
 
 // The page as printed and saved: the title in blue, the grid in its silver and teal, the readings
@@ -925,20 +927,18 @@ TEST_F(TfmainTest, CtrlPPrintsOnePageOnA4) {
 // readings. The pictures are left in the build folder to be looked at.
 TEST_F(TfmainTest, ThePageShowsTitleGridReadingsAndLinesWithinItsMargins) {
   struct Page {
-    const char* file;
+    const char* date;
     int day, month, year;
   };
-  const Page pages[] = {{"square-page-15.07.1985.png", 15, 7, 1985},
-                        {"square-page-09.09.0999.png", 9, 9, 999},  // eight nines: the longest
-                        {"square-page-20.02.2000.png", 20, 2, 2000}};
+  const Page pages[] = {{"15.07.1985", 15, 7, 1985},
+                        {"09.09.0999", 9, 9, 999},  // eight nines: the longest
+                        {"20.02.2000", 20, 2, 2000}};
   for (const Page& page : pages) {
     const kvadrel::SquareResult square = kvadrel::ComputeSquare(page.day, page.month, page.year);
     const QImage image = kit::PageImage(794, [&square](QPainter& painter, const QRectF& area) {
       PaintSquarePage(painter, area, square);
     });
-    // Beside the test program in the build folder, wherever the test is started from.
-    const QString saved = QDir(QCoreApplication::applicationDirPath()).filePath(page.file);
-    ASSERT_TRUE(image.save(saved, "PNG")) << saved.toStdString();
+    SCOPED_TRACE(page.date);
     int top = image.height(), bottom = -1, left = image.width(), right = -1;
     int blue = 0, teal = 0, silver = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -952,14 +952,14 @@ TEST_F(TfmainTest, ThePageShowsTitleGridReadingsAndLinesWithinItsMargins) {
         silver += c == QColor(0xc0, 0xc0, 0xc0);
       }
     }
-    EXPECT_GT(blue, 300) << page.file << ": the title";
-    EXPECT_GT(teal, 9 * 20) << page.file << ": the digits of the cells";
-    EXPECT_GT(silver, 9 * 60 * 60) << page.file << ": the cells";
-    EXPECT_GE(top, 40) << page.file;
-    EXPECT_GE(left, 40) << page.file;
-    EXPECT_LE(right, image.width() - 40) << page.file;
-    EXPECT_LE(bottom, image.height() - 40) << page.file;
-    EXPECT_GT(bottom, image.height() * 2 / 3) << page.file << ": the lines reach down the page";
+    EXPECT_GT(blue, 300) << page.date << ": the title";
+    EXPECT_GT(teal, 9 * 20) << page.date << ": the digits of the cells";
+    EXPECT_GT(silver, 9 * 60 * 60) << page.date << ": the cells";
+    EXPECT_GE(top, 40) << page.date;
+    EXPECT_GE(left, 40) << page.date;
+    EXPECT_LE(right, image.width() - 40) << page.date;
+    EXPECT_LE(bottom, image.height() - 40) << page.date;
+    EXPECT_GT(bottom, image.height() * 2 / 3) << page.date << ": the lines reach down the page";
   }
 }
 

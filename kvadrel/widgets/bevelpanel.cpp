@@ -1,10 +1,11 @@
 #include "bevelpanel.h"
 
-#include <qdrawutil.h>
 #include <QAccessibleWidget>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include "kit/bevel.h"
 
 namespace {
 
@@ -81,12 +82,8 @@ void BevelPanel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);  // the panel draws its own focus frame, inside its bevels
   QPainter painter(this);
   QRect frame = rect();
-  // Each bevel is one pixel wide: a raised one light at the top and left and dark at the bottom
-  // and right, a lowered one the other way round.
   for (Bevel bevel : {outer_, inner_}) {
-    if (bevel == None) continue;
-    qDrawShadePanel(&painter, frame, palette(), bevel == Lowered, 1);
-    frame.adjust(1, 1, -1, -1);
+    frame = kit::DrawBevel(painter, frame, static_cast<kit::Bevel>(bevel), 1, palette());
   }
   if (hasFocus()) {
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));

@@ -11,7 +11,7 @@ class BevelPanel : public kit::LinkLabel {
   Q_PROPERTY(Bevel bevelInner READ bevelInner WRITE setBevelInner)
 
  public:
-  enum Bevel { None, Raised, Lowered };
+  enum Bevel { None, Raised, Lowered };  // as kit::Bevel, whose painting it uses
   Q_ENUM(Bevel)
 
   explicit BevelPanel(QWidget* parent = nullptr);

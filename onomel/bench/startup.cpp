@@ -14,7 +14,7 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Onomel"));
-  SystemDesktop desktop;
+  SystemOnomelDesktop desktop;
   return kit::bench::ShowUntilPainted({539, 283}, QStringLiteral("Onomel 3.0"), [&desktop] {
     kit::RegisterFontSubstitutes();
     auto main_form = std::make_unique<TMainForm>(desktop);

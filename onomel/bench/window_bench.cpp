@@ -22,14 +22,16 @@
 namespace {
 
 // Boxes are recorded and dropped, so that no action waits on one.
-class SilentDesktop final : public Desktop {
+class SilentDesktop final : public OnomelDesktop {
  public:
+  void showMessage(QWidget*, const QString&) override {}
   void showWarning(QWidget*, const QString&) override {}
   void showError(QWidget*, const QString&) override {}
   bool confirm(QWidget*, const QString&) override { return true; }
   void openAddress(QWidget*, const QString&) override {}
   void setClipboardText(const QString&) override {}
   QString chooseSaveFile(QWidget*, const QString&, const QString&, QString*) override { return {}; }
+  bool choosePrinter(QWidget*, QPrinter&) override { return false; }
   void seedRandomFromClock() override {}
   int drawFrom0To3() override { return 3; }
 };

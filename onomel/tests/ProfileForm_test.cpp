@@ -369,7 +369,6 @@ TEST_F(ProfileFormTest, KeepsItsLookUnderADarkTheme) {
   QApplication::processEvents();  // the window takes the size of the longer summary
   const QImage classic = Profile()->grab().toImage();
   const QImage picture = Profile()->RenderPage(794);
-  picture.save(QDir::current().filePath("profile-page.png"));
   {
     const kit::testing::DarkTheme theme;
     QApplication::processEvents();

@@ -74,7 +74,7 @@ class CopyHookTest : public testing::Test {
     QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
   }
 
-  FakeDesktop desktop;
+  FakeOnomelDesktop desktop;
   std::unique_ptr<TMainForm> window;
 };
 

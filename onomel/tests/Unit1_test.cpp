@@ -1026,7 +1026,7 @@ TEST_F(MainFormTest, EveryPageKeepsItsLookUnderADarkTheme) {
   std::vector<QImage> dark;
   {
     const kit::testing::DarkTheme theme;
-    FakeDesktop other_desktop;
+    FakeOnomelDesktop other_desktop;
     TMainForm form(other_desktop);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -93,7 +93,7 @@ class AboutBoxTest : public testing::Test {
     return box.exec();
   }
 
-  FakeDesktop desktop;
+  FakeOnomelDesktop desktop;
 };
 
 TEST_F(AboutBoxTest, LooksAsDesigned) {

@@ -105,7 +105,7 @@ class AccentDialogTest : public testing::Test {
   // afterwards (and the test fails), so that no test can hang. The boxes go to the fake desktop
   // unless another is given.
   bool Run(const QString& word, const std::function<void(TAccentDlg&)>& act,
-           Desktop* boxes = nullptr) {
+           kit::Desktop* boxes = nullptr) {
     TAccentDlg dialog(boxes ? *boxes : desktop, ToCp1251(word));
     bool acted = false;
     QTimer::singleShot(0, &dialog, [&] {
@@ -140,7 +140,7 @@ class AccentDialogTest : public testing::Test {
     QTest::keyClick(target, key, modifiers);
   }
 
-  FakeDesktop desktop;
+  FakeOnomelDesktop desktop;
   std::uint8_t chosen = 0;  // what the last dialog returned
 };
 
@@ -283,7 +283,7 @@ TEST_F(AccentDialogTest, TheRealBoxesAnswerTheKeysWhateverTheDesktopsButtonOrder
       {"a consonant: the error box, Enter closes it", QDialogButtonBox::GnomeLayout, 2,
        Qt::Key_Return, "Error", QMessageBox::Critical, not_a_vowel, QMessageBox::Ok, false},
   };
-  SystemDesktop system;
+  SystemOnomelDesktop system;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ButtonOrder order(c.order);

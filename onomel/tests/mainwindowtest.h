@@ -6,4 +6,4 @@
 #include "fakedesktop.h"
 #include "kit/testing/shownwindow.h"
 
-using MainWindowTest = kit::testing::ShownWindowTest<TMainForm, FakeDesktop>;
+using MainWindowTest = kit::testing::ShownWindowTest<TMainForm, FakeOnomelDesktop>;

@@ -4,28 +4,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-namespace {
-
-// Draws a bevel of the given width inside rect and returns the rect inside it.
-QRect DrawBevel(QPainter& painter, QRect rect, Panel::Bevel bevel, int width,
-                const QPalette& palette) {
-  if (bevel == Panel::None) return rect;
-  const QColor top_left = palette.color(bevel == Panel::Raised ? QPalette::Light : QPalette::Dark);
-  const QColor bottom_right =
-      palette.color(bevel == Panel::Raised ? QPalette::Dark : QPalette::Light);
-  for (int i = 0; i < width; ++i) {
-    painter.setPen(top_left);
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(bottom_right);
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
-    rect.adjust(1, 1, -1, -1);
-  }
-  return rect;
-}
-
-}  // namespace
+#include "kit/bevel.h"
 
 Panel::Panel(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
 
@@ -67,9 +46,9 @@ void Panel::paintEvent(QPaintEvent*) {
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
     rect.adjust(1, 1, -1, -1);
   }
-  rect = DrawBevel(painter, rect, outer_, bevel_width_, palette());
+  rect = kit::DrawBevel(painter, rect, static_cast<kit::Bevel>(outer_), bevel_width_, palette());
   rect.adjust(border_width_, border_width_, -border_width_, -border_width_);
-  rect = DrawBevel(painter, rect, inner_, bevel_width_, palette());
+  rect = kit::DrawBevel(painter, rect, static_cast<kit::Bevel>(inner_), bevel_width_, palette());
   if (!caption_.isEmpty()) painter.drawText(rect, Qt::AlignCenter, caption_);
   // A panel that takes the focus shows it with the dotted frame of the classic look.
   if (hasFocus()) {

@@ -15,7 +15,7 @@ class Panel : public QWidget {
   Q_PROPERTY(QString caption READ caption WRITE setCaption)
 
  public:
-  enum Bevel { None, Raised, Lowered };
+  enum Bevel { None, Raised, Lowered };  // as kit::Bevel, whose painting it uses
   Q_ENUM(Bevel)
 
   explicit Panel(QWidget* parent = nullptr);

@@ -1,7 +1,5 @@
 #include "windowsetup.h"
 
-#include <QtGlobal>
+#include "kit/pictures.h"
 
-static void InitResources() { Q_INIT_RESOURCE(onomel); }
-
-void LoadProgramResources() { [[maybe_unused]] static const bool loaded = (InitResources(), true); }
+void LoadProgramResources() { KIT_LOAD_RESOURCES_ONCE(onomel); }

@@ -1,4 +1,4 @@
-#include "widgets/desktop.h"
+#include "kit/desktop.h"
 
 #include <gtest/gtest.h>
 
@@ -6,19 +6,25 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
-#include "core/readings.h"
-#include "settings.h"
+#include "kit/printdialog.h"
 
 namespace {
+
+using kit::SystemDesktop;
+
+SystemDesktop Plain() { return SystemDesktop(SystemDesktop::SaveFolder::Current); }
 
 // What a message box showed, read while it was open.
 struct SeenBox {
@@ -49,7 +55,7 @@ SeenBox ShowMessage(QWidget* owner, const QString& text) {
     seen.closed_by_enter = !box->isVisible();
     if (box->isVisible()) box->reject();
   });
-  SystemDesktop().showMessage(owner, text);
+  Plain().showMessage(owner, text);
   QApplication::processEvents();
   return seen;
 }
@@ -62,9 +68,8 @@ TEST(SystemDesktopTest, AMessageIsAPlainModalBoxInTheMiddleOfTheScreen) {
   owner.setGeometry(10, 10, 200, 100);  // away from the middle: the box centres on the screen
   owner.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-  const std::string_view long_text = kvadrel::CellDescription(3);
-  for (const QString& text : {QStringLiteral("Такой даты не бывает"),
-                              QString::fromUtf8(long_text.data(), long_text.size())}) {
+  const QString long_text = QStringLiteral("Ячейка 3 говорит о многом. ").repeated(20);
+  for (const QString& text : {QStringLiteral("Такой даты не бывает"), long_text}) {
     const SeenBox seen = ShowMessage(&owner, text);
     ASSERT_TRUE(seen.shown) << text.toStdString();
     EXPECT_TRUE(seen.modal);
@@ -91,51 +96,79 @@ class AddressCatcher : public QObject {
   void open(const QUrl& address) { opened.append(address.toString()); }
 };
 
-// The two links' addresses reach the desktop's programs unchanged.
+// A web and a mail address reach the desktop's programs unchanged.
 TEST(SystemDesktopTest, AnAddressGoesToTheDesktopUnchanged) {
   AddressCatcher catcher;
   for (const char* scheme : {"https", "mailto"}) {
     QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
   }
-  SystemDesktop desktop;
-  desktop.openAddress(nullptr, QString::fromLatin1(HomePageAddress));
-  desktop.openAddress(nullptr, QString::fromLatin1(AuthorMailAddress));
+  const QString home = QStringLiteral("https://example.org/kvadrel/");
+  const QString mail = QStringLiteral("mailto:author@example.org");
+  SystemDesktop desktop = Plain();
+  desktop.openAddress(nullptr, home);
+  desktop.openAddress(nullptr, mail);
   for (const char* scheme : {"https", "mailto"}) {
     QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
   }
-  EXPECT_EQ(catcher.opened, (QStringList{QString::fromLatin1(HomePageAddress),
-                                         QString::fromLatin1(AuthorMailAddress)}));
+  EXPECT_EQ(catcher.opened, (QStringList{home, mail}));
 }
 
 // Copied text lands on the clipboard as plain text, whole.
 TEST(SystemDesktopTest, CopiedTextLandsOnTheClipboard) {
   const QString text = QStringLiteral("Магический квадрат Пифагора\nДата рождения: 15.07.1985\n");
-  SystemDesktop().copyText(text);
+  Plain().setClipboardText(text);
   EXPECT_EQ(QApplication::clipboard()->text(), text);
 }
 
-// The file dialog offers the suggested name and the kinds given, and cancelling it answers no
-// path; the printer dialog is modal, and cancelling it answers false.
+// The file dialog offers the suggested name, in the folder the program was started from or in
+// the user's documents, and the kinds given, and cancelling it answers no path; the printer dialog
+// is modal, and cancelling it answers false, as a desktop without one does at once.
 TEST(SystemDesktopTest, TheFileAndPrinterDialogsCanBeCancelled) {
   QWidget owner;
   owner.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-  QString seen_name, seen_filters;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    seen_name = dialog->selectedFiles().value(0);
-    seen_filters = dialog->nameFilters().join(QStringLiteral(";;"));
-    dialog->reject();
-  });
-  QString filter;
-  EXPECT_TRUE(SystemDesktop()
-                  .chooseSaveFile(&owner, QStringLiteral("/tmp/Квадрат 15.07.1985.pdf"),
-                                  QStringLiteral("PDF (*.pdf);;PNG (*.png)"), &filter)
-                  .isEmpty());
-  EXPECT_TRUE(seen_name.endsWith(QStringLiteral("Квадрат 15.07.1985.pdf")))
-      << seen_name.toStdString();
-  EXPECT_EQ(seen_filters, QStringLiteral("PDF (*.pdf);;PNG (*.png)"));
+  // A home of the test's own, with its documents folder, which the dialog opens only if it
+  // exists.
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QByteArray kept_home = qgetenv("HOME"), kept_config = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  ASSERT_TRUE(documents.startsWith(home.path())) << documents.toStdString();
+  ASSERT_TRUE(QDir().mkpath(documents));
+  const struct {
+    SystemDesktop::SaveFolder folder;
+    QString suggested, seen;
+  } cases[] = {
+      {SystemDesktop::SaveFolder::Current, QStringLiteral("/tmp/Квадрат 15.07.1985.pdf"),
+       QStringLiteral("/tmp/Квадрат 15.07.1985.pdf")},
+      {SystemDesktop::SaveFolder::Documents, QStringLiteral("Агата.pdf"),
+       QDir(documents).filePath(QStringLiteral("Агата.pdf"))},
+  };
+  for (const auto& c : cases) {
+    QString seen_name, seen_filters;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      seen_name = dialog->selectedFiles().value(0);
+      seen_filters = dialog->nameFilters().join(QStringLiteral(";;"));
+      dialog->reject();
+    });
+    QString filter;
+    EXPECT_TRUE(SystemDesktop(c.folder)
+                    .chooseSaveFile(&owner, c.suggested, QStringLiteral("PDF (*.pdf);;PNG (*.png)"),
+                                    &filter)
+                    .isEmpty());
+    EXPECT_EQ(seen_name, c.seen);
+    EXPECT_EQ(seen_filters, QStringLiteral("PDF (*.pdf);;PNG (*.png)"));
+  }
+  qputenv("HOME", kept_home);
+  if (kept_config.isEmpty()) {
+    qunsetenv("XDG_CONFIG_HOME");
+  } else {
+    qputenv("XDG_CONFIG_HOME", kept_config);
+  }
 
   bool modal = false;
   QTimer::singleShot(0, [&modal] {
@@ -145,8 +178,10 @@ TEST(SystemDesktopTest, TheFileAndPrinterDialogsCanBeCancelled) {
     dialog->reject();
   });
   QPrinter printer;
-  EXPECT_FALSE(SystemDesktop().choosePrinter(&owner, printer));
+  EXPECT_FALSE(SystemDesktop(SystemDesktop::SaveFolder::Current, kit::ChoosePrinterInDialog)
+                   .choosePrinter(&owner, printer));
   EXPECT_TRUE(modal);
+  EXPECT_FALSE(Plain().choosePrinter(&owner, printer)) << "no dialog: cancelled";
 }
 
 }  // namespace

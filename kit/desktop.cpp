@@ -1,0 +1,77 @@
+#include "desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "windowplacement.h"
+
+namespace kit {
+namespace {
+
+QMessageBox::StandardButton ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+                                    const QString& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton default_button) {
+  // Onomel's texts break lines with CR LF, which a Qt label would show as two breaks.
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  CentredMessageBox box(icon, caption, shown, buttons, owner);
+  // Named, so that the desktop's button order (No before Yes in GNOME's and macOS's) does not
+  // hand the focus, and Enter, to another button.
+  box.setDefaultButton(default_button);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
+SystemDesktop::SystemDesktop(SaveFolder save_folder, PrinterChooser choose_printer)
+    : save_folder_(save_folder), choose_printer_(choose_printer) {}
+
+void SystemDesktop::showMessage(QWidget* owner, const QString& text) {
+  ShowBox(owner, QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+          QMessageBox::Ok);
+}
+
+void SystemDesktop::showWarning(QWidget* owner, const QString& text) {
+  ShowBox(owner, QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok,
+          QMessageBox::Ok);
+}
+
+void SystemDesktop::showError(QWidget* owner, const QString& text) {
+  ShowBox(owner, QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok,
+          QMessageBox::Ok);
+}
+
+bool SystemDesktop::confirm(QWidget* owner, const QString& text) {
+  return ShowBox(owner, QMessageBox::Question, QStringLiteral("Confirm"), text,
+                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void SystemDesktop::openAddress(QWidget*, const QString& address) {
+  QDesktopServices::openUrl(QUrl(address));  // returns at once; the result is of no concern
+}
+
+void SystemDesktop::setClipboardText(const QString& text) {
+  QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+QString SystemDesktop::chooseSaveFile(QWidget* owner, const QString& suggested_name,
+                                      const QString& filters, QString* chosen_filter) {
+  QString suggested = suggested_name;
+  if (save_folder_ == SaveFolder::Documents) {
+    suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                    .filePath(suggested_name);
+  }
+  return QFileDialog::getSaveFileName(owner, QStringLiteral("Сохранить"), suggested, filters,
+                                      chosen_filter);
+}
+
+bool SystemDesktop::choosePrinter(QWidget* owner, QPrinter& printer) {
+  return choose_printer_ && choose_printer_(owner, printer);
+}
+
+}  // namespace kit

@@ -1,0 +1,73 @@
+// What the programs' windows ask of the desktop: message boxes, opening an address, the
+// clipboard, and where to save or print a page. A window receives a Desktop in its constructor;
+// a program passes SystemDesktop, tests the recording fake of kit/testing/fakedesktop.h, so that
+// no test waits on a real box or dialog.
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace kit {
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // Modal boxes centred on the screen. A message: the application's title as caption, the text
+  // without an icon, one OK. A warning: warning icon, caption "Warning", one OK. An error: error
+  // icon, caption "Error", one OK. A confirmation: question icon, caption "Confirm", Yes and No;
+  // true for Yes.
+  virtual void showMessage(QWidget* owner, const QString& text) = 0;
+  virtual void showWarning(QWidget* owner, const QString& text) = 0;
+  virtual void showError(QWidget* owner, const QString& text) = 0;
+  virtual bool confirm(QWidget* owner, const QString& text) = 0;
+
+  // Hands a web or mail address to the desktop's default program without waiting for it; a
+  // failure is ignored.
+  virtual void openAddress(QWidget* owner, const QString& address) = 0;
+
+  // Replaces the clipboard's content with a plain text.
+  virtual void setClipboardText(const QString& text) = 0;
+
+  // Asks where to save a page, offering suggested_name and the kinds of filters
+  // ("PDF (*.pdf);;PNG (*.png)"); the path chosen, with the kind chosen in *chosen_filter, or an
+  // empty text when the user cancelled.
+  virtual QString chooseSaveFile(QWidget* owner, const QString& suggested_name,
+                                 const QString& filters, QString* chosen_filter) = 0;
+
+  // Lets the user pick and set up a printer for `printer`; false when the user cancels.
+  virtual bool choosePrinter(QWidget* owner, QPrinter& printer) = 0;
+};
+
+// The desktop itself. (A virtual base, so that a program's desktop with more questions of its own
+// can be this one and its own interface at once.)
+class SystemDesktop : public virtual Desktop {
+ public:
+  // Where the save question starts: in the folder the program was started from, or in the
+  // user's documents.
+  enum class SaveFolder { Current, Documents };
+  // The printer dialog, for a program that prints (kit/printdialog.h); Qt's printing support is
+  // then loaded by that program only.
+  using PrinterChooser = bool (*)(QWidget* owner, QPrinter& printer);
+
+  explicit SystemDesktop(SaveFolder save_folder, PrinterChooser choose_printer = nullptr);
+
+  void showMessage(QWidget* owner, const QString& text) override;
+  void showWarning(QWidget* owner, const QString& text) override;
+  void showError(QWidget* owner, const QString& text) override;
+  bool confirm(QWidget* owner, const QString& text) override;
+  void openAddress(QWidget* owner, const QString& address) override;
+  void setClipboardText(const QString& text) override;
+  QString chooseSaveFile(QWidget* owner, const QString& suggested_name, const QString& filters,
+                         QString* chosen_filter) override;
+  // Without a printer dialog: false, as if cancelled.
+  bool choosePrinter(QWidget* owner, QPrinter& printer) override;
+
+ private:
+  SaveFolder save_folder_;
+  PrinterChooser choose_printer_;
+};
+
+}  // namespace kit

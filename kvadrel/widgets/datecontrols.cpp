@@ -1,0 +1,21 @@
+#include "datecontrols.h"
+
+#include <QStyledItemDelegate>
+
+#include "spinedit.h"
+
+void DateList::showPopup() {
+  if (!plain_items_) {
+    setItemDelegate(new QStyledItemDelegate(this));
+    plain_items_ = true;
+  }
+  QComboBox::showPopup();
+}
+
+DateControls::DateControls(QComboBox* day, QComboBox* month, SpinEdit* year)
+    : day_(day), month_(month), year_(year) {}
+
+kvadrel::SquareResult DateControls::Square() const {
+  return kvadrel::ComputeSquare(day_->currentIndex() + 1, month_->currentIndex() + 1,
+                                year_->value());
+}

@@ -1,0 +1,36 @@
+// The three controls a date is chosen with, in the main window and in the lines window alike: the
+// day list (1 to 31), the month list (January to December) and the year field.
+#pragma once
+
+#include <QComboBox>
+
+#include "core/square.h"
+
+class SpinEdit;
+
+// The day or the month list. Its open list shows plain items in the window's colours: the
+// style's own menu-like items would take the colours of the desktop theme's menus instead. The
+// open list is made when first opened, not with the window: two hidden windows less at start.
+class DateList : public QComboBox {
+  Q_OBJECT
+
+ public:
+  using QComboBox::QComboBox;
+  void showPopup() override;
+
+ private:
+  bool plain_items_ = false;
+};
+
+class DateControls {
+ public:
+  DateControls(QComboBox* day, QComboBox* month, SpinEdit* year);
+
+  // The square of the date the controls show; Valid is false for an impossible date.
+  kvadrel::SquareResult Square() const;
+
+ private:
+  QComboBox* day_;
+  QComboBox* month_;
+  SpinEdit* year_;
+};
