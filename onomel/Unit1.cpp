@@ -23,6 +23,7 @@
 #include "namenumber/namenumber.h"
 #include "perception/score.h"
 #include "perception/soundtables.h"
+#include "perception/subject.h"
 #include "ui_Unit1.h"
 #include "widgets/cp1251text.h"
 #include "widgets/desktop.h"
@@ -64,6 +65,14 @@ bool KeepsNameListText(int key) {
       return false;
   }
 }
+
+// The height in pixels of the reading pane's letters while it shows the reading of number: the
+// readings of 5 and 7 are set a pixel smaller than the others.
+int ReadingFontHeight(int number) { return number == 5 || number == 7 ? 13 : 14; }
+
+// The left edge of the mark over the bar for a score (thousandths, 1000-5000): 6 pixels, and 110
+// more per scale point above 1.
+int MarkLeft(int score) { return (score - 1000) * 110 / 1000 + 6; }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -320,7 +329,7 @@ void TMainForm::DisplayNameNumber() {
   for (const std::string& warning : display.warnings) {
     desktop_.showWarning(this, FromCp1251(warning));
   }
-  ui->MemoN->setFont(PixelFont("Arial Cyr", display.font_height));
+  ui->MemoN->setFont(PixelFont("Arial Cyr", ReadingFontHeight(display.number)));
   if (display.caption) ui->StaticText3->setCaption(QString::fromStdString(*display.caption));
   ui->MemoN->setLines({FromCp1251(display.pane_lines[0]), FromCp1251(display.pane_lines[1])});
 }
@@ -345,13 +354,14 @@ void TMainForm::Button2Click() {
 // Scores the first word of the perception edit on the chosen scale: the check of the name, the
 // stress (from the letters, from before, or asked in the stress dialog), the mark and its hints.
 void TMainForm::ScorePerceptionName() {
-  if (!SettlePerceptionStress()) return;
-  const std::optional<onomel::ScoreDisplay> score = onomel::ScorePerception(
-      state_.PerceptionWord.view(), state_.StressPosition, ui->ComboBoxScale->currentIndex());
+  const std::optional<onomel::ScoreSubject> subject = SettlePerceptionStress();
+  if (!subject) return;
+  const std::optional<onomel::ScoreDisplay> score =
+      onomel::ScorePerception(subject->word, subject->stress, ui->ComboBoxScale->currentIndex());
   if (!score) return;
   const QString mark_hint = FromCp1251(score->mark_hint);
   const QString verdict = FromCp1251(score->verdict);
-  ui->ScaleMark->move(score->mark_left, ui->ScaleMark->y());
+  ui->ScaleMark->move(MarkLeft(score->score), ui->ScaleMark->y());
   ui->ScaleMark->setToolTip(mark_hint);
   ui->ScaleMark->setAccessibleName(mark_hint);
   ui->ScaleMark->setAccessibleDescription(verdict);
@@ -365,32 +375,33 @@ void TMainForm::ScorePerceptionName() {
   if (focusWidget() != ui->ComboBoxScale) ui->ScaleMark->setFocus(Qt::OtherFocusReason);
 }
 
-// The first word of the perception edit and its stress, as "?" settles them: the word cut from
-// the edit and lower-cased, the check of the name with its warning, and the stress from the
-// letters, from before, or asked in the stress dialog. False when the name is refused or the
-// user cancels the question.
-bool TMainForm::SettlePerceptionStress() {
-  const std::string typed = ToCp1251(ui->EditName2->text());
-  const std::string_view word = onomel::FirstWordOfName(typed);
-  state_.PerceptionWord = onomel::LowCaseRus(word).view();
+// The subject of the perception edit as "?" settles it: its first word, checked with its warning,
+// and the stress from the letters, from before, or asked in the stress dialog. nullopt when the
+// name is refused or the user cancels the question.
+std::optional<onomel::ScoreSubject> TMainForm::SettlePerceptionStress() {
+  const onomel::TypedSubject typed = onomel::SubjectOfTypedName(ToCp1251(ui->EditName2->text()));
   // Only the first word is scored; the edit keeps the user's letter case. Cutting the edit's
-  // text is a change of the name, which forgets the stress.
-  SetTextIfChanged(ui->EditName2, FromCp1251(word));
+  // text is a change of the name, which forgets the stress known before.
+  SetTextIfChanged(ui->EditName2, FromCp1251(typed.first_word));
 
-  const onomel::NameCheck check = onomel::NameVerification(word, state_.PerceptionWord.size());
-  if (check.stress != 0) state_.StressPosition = check.stress;
-  if (check.warning) desktop_.showWarning(this, FromCp1251(*check.warning));
-  if (!check.accepted) return false;
-  if (state_.StressPosition == 0) state_.StressPosition = ShowAccentDialog();
-  return state_.StressPosition != 0;  // 0: the user cancelled the question
+  if (typed.subject.stress != 0) state_.StressPosition = typed.subject.stress;
+  if (typed.warning) desktop_.showWarning(this, FromCp1251(*typed.warning));
+  if (!typed.accepted) return std::nullopt;
+  if (state_.StressPosition == 0) {
+    state_.StressPosition = TAccentDlg::AskStress(desktop_, typed.subject.word, this);
+  }
+  if (state_.StressPosition == 0) return std::nullopt;  // the user cancelled the question
+  onomel::ScoreSubject subject = typed.subject;
+  subject.stress = state_.StressPosition;
+  return subject;
 }
 
 void TMainForm::OpenProfile() {
   QWidget* const page = ui->PageControl1->currentWidget();
   if (page == ui->TabSheetP) {
-    if (!SettlePerceptionStress()) return;
-    ShowProfile({std::string(onomel::CapitalizeRus(state_.PerceptionWord.view()).view()),
-                 state_.PerceptionWord.str(), state_.StressPosition});
+    if (const std::optional<onomel::ScoreSubject> subject = SettlePerceptionStress()) {
+      ShowProfile(*subject);
+    }
   } else if (page == ui->TabSheetF || page == ui->TabSheetM) {
     const NamePage& names = page == ui->TabSheetF ? female_ : male_;
     if (names.shown_record != 0) OpenProfileOfRecord(page == ui->TabSheetF, names.shown_record);
@@ -400,12 +411,10 @@ void TMainForm::OpenProfile() {
 // The profile of a dictionary record, with the stress stored with it.
 void TMainForm::OpenProfileOfRecord(bool female, int record_number) {
   const onomel::NameRecord* record = (female ? female_ : male_).table->Record(record_number);
-  if (record == nullptr) return;
-  const std::string_view name = onomel::FirstWordOfName(record->Name.view());
-  ShowProfile({std::string(name), std::string(onomel::LowCaseRus(name).view()), record->Stress});
+  if (record != nullptr) ShowProfile(onomel::SubjectOfRecord(*record));
 }
 
-void TMainForm::ShowProfile(const ProfileSubject& subject) {
+void TMainForm::ShowProfile(const onomel::ScoreSubject& subject) {
   if (!profile_) profile_ = std::make_unique<TProfileForm>(desktop_, *tables_, this);
   if (!profile_->ShowName(subject)) return;
   profile_->show();
@@ -528,12 +537,6 @@ void TMainForm::ApplyLook() {
     SetLook(number, PixelFont("Arial", 11), kNavy);
   }
   SetLook(ui->ScaleMark, PixelFont("Arial", 15, true), Qt::red);
-}
-
-std::uint8_t TMainForm::ShowAccentDialog() {
-  TAccentDlg dialog(desktop_, state_.PerceptionWord.view(), this);
-  dialog.exec();
-  return dialog.ChosenStress();
 }
 
 void TMainForm::MemoMEnter() { RxWinHook->setWinControl(ui->MemoM); }

@@ -23,13 +23,13 @@
 #include <vector>
 
 #include "dictionary/nametables.h"
+#include "perception/subject.h"
 #include "state.h"
 
 class Desktop;
 class Memo;
 class QPushButton;
 class TProfileForm;
-struct ProfileSubject;
 class SimpleComboBox;
 class StaticText;
 class TAboutBox;
@@ -102,8 +102,8 @@ class TMainForm : public QWidget {
   void DescribeScaleList();
   void ShowScalePoles();
   void ScorePerceptionName();
-  bool SettlePerceptionStress();
-  void ShowProfile(const ProfileSubject& subject);
+  std::optional<onomel::ScoreSubject> SettlePerceptionStress();
+  void ShowProfile(const onomel::ScoreSubject& subject);
   void FocusPageStart(int index);
 
   const std::unique_ptr<Ui::TMainForm> ui;
@@ -116,12 +116,6 @@ class TMainForm : public QWidget {
   std::unique_ptr<TProfileForm> profile_;
 
  public:
-  // Asks the user on which vowel of State().PerceptionWord the stress falls, in the stress dialog
-  // (created, shown modally and freed here). The position (1-based) of the vowel the user
-  // confirmed, or 0 when the user cancelled the dialog (Escape or the window manager's close):
-  // then nothing may be scored.
-  std::uint8_t ShowAccentDialog();
-
   // The copy hook of the two meaning panes: entering MemoM or MemoF hooks that pane, and a copy
   // out of the hooked pane puts its selection on the clipboard with an attribution marker drawn
   // at random (copymark.h) instead of copying it plainly.

@@ -67,6 +67,12 @@ TAccentDlg::TAccentDlg(Desktop& desktop, std::string_view word, QWidget* parent)
 
 TAccentDlg::~TAccentDlg() = default;
 
+std::uint8_t TAccentDlg::AskStress(Desktop& desktop, std::string_view word, QWidget* parent) {
+  TAccentDlg dialog(desktop, word, parent);
+  dialog.exec();
+  return dialog.ChosenStress();
+}
+
 void TAccentDlg::showEvent(QShowEvent* event) {
   // Each showing gets its row of letters.
   if (!event->spontaneous()) FormActivate();

@@ -17,8 +17,6 @@ struct OnomelState {
   std::int32_t CurrentRecordIndex = 0;
   // 1-based position of the stressed letter of the perception name; 0 = not known yet.
   std::uint8_t StressPosition = 0;
-  // The lower-cased first word of the name last scored on the perception tab (cp1251).
-  ShortString<15> PerceptionWord;
 };
 
 }  // namespace onomel

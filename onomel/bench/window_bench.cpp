@@ -122,7 +122,7 @@ BENCHMARK(BM_OpenBareDialog)->Unit(benchmark::kMillisecond);
 void BM_OpenProfile(benchmark::State& state) {
   SilentDesktop desktop;
   const onomel::NameTables tables = onomel::FillNameTables();
-  const ProfileSubject maria{onomel::Utf8ToCp1251("Мария"), onomel::Utf8ToCp1251("мария"), 4};
+  const onomel::ScoreSubject maria{onomel::Utf8ToCp1251("Мария"), onomel::Utf8ToCp1251("мария"), 4};
   for (auto _ : state) {
     TProfileForm profile(desktop, tables);
     profile.ShowName(maria);

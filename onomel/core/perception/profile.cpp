@@ -28,12 +28,6 @@ void AppendRow(std::string& table, int scale_index, int score) {
 
 }  // namespace
 
-Side SideOfScore(int score) {
-  if (score < kNeutralLow) return Side::Left;
-  if (score > kNeutralHigh) return Side::Right;
-  return Side::Neutral;
-}
-
 std::optional<ScaleScores> ScoreAllScales(std::string_view word, std::uint8_t stress_position) {
   ScaleScores scores{};
   for (int scale = 0; scale < kScaleCount; ++scale) {
