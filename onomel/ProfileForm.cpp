@@ -16,12 +16,12 @@
 #include "ui_ProfileForm.h"
 #include "widgets/cp1251text.h"
 #include "widgets/desktop.h"
+#include "widgets/nameedit.h"
 #include "widgets/profilebars.h"
 
 namespace {
 
 using kit::PixelFont;
-constexpr int kNameLength = 15;
 constexpr int kRowHeight = 18;
 constexpr int kVerdictColumn = 2;
 
