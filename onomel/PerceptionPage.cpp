@@ -154,8 +154,7 @@ void PerceptionPage::DescribeScaleList() {
 // left one grows to the right from the left end of the bar, the right one to the left from its
 // right end.
 void PerceptionPage::ShowScalePoles() {
-  const onomel::ScalePoles poles =
-      onomel::PolesOfScale(ToCp1251(ui_.ComboBoxScale->currentText()));
+  const onomel::ScalePoles poles = onomel::PolesOfScale(ToCp1251(ui_.ComboBoxScale->currentText()));
   const int right_end = ui_.LabelR->geometry().right();
   ui_.LabelL->setText(FromCp1251(poles.left));
   ui_.LabelR->setText(FromCp1251(poles.right));

@@ -59,19 +59,29 @@ void Memo::setCondensesLongLines(bool on) {
 void Memo::CondenseToFit() {
   if (!condenses_long_lines_) return;
   QFont condensed = font();
-  condensed.setStretch(QFont::Unstretched);
   const qreal room = viewport()->width() - 2 * document()->documentMargin() - 1;  // the caret
   const QStringList shown = lines();
-  const auto fits = [&](const QFont& candidate) {
-    const QFontMetricsF metrics(candidate);
+  const auto fits = [&](int stretch) {
+    condensed.setStretch(stretch);
+    const QFontMetricsF metrics(condensed);
     return std::all_of(shown.begin(), shown.end(), [&](const QString& line) {
       return metrics.horizontalAdvance(line) <= room;
     });
   };
-  // Each step condenses by one per cent; the longest lines of the program need less than ten.
-  while (!fits(condensed) && condensed.stretch() > 50) {
-    condensed.setStretch(condensed.stretch() - 1);
+  // The widest stretch, in steps of one per cent down to half the width, at which every line fits;
+  // half the width when none does. Lines only grow narrower as the font is condensed, so the
+  // search halves the range at each step: every stretch tried is a font to load.
+  int stretch = QFont::Unstretched;
+  if (!fits(stretch)) {
+    int low = 50;        // fits, or the narrowest allowed
+    int high = stretch;  // does not fit
+    while (high - low > 1) {
+      const int middle = (low + high) / 2;
+      (fits(middle) ? low : high) = middle;
+    }
+    stretch = low;
   }
+  condensed.setStretch(stretch);
   if (condensed.stretch() != font().stretch()) setFont(condensed);
 }
 
