@@ -6,13 +6,13 @@
 #include <QShortcut>
 
 #include "Unit3.h"
-#include "dictionary/lookup.h"
+#include "core/dictionary/lookup.h"
+#include "core/letters/letters.h"
+#include "core/perception/score.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
 #include "kit/pagesave.h"
 #include "kit/windowplacement.h"
-#include "letters/letters.h"
-#include "perception/score.h"
 #include "ui_ProfileForm.h"
 #include "widgets/cp1251text.h"
 #include "widgets/desktop.h"

@@ -19,8 +19,8 @@
 #include <optional>
 #include <string>
 
-#include "perception/profile.h"
-#include "perception/subject.h"
+#include "core/perception/profile.h"
+#include "core/perception/subject.h"
 
 class Desktop;
 class QPainter;

@@ -5,9 +5,9 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "core/perception/soundtables.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
-#include "perception/soundtables.h"
 #include "ui_SearchForm.h"
 #include "widgets/cp1251text.h"
 

@@ -21,8 +21,8 @@
 #include <memory>
 #include <optional>
 
-#include "dictionary/nametables.h"
-#include "perception/subject.h"
+#include "core/dictionary/nametables.h"
+#include "core/perception/subject.h"
 #include "state.h"
 
 class Desktop;

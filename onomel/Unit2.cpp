@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/settings.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
 #include "kit/linklabel.h"
 #include "kit/pictures.h"
 #include "kit/windowplacement.h"
-#include "settings.h"
 #include "ui_Unit2.h"
 #include "widgets/desktop.h"
 #include "widgets/windowsetup.h"

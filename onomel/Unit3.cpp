@@ -5,10 +5,10 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "core/perception/stress.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
 #include "kit/windowplacement.h"
-#include "perception/stress.h"
 #include "ui_Unit3.h"
 #include "widgets/cp1251text.h"
 #include "widgets/desktop.h"

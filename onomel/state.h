@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "letters/shortstring.h"
+#include "core/letters/shortstring.h"
 
 namespace onomel {
 

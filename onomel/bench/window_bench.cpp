@@ -14,8 +14,8 @@
 #include "ProfileForm.h"
 #include "SearchForm.h"
 #include "Unit1.h"
+#include "core/letters/cp1251.h"
 #include "kit/fonts.h"
-#include "letters/cp1251.h"
 #include "widgets/desktop.h"
 #include "widgets/simplecombobox.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/namenumber/namenumber.h"
 #include "fuzz_check.h"
-#include "namenumber/namenumber.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace onomel;

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/letters/letters.h"
+#include "core/perception/score.h"
+#include "core/perception/soundtables.h"
 #include "fuzz_check.h"
-#include "letters/letters.h"
-#include "perception/score.h"
-#include "perception/soundtables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace onomel;

@@ -21,11 +21,11 @@
 #include <map>
 
 #include "Unit3.h"
+#include "core/namenumber/namenumber.h"
 #include "fakedesktop.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/windowcheck.h"
 #include "mainwindowtest.h"
-#include "namenumber/namenumber.h"
 #include "tables.h"
 #include "typing.h"
 #include "widgets/cp1251text.h"

@@ -1,11 +1,11 @@
-#include "dictionary/lookup.h"
+#include "core/dictionary/lookup.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "letters/letters.h"
-#include "perception/score.h"
+#include "core/letters/letters.h"
+#include "core/perception/score.h"
 
 #include "tables.h"
 #include "text.h"

@@ -1,4 +1,4 @@
-#include "namenumber/namenumber.h"
+#include "core/namenumber/namenumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "search/namesearch.h"
+#include "core/search/namesearch.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <regex>
 #include <set>
 
-#include "perception/score.h"
+#include "core/perception/score.h"
 #include "tables.h"
 #include "text.h"
 

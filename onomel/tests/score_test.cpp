@@ -1,11 +1,11 @@
-#include "perception/score.h"
+#include "core/perception/score.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "perception/soundtables.h"
-#include "perception/subject.h"
+#include "core/perception/soundtables.h"
+#include "core/perception/subject.h"
 #include "text.h"
 
 namespace onomel {

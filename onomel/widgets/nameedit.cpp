@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "letters/letters.h"
+#include "core/letters/letters.h"
 #include "widgets/cp1251text.h"
 
 void SetTextIfChanged(QLineEdit* edit, const QString& text) {

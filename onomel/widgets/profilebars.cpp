@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 
-#include "perception/score.h"
+#include "core/perception/score.h"
 
 namespace {
 

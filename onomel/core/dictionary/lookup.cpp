@@ -1,9 +1,9 @@
-#include "dictionary/lookup.h"
+#include "core/dictionary/lookup.h"
 
 #include <cstdlib>
 
-#include "letters/letters.h"
-#include "perception/score.h"
+#include "core/letters/letters.h"
+#include "core/perception/score.h"
 
 namespace onomel {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/nametables.h"
-#include "perception/subject.h"
+#include "core/dictionary/nametables.h"
+#include "core/perception/subject.h"
 
 namespace onomel {
 

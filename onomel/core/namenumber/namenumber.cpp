@@ -1,9 +1,9 @@
-#include "namenumber/namenumber.h"
+#include "core/namenumber/namenumber.h"
 
 #include <algorithm>
 
-#include "letters/cp1251.h"
-#include "letters/letters.h"
+#include "core/letters/cp1251.h"
+#include "core/letters/letters.h"
 
 namespace onomel {
 

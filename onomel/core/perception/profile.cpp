@@ -1,11 +1,11 @@
-#include "perception/profile.h"
+#include "core/perception/profile.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "letters/cp1251.h"
-#include "letters/letters.h"
-#include "perception/score.h"
+#include "core/letters/cp1251.h"
+#include "core/letters/letters.h"
+#include "core/perception/score.h"
 
 namespace onomel {
 

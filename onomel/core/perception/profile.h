@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "perception/score.h"
-#include "perception/soundtables.h"
+#include "core/perception/score.h"
+#include "core/perception/soundtables.h"
 
 namespace onomel {
 

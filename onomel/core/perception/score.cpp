@@ -1,12 +1,12 @@
-#include "perception/score.h"
+#include "core/perception/score.h"
 
 #include <algorithm>
 #include <array>
 
-#include "letters/cp1251.h"
-#include "letters/letters.h"
-#include "letters/shortstring.h"
-#include "perception/soundtables.h"
+#include "core/letters/cp1251.h"
+#include "core/letters/letters.h"
+#include "core/letters/shortstring.h"
+#include "core/perception/soundtables.h"
 
 namespace onomel {
 

@@ -1,7 +1,7 @@
-#include "perception/subject.h"
+#include "core/perception/subject.h"
 
-#include "letters/letters.h"
-#include "perception/score.h"
+#include "core/letters/letters.h"
+#include "core/perception/score.h"
 
 namespace onomel {
 

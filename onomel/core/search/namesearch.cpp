@@ -1,11 +1,11 @@
-#include "search/namesearch.h"
+#include "core/search/namesearch.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
 
-#include "letters/cp1251.h"
-#include "letters/letters.h"
+#include "core/letters/cp1251.h"
+#include "core/letters/letters.h"
 
 namespace onomel {
 namespace {

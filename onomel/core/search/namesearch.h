@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/nametables.h"
-#include "perception/profile.h"
+#include "core/dictionary/nametables.h"
+#include "core/perception/profile.h"
 
 namespace onomel {
 
