@@ -186,14 +186,15 @@ std::vector<TSearchForm::ResultTexts> TSearchForm::TextsOf(const onomel::NameTab
   return texts;
 }
 
-// The pole list of a scale row offers the two pole words of the chosen scale, the first one
-// chosen; without a scale it is empty and cannot be used.
+// The three scale rows of the criteria, in their order on the form.
 std::array<TSearchForm::ScaleRow, 3> TSearchForm::ScaleRows() const {
   return {{{ui->ComboScale1, ui->ComboPole1},
            {ui->ComboScale2, ui->ComboPole2},
            {ui->ComboScale3, ui->ComboPole3}}};
 }
 
+// The pole list of a scale row offers the two pole words of the chosen scale, the first one
+// chosen; without a scale it is empty and cannot be used.
 void TSearchForm::ShowPoles(const ScaleRow& row) {
   QComboBox* const scale = row.scale;
   QComboBox* const pole = row.pole;
