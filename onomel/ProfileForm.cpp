@@ -108,8 +108,8 @@ bool TProfileForm::ShowName(const onomel::ScoreSubject& subject) {
 // The name typed for a comparison, checked as the perception tab checks a name: a warning for a
 // digit or Latin letter, nothing for a name too short or without a vowel. The stress is the one
 // the letters settle, else the dictionary's, else the one the user picks in the stress dialog.
-std::optional<onomel::ScoreSubject> TProfileForm::SubjectOfComparison(const QString& typed) {
-  const onomel::TypedSubject read = onomel::SubjectOfTypedName(ToCp1251(typed));
+std::optional<onomel::ScoreSubject> TProfileForm::SubjectOfComparison(std::string_view typed) {
+  const onomel::TypedSubject read = onomel::SubjectOfTypedName(typed);
   if (read.warning) desktop_.showWarning(this, FromCp1251(*read.warning));
   if (!read.accepted) return std::nullopt;
   onomel::ScoreSubject subject = onomel::WithStoredStress(read.subject, tables_);
@@ -124,7 +124,7 @@ void TProfileForm::CompareButtonClick() {
     second_.reset();
   } else {
     const std::optional<onomel::ScoreSubject> subject =
-        SubjectOfComparison(ui->CompareEdit->text());
+        SubjectOfComparison(ToCp1251(ui->CompareEdit->text()));
     if (!subject) return;
     const std::optional<onomel::ScaleScores> scores =
         onomel::ScoreAllScales(subject->word, subject->stress);

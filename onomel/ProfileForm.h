@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/perception/profile.h"
 #include "core/perception/subject.h"
@@ -62,7 +63,8 @@ class TProfileForm : public QDialog {
     onomel::ScoreSubject subject;
     onomel::ScaleScores scores;
   };
-  std::optional<onomel::ScoreSubject> SubjectOfComparison(const QString& typed);
+  // typed: the comparison edit's text, cp1251.
+  std::optional<onomel::ScoreSubject> SubjectOfComparison(std::string_view typed);
   void FillTable();
   void ShowSummary();
   void PaintPage(QPainter& painter, const QRectF& page);
