@@ -75,9 +75,11 @@ void Memo::CondenseToFit() {
   if (!fits(stretch)) {
     int low = 50;        // fits, or the narrowest allowed
     int high = stretch;  // does not fit
-    while (high - low > 1) {
-      const int middle = (low + high) / 2;
-      (fits(middle) ? low : high) = middle;
+    if (fits(low)) {
+      while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+      }
     }
     stretch = low;
   }
