@@ -21,11 +21,9 @@ namespace {
 using kit::PixelFont;
 using kit::SetLook;
 
-// The left edge of the mark over the bar for a score (thousandths, 1000-5000): 6 pixels, and 110
-// more per scale point above 1.
-int MarkLeft(int score) { return (score - 1000) * 110 / 1000 + 6; }
-
 }  // namespace
+
+int PerceptionPage::MarkLeft(int score) { return (score - 1000) * 110 / 1000 + 6; }
 
 PerceptionPage::PerceptionPage(Ui::TMainForm& ui, Desktop& desktop, onomel::OnomelState& state,
                                QWidget* window)

@@ -40,6 +40,10 @@ class PerceptionPage {
   // nullopt when the name is refused or the user cancels the question.
   std::optional<onomel::ScoreSubject> SettleSubject();
 
+  // The left edge of the mark over the bar for a score (thousandths, 1000-5000): 6 pixels, and
+  // 110 more per scale point above 1.
+  static int MarkLeft(int score);
+
  private:
   void ScoreName();
   void HideScore();
