@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "Unit3.h"
 #include "core/perception/score.h"
 #include "core/perception/soundtables.h"
 #include "kit/accessibility.h"
@@ -26,8 +25,12 @@ using kit::SetLook;
 int PerceptionPage::MarkLeft(int score) { return (score - 1000) * 110 / 1000 + 6; }
 
 PerceptionPage::PerceptionPage(Ui::TMainForm& ui, Desktop& desktop, onomel::OnomelState& state,
-                               QWidget* window)
-    : ui_(ui), desktop_(desktop), state_(state), window_(window) {}
+                               QWidget* window, AskStress ask_stress)
+    : ui_(ui),
+      desktop_(desktop),
+      state_(state),
+      window_(window),
+      ask_stress_(std::move(ask_stress)) {}
 
 void PerceptionPage::Setup() {
   SetLook(ui_.PsychoValLabel, PixelFont("Times New Roman Cyr", 27, true, true), Qt::blue);
@@ -104,7 +107,7 @@ std::optional<onomel::ScoreSubject> PerceptionPage::SettleSubject() {
   if (typed.warning) desktop_.showWarning(window_, FromCp1251(*typed.warning));
   if (!typed.accepted) return std::nullopt;
   if (state_.StressPosition == 0) {
-    state_.StressPosition = TAccentDlg::AskStress(desktop_, typed.subject.word, window_);
+    state_.StressPosition = ask_stress_(typed.subject.word);
   }
   if (state_.StressPosition == 0) return std::nullopt;  // the user cancelled the question
   onomel::ScoreSubject subject = typed.subject;

@@ -10,7 +10,10 @@
 // state, the stress known for the name in the edit.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <string_view>
 
 #include "core/perception/subject.h"
 #include "state.h"
@@ -23,8 +26,12 @@ class TMainForm;
 
 class PerceptionPage {
  public:
-  // window: the main window, the parent of the page's boxes and dialogs.
-  PerceptionPage(Ui::TMainForm& ui, Desktop& desktop, onomel::OnomelState& state, QWidget* window);
+  // Asks the user for the stress of a word: the position of the vowel confirmed, 0 when cancelled.
+  using AskStress = std::function<std::uint8_t(std::string_view word)>;
+
+  // window: the main window, the parent of the page's boxes; ask_stress: its stress dialog.
+  PerceptionPage(Ui::TMainForm& ui, Desktop& desktop, onomel::OnomelState& state, QWidget* window,
+                 AskStress ask_stress);
 
   // The page's fonts and colours, and its controls made ready: the scale list filled, none chosen.
   void Setup();
@@ -54,4 +61,5 @@ class PerceptionPage {
   Desktop& desktop_;
   onomel::OnomelState& state_;
   QWidget* const window_;
+  const AskStress ask_stress_;
 };

@@ -106,7 +106,9 @@ TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
                                        ui->ProfileButtonF, state_);
   male_ = std::make_unique<NamePage>(ui->ComboBoxM, ui->StaticTextM, ui->MemoM, ui->ProfileButtonM,
                                      state_);
-  perception_ = std::make_unique<PerceptionPage>(*ui, desktop_, state_, this);
+  perception_ = std::make_unique<PerceptionPage>(
+      *ui, desktop_, state_, this,
+      [this](std::string_view word) { return ShowAccentDialog(word); });
   ApplyLook();
 
   ui->EditName1->setValidator(new Cp1251Validator(kNameLength, ui->EditName1));
@@ -325,6 +327,10 @@ void TMainForm::ApplyLook() {
   ui->NameNumLabel->adjustSize();
 
   perception_->Setup();
+}
+
+std::uint8_t TMainForm::ShowAccentDialog(std::string_view word) {
+  return TAccentDlg::AskStress(desktop_, word, this);
 }
 
 void TMainForm::MemoMEnter() { RxWinHook->setWinControl(ui->MemoM); }

@@ -18,8 +18,10 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "core/dictionary/nametables.h"
 #include "core/perception/subject.h"
@@ -93,6 +95,11 @@ class TMainForm : public QWidget {
   std::unique_ptr<TProfileForm> profile_;
 
  public:
+  // Asks the user on which vowel of word (the perception word) the stress falls, in the stress
+  // dialog, created, shown modally and freed here: the position (1-based) of the vowel the user
+  // confirmed, or 0 when the user cancelled the dialog. The perception page asks through it.
+  std::uint8_t ShowAccentDialog(std::string_view word);
+
   // The copy hook of the two meaning panes: entering MemoM or MemoF hooks that pane, and a copy
   // out of the hooked pane puts its selection on the clipboard with an attribution marker drawn
   // at random (copymark.h) instead of copying it plainly.

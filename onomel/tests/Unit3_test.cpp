@@ -435,7 +435,7 @@ TEST_F(AccentDialogTest, EscapeOrCloseCancelsWithoutAStress) {
   }
 }
 
-TEST_F(AccentDialogTest, TheWindowThatAsksOwnsTheDialogOnlyWhileItAsks) {
+TEST_F(AccentDialogTest, TheMainWindowOwnsTheDialogOnlyWhileItAsks) {
   TMainForm window(desktop);
   window.move(0, 0);
   window.show();
@@ -451,7 +451,7 @@ TEST_F(AccentDialogTest, TheWindowThatAsksOwnsTheDialogOnlyWhileItAsks) {
     EXPECT_LE(off_centre.manhattanLength(), 4) << "centred on the screen, not on the window";
     Key(Qt::Key_Escape);
   });
-  EXPECT_EQ(TAccentDlg::AskStress(desktop, ToCp1251("мария"), &window), 0) << "cancelled";
+  EXPECT_FALSE(window.ShowAccentDialog(ToCp1251("мария"))) << "cancelled";
   EXPECT_TRUE(asked);
   EXPECT_EQ(window.State().StressPosition, 0);
   EXPECT_EQ(window.findChild<TAccentDlg*>(), nullptr) << "freed";
