@@ -6,22 +6,22 @@
 #include <QShortcut>
 
 #include "Unit3.h"
-#include "dictionary/lookup.h"
+#include "core/dictionary/lookup.h"
+#include "core/letters/letters.h"
+#include "core/perception/score.h"
 #include "kit/classicpalette.h"
 #include "kit/desktop.h"
 #include "kit/fonts.h"
 #include "kit/pagesave.h"
 #include "kit/windowplacement.h"
-#include "letters/letters.h"
-#include "perception/score.h"
 #include "ui_ProfileForm.h"
 #include "widgets/cp1251text.h"
+#include "widgets/nameedit.h"
 #include "widgets/profilebars.h"
 
 namespace {
 
 using kit::PixelFont;
-constexpr int kNameLength = 15;
 constexpr int kRowHeight = 18;
 constexpr int kVerdictColumn = 2;
 
@@ -92,7 +92,7 @@ TProfileForm::TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tabl
 
 TProfileForm::~TProfileForm() = default;
 
-bool TProfileForm::ShowName(const ProfileSubject& subject) {
+bool TProfileForm::ShowName(const onomel::ScoreSubject& subject) {
   const std::optional<onomel::ScaleScores> scores =
       onomel::ScoreAllScales(subject.word, subject.stress);
   if (!scores) return false;
@@ -108,25 +108,12 @@ bool TProfileForm::ShowName(const ProfileSubject& subject) {
 // The name typed for a comparison, checked as the perception tab checks a name: a warning for a
 // digit or Latin letter, nothing for a name too short or without a vowel. The stress is the one
 // the letters settle, else the dictionary's, else the one the user picks in the stress dialog.
-std::optional<ProfileSubject> TProfileForm::SubjectOfTypedName(const QString& typed) {
-  const std::string text = ToCp1251(typed);
-  const std::string_view first_word = onomel::FirstWordOfName(text);
-  ProfileSubject subject{std::string(onomel::CapitalizeRus(first_word).view()),
-                         std::string(onomel::LowCaseRus(first_word).view()), 0};
-  const onomel::NameCheck check = onomel::NameVerification(first_word, subject.word.size());
-  if (check.warning) desktop_.showWarning(this, FromCp1251(*check.warning));
-  if (!check.accepted) return std::nullopt;
-  subject.stress = check.stress;
-  if (subject.stress == 0) {
-    if (const onomel::NameRecord* record = onomel::FindRecordOfWord(tables_, subject.word)) {
-      subject.stress = record->Stress;
-    }
-  }
-  if (subject.stress == 0) {
-    TAccentDlg dialog(desktop_, subject.word, this);
-    dialog.exec();
-    subject.stress = dialog.ChosenStress();
-  }
+std::optional<onomel::ScoreSubject> TProfileForm::SubjectOfComparison(std::string_view typed) {
+  const onomel::TypedSubject read = onomel::SubjectOfTypedName(typed);
+  if (read.warning) desktop_.showWarning(this, FromCp1251(*read.warning));
+  if (!read.accepted) return std::nullopt;
+  onomel::ScoreSubject subject = onomel::WithStoredStress(read.subject, tables_);
+  if (subject.stress == 0) subject.stress = TAccentDlg::AskStress(desktop_, subject.word, this);
   if (subject.stress == 0) return std::nullopt;
   return subject;
 }
@@ -136,7 +123,8 @@ void TProfileForm::CompareButtonClick() {
   if (ui->CompareEdit->text().trimmed().isEmpty()) {
     second_.reset();
   } else {
-    const std::optional<ProfileSubject> subject = SubjectOfTypedName(ui->CompareEdit->text());
+    const std::optional<onomel::ScoreSubject> subject =
+        SubjectOfComparison(ToCp1251(ui->CompareEdit->text()));
     if (!subject) return;
     const std::optional<onomel::ScaleScores> scores =
         onomel::ScoreAllScales(subject->word, subject->stress);

@@ -18,8 +18,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "perception/profile.h"
+#include "core/perception/profile.h"
+#include "core/perception/subject.h"
 
 namespace kit {
 class Desktop;
@@ -32,13 +34,6 @@ namespace Ui {
 class TProfileForm;
 }
 
-// A name as the profile reads it (cp1251).
-struct ProfileSubject {
-  std::string name;         // as shown: "Мария"
-  std::string word;         // the perception word: the first word, in small letters
-  std::uint8_t stress = 0;  // 1-based position of the stressed vowel in word
-};
-
 class TProfileForm : public QDialog {
   Q_OBJECT
 
@@ -48,7 +43,7 @@ class TProfileForm : public QDialog {
 
   // Shows the profile of subject, without a comparison, and gives the table the focus. False,
   // with nothing changed, for a word without any sound.
-  bool ShowName(const ProfileSubject& subject);
+  bool ShowName(const onomel::ScoreSubject& subject);
 
   // Compares with the name in the comparison edit, or drops the comparison when it is empty.
   void CompareButtonClick();
@@ -67,10 +62,11 @@ class TProfileForm : public QDialog {
 
  private:
   struct Shown {
-    ProfileSubject subject;
+    onomel::ScoreSubject subject;
     onomel::ScaleScores scores;
   };
-  std::optional<ProfileSubject> SubjectOfTypedName(const QString& typed);
+  // typed: the comparison edit's text, cp1251.
+  std::optional<onomel::ScoreSubject> SubjectOfComparison(std::string_view typed);
   void FillTable();
   void ShowSummary();
   void PaintPage(QPainter& painter, const QRectF& page);

@@ -5,10 +5,11 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "core/perception/soundtables.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
+#include "kit/keys.h"
 #include "kit/windowplacement.h"
-#include "perception/soundtables.h"
 #include "ui_SearchForm.h"
 #include "widgets/cp1251text.h"
 
@@ -175,14 +176,15 @@ std::vector<TSearchForm::ResultTexts> TSearchForm::TextsOf(const onomel::NameTab
   return texts;
 }
 
-// The pole list of a scale row offers the two pole words of the chosen scale, the first one
-// chosen; without a scale it is empty and cannot be used.
+// The three scale rows of the criteria, in their order on the form.
 std::array<TSearchForm::ScaleRow, 3> TSearchForm::ScaleRows() const {
   return {{{ui->ComboScale1, ui->ComboPole1},
            {ui->ComboScale2, ui->ComboPole2},
            {ui->ComboScale3, ui->ComboPole3}}};
 }
 
+// The pole list of a scale row offers the two pole words of the chosen scale, the first one
+// chosen; without a scale it is empty and cannot be used.
 void TSearchForm::ShowPoles(const ScaleRow& row) {
   QComboBox* const scale = row.scale;
   QComboBox* const pole = row.pole;
@@ -212,7 +214,7 @@ void TSearchForm::ForCurrentResult(void (TSearchForm::*signal)(bool, int)) {
 bool TSearchForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui->ListResults && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (kit::IsEnter(key)) {
       ForCurrentResult(&TSearchForm::recordChosen);
       return true;
     }

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "search/namesearch.h"
+#include "core/search/namesearch.h"
 
 class QComboBox;
 class QListWidgetItem;

@@ -3,31 +3,30 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
 
+#include "NamePage.h"
+#include "PerceptionPage.h"
 #include "ProfileForm.h"
 #include "SearchForm.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "dictionary/lookup.h"
+#include "core/dictionary/lookup.h"
+#include "core/letters/copymark.h"
+#include "core/namenumber/namenumber.h"
+#include "core/perception/subject.h"
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
 #include "kit/keys.h"
 #include "kit/pictures.h"
 #include "kit/windowplacement.h"
-#include "letters/copymark.h"
-#include "letters/letters.h"
-#include "namenumber/namenumber.h"
-#include "perception/score.h"
-#include "perception/soundtables.h"
 #include "ui_Unit1.h"
 #include "widgets/cp1251text.h"
 #include "widgets/desktop.h"
-#include "widgets/fixedheightdelegate.h"
+#include "widgets/nameedit.h"
 #include "widgets/windowhook.h"
 #include "widgets/windowsetup.h"
 
@@ -40,11 +39,6 @@ using kit::LoadPngPicture;
 using kit::PixelFont;
 using kit::SetColour;
 using kit::SetLook;
-constexpr int kNameLength = 15;
-
-void SetTextIfChanged(QLineEdit* edit, const QString& text) {
-  if (edit->text() != text) edit->setText(text);
-}
 
 // The keys whose release leaves a name list's edit line as it is: Enter, Page Up, Page Down, End,
 // Home and the four arrows.
@@ -66,6 +60,10 @@ bool KeepsNameListText(int key) {
   }
 }
 
+// The height in pixels of the reading pane's letters while it shows the reading of number: the
+// readings of 5 and 7 are set a pixel smaller than the others.
+int ReadingFontHeight(int number) { return number == 5 || number == 7 ? 13 : 14; }
+
 using kit::IsEnter;
 
 // The keys whose release leaves the name-number display as it is, besides Enter: Shift, Ctrl,
@@ -82,18 +80,6 @@ bool KeepsNameNumber(int key) {
     default:
       return !IsEnter(key) && KeepsNameListText(key);
   }
-}
-
-// Puts a typed name in the form the name edits show: capital first letter, small letters after
-// it, at most 15 characters; the caret stays where it was (at the start of the selection, if
-// there was one) and nothing is selected.
-void CapitalizeEdit(QLineEdit* edit) {
-  const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-  const std::string typed = ToCp1251(edit->text());
-  if (!typed.empty()) {
-    SetTextIfChanged(edit, FromCp1251(onomel::CapitalizeRus(typed).view().substr(0, kNameLength)));
-  }
-  edit->setCursorPosition(std::min<int>(caret, edit->text().size()));
 }
 
 }  // namespace
@@ -117,31 +103,26 @@ TMainForm::TMainForm(OnomelDesktop& desktop, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   FixAndCentre(this);
+  female_ = std::make_unique<NamePage>(ui->ComboBoxF, ui->StaticTextF, ui->MemoF,
+                                       ui->ProfileButtonF, state_);
+  male_ = std::make_unique<NamePage>(ui->ComboBoxM, ui->StaticTextM, ui->MemoM, ui->ProfileButtonM,
+                                     state_);
+  perception_ = std::make_unique<PerceptionPage>(
+      *ui, desktop_, state_, this,
+      [this](std::string_view word) { return ShowAccentDialog(word); });
   ApplyLook();
 
-  for (QLineEdit* edit : {ui->EditName1, ui->EditName2}) {
-    edit->setValidator(new Cp1251Validator(kNameLength, edit));
-  }
+  ui->EditName1->setValidator(new Cp1251Validator(kNameLength, ui->EditName1));
   ui->EditName1->installEventFilter(this);
   ui->EditName2->installEventFilter(this);
   ui->StaticText3->setAccessiblePrefix(QStringLiteral("Число имени: "));
-  ui->ImageScale->setAccessibleName(QStringLiteral("Шкала оценки"));
-  for (int i = 0; i < onomel::kScaleCount; ++i) {
-    ui->ComboBoxScale->addItem(FromCp1251(onomel::kScaleItems[i]));
-  }
-  ui->ComboBoxScale->setCurrentIndex(-1);
   // A long reading scrolls instead of being cut off at the bottom.
   ui->MemoN->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  // The mark takes the focus when a score is shown, so that a screen reader speaks the score.
-  ui->ScaleMark->setFocusPolicy(Qt::TabFocus);
-  kit::SetAccessibleRole(ui->ScaleMark, QAccessible::StaticText);
 
   FormCreate();
 
   // The profile of a name: Ctrl+P, or the button under the page's panel; on a name page it waits
   // for a record to be shown.
-  female_.profile_button = ui->ProfileButtonF;
-  male_.profile_button = ui->ProfileButtonM;
   for (QPushButton* button : {ui->ProfileButtonF, ui->ProfileButtonM, ui->ProfileButtonP}) {
     connect(button, &QPushButton::clicked, this, &TMainForm::OpenProfile);
   }
@@ -195,51 +176,20 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate() {
   state_.CurrentRecordIndex = 0;
-
   tables_.emplace(onomel::FillNameTables());
-  female_ = {ui->ComboBoxF,
-             ui->StaticTextF,
-             ui->MemoF,
-             &tables_->FemaleNames,
-             tables_->FemaleNames.ItemNames(),
-             &TMainForm::DisplayFNameMeaning};
-  male_ = {ui->ComboBoxM,
-           ui->StaticTextM,
-           ui->MemoM,
-           &tables_->MaleNames,
-           tables_->MaleNames.ItemNames(),
-           &TMainForm::DisplayMNameMeaning};
-  for (NamePage* page : {&female_, &male_}) {
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(page->items.size()));
-    for (const std::string& item : page->items) items.append(FromCp1251(item));
-    page->list->addItems(items);
-  }
-
-  ui->MemoM->setLines({QStringLiteral("СПРАВОЧНИК."), QStringLiteral("Имена: Происхождение,"),
-                       QStringLiteral("значение. Число имени."),
-                       QStringLiteral("Психоэмоциональное"), QStringLiteral("восприятие имени.")});
-  ui->MemoF->setLines(ui->MemoM->lines());
-
+  female_->Fill(tables_->FemaleNames);
+  male_->Fill(tables_->MaleNames);
   DrawScale();
   state_.StressPosition = 0;
   desktop_.seedRandomFromClock();
 }
 
-void TMainForm::DrawScale() {
-  QImage image(440, 17, QImage::Format_RGB32);
-  image.fill(ui->Scale->palette().color(QPalette::Window));
-  QPainter painter(&image);
-  for (int i = 0; i <= 146; ++i) painter.fillRect(3 * i + 1, 3, 1, 11, Qt::black);
-  painter.end();
-  ui->ImageScale->setPixmap(QPixmap::fromImage(image));
-  ui->ImageScale->setToolTip(QString());
-}
+void TMainForm::DrawScale() { perception_->DrawScale(); }
 
 void TMainForm::PageControl1Changing(int leaving) {
   const QWidget* page = ui->PageControl1->widget(leaving);
   if (page == ui->TabSheetM || page == ui->TabSheetF) {
-    const QString name = (page == ui->TabSheetM ? ui->ComboBoxM : ui->ComboBoxF)->text();
+    const QString name = (page == ui->TabSheetM ? male_ : female_)->List()->text();
     SetTextIfChanged(ui->EditName1, name);
     SetTextIfChanged(ui->EditName2, name);
     ResetNameNumber();
@@ -259,47 +209,22 @@ void TMainForm::FocusPageStart(int index) {
   start->setFocus(Qt::OtherFocusReason);
 }
 
-void TMainForm::ComboBoxFClick() { NameListClick(female_); }
-void TMainForm::ComboBoxMClick() { NameListClick(male_); }
-void TMainForm::ComboBoxFKeyDown(int key) { NameListKeyDown(female_, key); }
-void TMainForm::ComboBoxMKeyDown(int key) { NameListKeyDown(male_, key); }
-void TMainForm::ComboBoxFKeyUp(int key) { NameListKeyUp(female_, key); }
-void TMainForm::ComboBoxMKeyUp(int key) { NameListKeyUp(male_, key); }
-void TMainForm::DisplayFNameMeaning() { DisplayNameMeaning(female_); }
-void TMainForm::DisplayMNameMeaning() { DisplayNameMeaning(male_); }
-
-void TMainForm::NameListClick(NamePage& page) {
-  state_.CurrentRecordIndex = page.list->itemIndex();
-  state_.CurrentName = ToCp1251(page.list->text());
-  (this->*page.display)();
+void TMainForm::ComboBoxFClick() { female_->Click(); }
+void TMainForm::ComboBoxMClick() { male_->Click(); }
+void TMainForm::ComboBoxFKeyDown(int key) {
+  if (IsEnter(key)) female_->EnterPressed();
 }
-
-void TMainForm::NameListKeyDown(NamePage& page, int key) {
-  if (!IsEnter(key)) return;
-  const int chosen = onomel::EnterWalkIndex(page.items, ToCp1251(page.list->text()));
-  page.list->setItemIndex(chosen);
-  state_.CurrentName = ToCp1251(page.list->text());
-  state_.CurrentRecordIndex = chosen;
-  (this->*page.display)();
-  page.list->lineEdit()->selectAll();
+void TMainForm::ComboBoxMKeyDown(int key) {
+  if (IsEnter(key)) male_->EnterPressed();
 }
-
-void TMainForm::NameListKeyUp(NamePage& page, int key) {
-  if (KeepsNameListText(key)) return;
-  CapitalizeEdit(page.list->lineEdit());
+void TMainForm::ComboBoxFKeyUp(int key) {
+  if (!KeepsNameListText(key)) female_->Recapitalise();
 }
-
-void TMainForm::DisplayNameMeaning(NamePage& page) {
-  page.shown_record =
-      onomel::FindRecordNumber(*page.table, state_.CurrentName.view(), state_.CurrentRecordIndex);
-  page.profile_button->setEnabled(true);
-  const onomel::NameRecord& record = *page.table->Record(page.shown_record);
-  page.caption->setCaption(FromCp1251(record.Name.view()));
-  page.pane->setAccessibleName(QStringLiteral("Значение имени: ") + page.caption->text());
-  for (int line = 1; line <= 5; ++line) {
-    page.pane->setLine(line, FromCp1251(record.Lines[line - 1].view()));
-  }
+void TMainForm::ComboBoxMKeyUp(int key) {
+  if (!KeepsNameListText(key)) male_->Recapitalise();
 }
+void TMainForm::DisplayFNameMeaning() { female_->DisplayMeaning(); }
+void TMainForm::DisplayMNameMeaning() { male_->DisplayMeaning(); }
 
 void TMainForm::EditName1KeyUp(int key) {
   if (IsEnter(key)) {
@@ -321,7 +246,7 @@ void TMainForm::DisplayNameNumber() {
   for (const std::string& warning : display.warnings) {
     desktop_.showWarning(this, FromCp1251(warning));
   }
-  ui->MemoN->setFont(PixelFont("Arial Cyr", display.font_height));
+  ui->MemoN->setFont(PixelFont("Arial Cyr", ReadingFontHeight(display.number)));
   if (display.caption) ui->StaticText3->setCaption(QString::fromStdString(*display.caption));
   ui->MemoN->setLines({FromCp1251(display.pane_lines[0]), FromCp1251(display.pane_lines[1])});
 }
@@ -332,134 +257,35 @@ void TMainForm::ResetNameNumber() {
   ui->StaticText3->setCaption(QStringLiteral("?"));
 }
 
-void TMainForm::Button2Click() {
-  // Before any stress is known, a score without a chosen scale is on the first one.
-  if (ui->ComboBoxScale->currentIndex() <= 0 && state_.StressPosition == 0) {
-    ui->ComboBoxScale->setCurrentIndex(0);
-    ShowScalePoles();
-    HideScore();
-  }
-  ScorePerceptionName();
-  DescribeScaleList();
-}
-
-// Scores the first word of the perception edit on the chosen scale: the check of the name, the
-// stress (from the letters, from before, or asked in the stress dialog), the mark and its hints.
-void TMainForm::ScorePerceptionName() {
-  if (!SettlePerceptionStress()) return;
-  const std::optional<onomel::ScoreDisplay> score = onomel::ScorePerception(
-      state_.PerceptionWord.view(), state_.StressPosition, ui->ComboBoxScale->currentIndex());
-  if (!score) return;
-  const QString mark_hint = FromCp1251(score->mark_hint);
-  const QString verdict = FromCp1251(score->verdict);
-  ui->ScaleMark->move(score->mark_left, ui->ScaleMark->y());
-  ui->ScaleMark->setToolTip(mark_hint);
-  ui->ScaleMark->setAccessibleName(mark_hint);
-  ui->ScaleMark->setAccessibleDescription(verdict);
-  ui->ScaleMark->show();
-  ui->ImageScale->setToolTip(verdict);
-  ui->ImageScale->setAccessibleDescription(verdict);
-  // A screen reader speaks what happens to the focused control: while the user goes through the
-  // scales in their list, the list's description carries the score; otherwise the focus moves
-  // to the mark, which a screen reader reads with its name (the score) and description (the
-  // verdict).
-  if (focusWidget() != ui->ComboBoxScale) ui->ScaleMark->setFocus(Qt::OtherFocusReason);
-}
-
-// The first word of the perception edit and its stress, as "?" settles them: the word cut from
-// the edit and lower-cased, the check of the name with its warning, and the stress from the
-// letters, from before, or asked in the stress dialog. False when the name is refused or the
-// user cancels the question.
-bool TMainForm::SettlePerceptionStress() {
-  const std::string typed = ToCp1251(ui->EditName2->text());
-  const std::string_view word = onomel::FirstWordOfName(typed);
-  state_.PerceptionWord = onomel::LowCaseRus(word).view();
-  // Only the first word is scored; the edit keeps the user's letter case. Cutting the edit's
-  // text is a change of the name, which forgets the stress.
-  SetTextIfChanged(ui->EditName2, FromCp1251(word));
-
-  const onomel::NameCheck check = onomel::NameVerification(word, state_.PerceptionWord.size());
-  if (check.stress != 0) state_.StressPosition = check.stress;
-  if (check.warning) desktop_.showWarning(this, FromCp1251(*check.warning));
-  if (!check.accepted) return false;
-  if (state_.StressPosition == 0) state_.StressPosition = ShowAccentDialog();
-  return state_.StressPosition != 0;  // 0: the user cancelled the question
-}
+void TMainForm::Button2Click() { perception_->ScoreClick(); }
+void TMainForm::ComboBoxScaleChange() { perception_->ScaleChange(); }
+void TMainForm::EditName2KeyUp(int) { perception_->NameKeyUp(); }
+void TMainForm::EditName2Change() { perception_->NameChange(); }
 
 void TMainForm::OpenProfile() {
   QWidget* const page = ui->PageControl1->currentWidget();
   if (page == ui->TabSheetP) {
-    if (!SettlePerceptionStress()) return;
-    ShowProfile({std::string(onomel::CapitalizeRus(state_.PerceptionWord.view()).view()),
-                 state_.PerceptionWord.str(), state_.StressPosition});
+    if (const std::optional<onomel::ScoreSubject> subject = perception_->SettleSubject()) {
+      ShowProfile(*subject);
+    }
   } else if (page == ui->TabSheetF || page == ui->TabSheetM) {
-    const NamePage& names = page == ui->TabSheetF ? female_ : male_;
-    if (names.shown_record != 0) OpenProfileOfRecord(page == ui->TabSheetF, names.shown_record);
+    const NamePage& names = page == ui->TabSheetF ? *female_ : *male_;
+    if (names.ShownRecord() != 0) OpenProfileOfRecord(page == ui->TabSheetF, names.ShownRecord());
   }
 }
 
 // The profile of a dictionary record, with the stress stored with it.
 void TMainForm::OpenProfileOfRecord(bool female, int record_number) {
-  const onomel::NameRecord* record = (female ? female_ : male_).table->Record(record_number);
-  if (record == nullptr) return;
-  const std::string_view name = onomel::FirstWordOfName(record->Name.view());
-  ShowProfile({std::string(name), std::string(onomel::LowCaseRus(name).view()), record->Stress});
+  const onomel::NameRecord* record = (female ? female_ : male_)->Table().Record(record_number);
+  if (record != nullptr) ShowProfile(onomel::SubjectOfRecord(*record));
 }
 
-void TMainForm::ShowProfile(const ProfileSubject& subject) {
+void TMainForm::ShowProfile(const onomel::ScoreSubject& subject) {
   if (!profile_) profile_ = std::make_unique<TProfileForm>(desktop_, *tables_, this);
   if (!profile_->ShowName(subject)) return;
   profile_->show();
   profile_->raise();
   profile_->activateWindow();
-}
-
-// The scale list is described as "Шкала", followed by the score while one is shown and the user
-// is in the list. Set once at the end of each action, so that a screen reader hears one change.
-void TMainForm::DescribeScaleList() {
-  QString description = QStringLiteral("Шкала");
-  if (!ui->ScaleMark->isHidden() && focusWidget() == ui->ComboBoxScale) {
-    description += QStringLiteral(". ") + ui->ScaleMark->accessibleName() + QStringLiteral(". ") +
-                   ui->ScaleMark->accessibleDescription();
-  }
-  if (ui->ComboBoxScale->accessibleDescription() != description) {
-    ui->ComboBoxScale->setAccessibleDescription(description);
-  }
-}
-
-void TMainForm::ComboBoxScaleChange() {
-  ShowScalePoles();
-  HideScore();
-  if (state_.StressPosition != 0) ScorePerceptionName();
-  DescribeScaleList();
-}
-
-// The pole words of the chosen scale at the two ends of the bar, each as wide as its word: the
-// left one grows to the right from the left end of the bar, the right one to the left from its
-// right end.
-void TMainForm::ShowScalePoles() {
-  const onomel::ScalePoles poles = onomel::PolesOfScale(ToCp1251(ui->ComboBoxScale->currentText()));
-  const int right_end = ui->LabelR->geometry().right();
-  ui->LabelL->setText(FromCp1251(poles.left));
-  ui->LabelR->setText(FromCp1251(poles.right));
-  for (QLabel* pole : {ui->LabelL, ui->LabelR})
-    pole->resize(pole->sizeHint().width(), pole->height());
-  ui->LabelR->move(right_end + 1 - ui->LabelR->width(), ui->LabelR->y());
-}
-
-void TMainForm::EditName2KeyUp(int) { CapitalizeEdit(ui->EditName2); }
-
-void TMainForm::EditName2Change() {
-  HideScore();
-  state_.StressPosition = 0;
-  DescribeScaleList();
-}
-
-// No score shown: the mark hidden and the bar without a hint.
-void TMainForm::HideScore() {
-  ui->ScaleMark->hide();
-  ui->ImageScale->setToolTip(QString());
-  ui->ImageScale->setAccessibleDescription(QString());
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -484,57 +310,28 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The classic fonts and colours of the controls. The font heights are in pixels, which a form
-// cannot state, so the whole look is set here in one place.
+// cannot state, so the whole look is set in code: the pages' own here through the pages.
 void TMainForm::ApplyLook() {
   ui->PageControl1->tabBar()->setFont(PixelFont("Arial Cyr", 15));
   ui->PageControl1->setTabSize(QSize(129, 30));
+  female_->ApplyLook();
+  male_->ApplyLook();
 
-  for (SimpleComboBox* list : {ui->ComboBoxM, ui->ComboBoxF}) {
-    list->setFont(PixelFont("Arial", 18, false, true));
-    list->setItemHeight(22);
-  }
-  for (StaticText* caption : {ui->StaticTextM, ui->StaticTextF}) {
-    SetLook(caption, PixelFont("Times New Roman", 27, false, true), Qt::blue);
-  }
-  for (Memo* pane : {ui->MemoM, ui->MemoF, ui->MemoN}) {
-    SetColour(pane, QPalette::Base, kFace);
-    SetColour(pane, QPalette::Text, kNavy);
-  }
-  // Some records have lines longer than the pane is wide: those are condensed to fit.
-  for (Memo* pane : {ui->MemoM, ui->MemoF}) {
-    pane->setFont(PixelFont("Arial Cyr", 20));
-    pane->setCondensesLongLines(true);
-  }
+  SetColour(ui->MemoN, QPalette::Base, kFace);
+  SetColour(ui->MemoN, QPalette::Text, kNavy);
   ui->MemoN->setFont(PixelFont("Arial Cyr", 14));
-
   SetLook(ui->NameNumLabel, PixelFont("Times New Roman Cyr", 27, true, true), Qt::blue);
   SetLook(ui->EditName1, PixelFont("Times New Roman Cyr", 27, true, true), kNavy);
   SetLook(ui->Button1, PixelFont("Times New Roman Cyr", 27, true), Qt::blue);
   SetLook(ui->StaticText3, PixelFont("Times New Roman", 27, true, true), Qt::blue);
-
-  SetLook(ui->PsychoValLabel, PixelFont("Times New Roman Cyr", 27, true, true), Qt::blue);
-  // The two titles are as wide as their text, which the italic overhang makes a little wider here.
+  // The title is as wide as its text, which the italic overhang makes a little wider here.
   ui->NameNumLabel->adjustSize();
-  ui->PsychoValLabel->adjustSize();
-  SetLook(ui->Button2, PixelFont("Times New Roman Cyr", 27, true), Qt::blue);
-  ui->GroupBoxNamPsi->setFont(PixelFont("Arial", 15));
-  ui->GroupBoxNamSc->setFont(PixelFont("Arial", 15));
-  SetLook(ui->EditName2, PixelFont("Times New Roman Cyr", 24, true, true), kNavy);
-  ui->ComboBoxScale->setFont(PixelFont("Arial Cyr", 15, true));
-  ui->ComboBoxScale->setItemDelegate(new FixedHeightDelegate(18, ui->ComboBoxScale));
-  for (QLabel* pole : {ui->LabelL, ui->LabelR}) {
-    SetLook(pole, PixelFont("Arial", 13, true), Qt::black);
-  }
-  for (QLabel* number : {ui->Label_s1, ui->Label_s2, ui->Label_s3, ui->Label_s4, ui->Label_s5}) {
-    SetLook(number, PixelFont("Arial", 11), kNavy);
-  }
-  SetLook(ui->ScaleMark, PixelFont("Arial", 15, true), Qt::red);
+
+  perception_->Setup();
 }
 
-std::uint8_t TMainForm::ShowAccentDialog() {
-  TAccentDlg dialog(desktop_, state_.PerceptionWord.view(), this);
-  dialog.exec();
-  return dialog.ChosenStress();
+std::uint8_t TMainForm::ShowAccentDialog(std::string_view word) {
+  return TAccentDlg::AskStress(desktop_, word, this);
 }
 
 void TMainForm::MemoMEnter() { RxWinHook->setWinControl(ui->MemoM); }
@@ -569,14 +366,14 @@ void TMainForm::ShowSearchForm() {
 }
 
 void TMainForm::OpenRecord(bool female, int record_number) {
-  NamePage& page = female ? female_ : male_;
-  if (page.table->Record(record_number) == nullptr) return;
+  const NamePage& page = female ? *female_ : *male_;
+  if (page.Table().Record(record_number) == nullptr) return;
   ui->PageControl1->setCurrentWidget(female ? ui->TabSheetF : ui->TabSheetM);
-  page.list->setItemIndex(record_number - 1);
+  page.List()->setItemIndex(record_number - 1);
   female ? ComboBoxFClick() : ComboBoxMClick();
   raise();
   activateWindow();
-  page.list->lineEdit()->setFocus(Qt::OtherFocusReason);
+  page.List()->lineEdit()->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::setAboutBox(std::unique_ptr<TAboutBox> box) { AboutBox = std::move(box); }

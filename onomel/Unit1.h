@@ -1,37 +1,36 @@
-// TMainForm, Onomel's main window: four pages of one page control.
+// TMainForm, Onomel's main window: four pages of one page control, and the conductor of them.
 //
-// Data flow: FormCreate fills the two name lists from the dictionary tables and puts the welcome
+// Data flow: the window holds the two name pages (NamePage) and the perception page
+// (PerceptionPage); its handlers, named as the window's layout names them, pass each event on to
+// its page. FormCreate fills the two name lists from the dictionary tables and puts the welcome
 // text into both meaning panes. On a name page, choosing an item or pressing Enter in the list's
 // edit line sets CurrentName and CurrentRecordIndex and shows the found record in the page's
 // caption and meaning pane; every other key release re-capitalises the edit line. Leaving a name
 // page carries its name into both name edits. On the name-number page, Enter or "=" computes the
 // number of EditName1 through ComputeNameNumber and shows it in StaticText3 and its reading in
 // MemoN; any other key clears them. On the perception page "?" scores the first word of EditName2
-// on the chosen scale through ScorePerception, asking for the stress with the stress dialog when
-// the letters do not settle it, and shows the score as ScaleMark over the bar; any change of the
-// name or of the scale hides the score again. Ctrl+F or «Подбор имени…» on a name page opens
-// the search window; a result opened there is picked in its page's list as a click would pick
-// it. Boxes, the
+// on the chosen scale, asking for the stress with the stress dialog when the letters do not
+// settle it, and shows the score as ScaleMark over the bar; any change of the name or of the
+// scale hides the score again. Ctrl+F or «Подбор имени…» on a name page opens the search window;
+// a result opened there is picked in its page's list as a click would pick it. Boxes, the
 // clipboard and the random draw go through the Desktop given to the constructor; the values the
 // pages share live in one OnomelState.
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
+#include <string_view>
 
-#include "dictionary/nametables.h"
+#include "core/dictionary/nametables.h"
+#include "core/perception/subject.h"
 #include "state.h"
 
 class OnomelDesktop;
-class Memo;
-class QPushButton;
+class NamePage;
+class PerceptionPage;
 class TProfileForm;
-struct ProfileSubject;
-class SimpleComboBox;
-class StaticText;
 class TAboutBox;
 class TSearchForm;
 class WindowHook;
@@ -80,47 +79,26 @@ class TMainForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The controls and the table of one name page; the female and male pages work alike.
-  struct NamePage {
-    SimpleComboBox* list;
-    StaticText* caption;
-    Memo* pane;
-    const onomel::NameTable* table;
-    std::vector<std::string> items;         // the list's items as cp1251, for the Enter walk
-    void (TMainForm::*display)();           // DisplayFNameMeaning or DisplayMNameMeaning
-    QPushButton* profile_button = nullptr;  // set after FormCreate
-    int shown_record = 0;  // the record the pane shows; 0 while it shows the welcome text
-  };
-
   void ApplyLook();
-  void NameListClick(NamePage& page);
-  void NameListKeyDown(NamePage& page, int key);
-  void NameListKeyUp(NamePage& page, int key);
-  void DisplayNameMeaning(NamePage& page);
   void ResetNameNumber();
-  void HideScore();
-  void DescribeScaleList();
-  void ShowScalePoles();
-  void ScorePerceptionName();
-  bool SettlePerceptionStress();
-  void ShowProfile(const ProfileSubject& subject);
+  void ShowProfile(const onomel::ScoreSubject& subject);
   void FocusPageStart(int index);
 
   const std::unique_ptr<Ui::TMainForm> ui;
   OnomelDesktop& desktop_;
   onomel::OnomelState state_;
   std::optional<onomel::NameTables> tables_;
-  NamePage female_{};
-  NamePage male_{};
+  std::unique_ptr<NamePage> female_;
+  std::unique_ptr<NamePage> male_;
+  std::unique_ptr<PerceptionPage> perception_;
   bool enter_pressed_in_name_edit_ = false;
   std::unique_ptr<TProfileForm> profile_;
 
  public:
-  // Asks the user on which vowel of State().PerceptionWord the stress falls, in the stress dialog
-  // (created, shown modally and freed here). The position (1-based) of the vowel the user
-  // confirmed, or 0 when the user cancelled the dialog (Escape or the window manager's close):
-  // then nothing may be scored.
-  std::uint8_t ShowAccentDialog();
+  // Asks the user on which vowel of word (the perception word) the stress falls, in the stress
+  // dialog, created, shown modally and freed here: the position (1-based) of the vowel the user
+  // confirmed, or 0 when the user cancelled the dialog. The perception page asks through it.
+  std::uint8_t ShowAccentDialog(std::string_view word);
 
   // The copy hook of the two meaning panes: entering MemoM or MemoF hooks that pane, and a copy
   // out of the hooked pane puts its selection on the clipboard with an attribution marker drawn

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/settings.h"
 #include "kit/classicpalette.h"
 #include "kit/desktop.h"
 #include "kit/fonts.h"
 #include "kit/linklabel.h"
 #include "kit/pictures.h"
 #include "kit/windowplacement.h"
-#include "settings.h"
 #include "ui_Unit2.h"
 #include "widgets/windowsetup.h"
 
@@ -32,11 +32,6 @@ TAboutBox::TAboutBox(kit::Desktop& desktop, QWidget* parent)
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   FixAndCentre(this);
-  ApplyLook();
-  FormActivate();
-
-  // Set here and not in the form, which would probe every image plugin.
-  ui->ProgramIcon->setPixmap(LoadPngPicture(QStringLiteral(":/onomel/about.png")));
   connect(ui->ProgramIcon, &kit::LinkLabel::clicked, this, &TAboutBox::ProgramIconClick);
   connect(ui->ProductName, &kit::LinkLabel::clicked, this, &TAboutBox::ProgramIconClick);
   connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -62,6 +57,15 @@ bool TAboutBox::event(QEvent* event) {
 
 // OK is no tab stop, but it holds the focus when the box opens, so that Enter closes the box.
 void TAboutBox::showEvent(QShowEvent* event) {
+  // The box is made at start-up but mostly never shown before the program ends: its fonts and
+  // picture are loaded when it is first shown, not while the main window opens.
+  if (!dressed_) {
+    dressed_ = true;
+    ApplyLook();
+    FormActivate();
+    // Set here and not in the form, which would probe every image plugin.
+    ui->ProgramIcon->setPixmap(LoadPngPicture(QStringLiteral(":/onomel/about.png")));
+  }
   ui->OKButton->setFocus();
   QDialog::showEvent(event);
 }

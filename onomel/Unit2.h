@@ -4,7 +4,8 @@
 // which shows it modally once, when it is closed, and frees it. A click on the icon or on the
 // product name (or Enter or Space on them) asks the Desktop to open the home page and leaves the
 // box open; OK, Enter, Escape and the close button close it. Each time the box becomes the
-// active window FormActivate puts the credit line back.
+// active window FormActivate puts the credit line back. Its fonts and picture are set when it is
+// first shown.
 #pragma once
 
 #include <QDialog>
@@ -36,4 +37,5 @@ class TAboutBox : public QDialog {
 
   const std::unique_ptr<Ui::TAboutBox> ui;
   kit::Desktop& desktop_;
+  bool dressed_ = false;  // the look and the picture, set on the first showing
 };

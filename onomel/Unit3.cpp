@@ -5,11 +5,11 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "core/perception/stress.h"
 #include "kit/classicpalette.h"
 #include "kit/desktop.h"
 #include "kit/fonts.h"
 #include "kit/windowplacement.h"
-#include "perception/stress.h"
 #include "ui_Unit3.h"
 #include "widgets/cp1251text.h"
 
@@ -66,6 +66,12 @@ TAccentDlg::TAccentDlg(kit::Desktop& desktop, std::string_view word, QWidget* pa
 }
 
 TAccentDlg::~TAccentDlg() = default;
+
+std::uint8_t TAccentDlg::AskStress(kit::Desktop& desktop, std::string_view word, QWidget* parent) {
+  TAccentDlg dialog(desktop, word, parent);
+  dialog.exec();
+  return dialog.ChosenStress();
+}
 
 void TAccentDlg::showEvent(QShowEvent* event) {
   // Each showing gets its row of letters.

@@ -1,7 +1,8 @@
 // TAccentDlg, the stress dialog: the perception word as a row of one-letter buttons, for the
 // user to pick the stressed vowel.
 //
-// Data flow: the main window creates the dialog with the perception word and runs it modally.
+// Data flow: the perception page and the profile's comparison ask through AskStress, which
+// creates the dialog with the perception word, runs it modally and frees it.
 // When the dialog is shown, FormActivate builds one button per letter of the word. A click on a
 // letter (mouse, or Space or Enter on the focused button) goes to ClickStressLetter: a letter
 // that cannot carry the stress gets the error box; a vowel is proposed in a confirmation box, and
@@ -32,6 +33,11 @@ class TAccentDlg : public QDialog {
   // word: the perception word, cp1251, in small letters.
   TAccentDlg(kit::Desktop& desktop, std::string_view word, QWidget* parent = nullptr);
   ~TAccentDlg() override;
+
+  // Asks the user on which vowel of word the stress falls, in a dialog over parent. The position
+  // (1-based) of the vowel the user confirmed, or 0 when the user cancelled the dialog (Escape or
+  // the window manager's close): then nothing may be scored.
+  static std::uint8_t AskStress(kit::Desktop& desktop, std::string_view word, QWidget* parent);
 
   // The position (1-based) of the vowel the user confirmed; 0 until then, and after a cancel.
   std::uint8_t ChosenStress() const { return chosen_; }

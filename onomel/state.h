@@ -1,12 +1,12 @@
 #pragma once
 
 // The values that Onomel's pages share for the whole run. The main window owns the one
-// OnomelState and is the only one to write it; the core functions it calls take plain values and
-// return what they found.
+// OnomelState and hands it to its pages, which alone write it; the core functions they call take
+// plain values and return what they found.
 
 #include <cstdint>
 
-#include "letters/shortstring.h"
+#include "core/letters/shortstring.h"
 
 namespace onomel {
 
@@ -17,8 +17,6 @@ struct OnomelState {
   std::int32_t CurrentRecordIndex = 0;
   // 1-based position of the stressed letter of the perception name; 0 = not known yet.
   std::uint8_t StressPosition = 0;
-  // The lower-cased first word of the name last scored on the perception tab (cp1251).
-  ShortString<15> PerceptionWord;
 };
 
 }  // namespace onomel

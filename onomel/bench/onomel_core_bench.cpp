@@ -7,12 +7,12 @@
 
 #include <string>
 
-#include "letters/cp1251.h"
-#include "letters/letters.h"
-#include "namenumber/namenumber.h"
-#include "perception/profile.h"
-#include "perception/score.h"
-#include "search/namesearch.h"
+#include "core/letters/cp1251.h"
+#include "core/letters/letters.h"
+#include "core/namenumber/namenumber.h"
+#include "core/perception/profile.h"
+#include "core/perception/score.h"
+#include "core/search/namesearch.h"
 
 namespace onomel {
 namespace {

@@ -14,8 +14,8 @@
 #include "ProfileForm.h"
 #include "SearchForm.h"
 #include "Unit1.h"
+#include "core/letters/cp1251.h"
 #include "kit/fonts.h"
-#include "letters/cp1251.h"
 #include "widgets/desktop.h"
 #include "widgets/simplecombobox.h"
 
@@ -124,7 +124,7 @@ BENCHMARK(BM_OpenBareDialog)->Unit(benchmark::kMillisecond);
 void BM_OpenProfile(benchmark::State& state) {
   SilentDesktop desktop;
   const onomel::NameTables tables = onomel::FillNameTables();
-  const ProfileSubject maria{onomel::Utf8ToCp1251("Мария"), onomel::Utf8ToCp1251("мария"), 4};
+  const onomel::ScoreSubject maria{onomel::Utf8ToCp1251("Мария"), onomel::Utf8ToCp1251("мария"), 4};
   for (auto _ : state) {
     TProfileForm profile(desktop, tables);
     profile.ShowName(maria);

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/letters/cp1251.h"
 #include "fuzz_check.h"
-#include "letters/cp1251.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace onomel;

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/letters/letters.h"
 #include "fuzz_check.h"
-#include "letters/letters.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace onomel;

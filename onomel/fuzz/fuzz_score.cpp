@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/letters/letters.h"
+#include "core/perception/score.h"
+#include "core/perception/soundtables.h"
 #include "fuzz_check.h"
-#include "letters/letters.h"
-#include "perception/score.h"
-#include "perception/soundtables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace onomel;
@@ -30,7 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (display) {
     FUZZ_CHECK(display->score >= 1200 && display->score <= 4800);
-    FUZZ_CHECK(display->mark_left >= 6 && display->mark_left <= 446);
     FUZZ_CHECK(display->mark_hint.size() == 13);  // "Оценка: N.NNN"
     FUZZ_CHECK(!display->verdict.empty());
   }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "letters/cp1251.h"
-#include "search/namesearch.h"
+#include "core/letters/cp1251.h"
+#include "core/search/namesearch.h"
 
 namespace {
 

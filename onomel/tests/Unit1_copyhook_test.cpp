@@ -12,9 +12,9 @@
 #include <functional>
 
 #include "Unit1.h"
+#include "core/settings.h"
 #include "fakedesktop.h"
 #include "kit/testing/windowcheck.h"
-#include "settings.h"
 #include "widgets/memo.h"
 #include "widgets/pagecontrol.h"
 

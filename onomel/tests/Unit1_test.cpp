@@ -20,12 +20,13 @@
 #include <QTimer>
 #include <map>
 
+#include "PerceptionPage.h"
 #include "Unit3.h"
+#include "core/namenumber/namenumber.h"
 #include "fakedesktop.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/windowcheck.h"
 #include "mainwindowtest.h"
-#include "namenumber/namenumber.h"
 #include "tables.h"
 #include "typing.h"
 #include "widgets/cp1251text.h"
@@ -558,6 +559,15 @@ struct ScoreCase {
   const char* mark_hint;
   const char* verdict;
 };
+
+// The mark over the bar at the ends of the scale and in between: 440 pixels from 1 to 5.
+TEST(MarkLeftTest, PlacesTheMarkAlongTheBar) {
+  const struct {
+    int score;
+    int left;
+  } cases[] = {{1000, 6}, {1005, 6}, {1010, 7}, {2050, 121}, {4999, 445}, {5000, 446}};
+  for (const auto& c : cases) EXPECT_EQ(PerceptionPage::MarkLeft(c.score), c.left) << c.score;
+}
 
 class ScoreTest : public PerceptionTest, public testing::WithParamInterface<ScoreCase> {};
 

@@ -13,12 +13,12 @@
 #include <functional>
 
 #include "Unit1.h"
+#include "core/settings.h"
 #include "fakedesktop.h"
 #include "kit/classicpalette.h"
 #include "kit/linklabel.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/windowcheck.h"
-#include "settings.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/panel.h"
 

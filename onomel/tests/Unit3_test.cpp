@@ -451,7 +451,7 @@ TEST_F(AccentDialogTest, TheMainWindowOwnsTheDialogOnlyWhileItAsks) {
     EXPECT_LE(off_centre.manhattanLength(), 4) << "centred on the screen, not on the window";
     Key(Qt::Key_Escape);
   });
-  EXPECT_FALSE(window.ShowAccentDialog()) << "cancelled";
+  EXPECT_FALSE(window.ShowAccentDialog(ToCp1251("мария"))) << "cancelled";
   EXPECT_TRUE(asked);
   EXPECT_EQ(window.State().StressPosition, 0);
   EXPECT_EQ(window.findChild<TAccentDlg*>(), nullptr) << "freed";

@@ -1,8 +1,8 @@
-#include "letters/copymark.h"
+#include "core/letters/copymark.h"
 
 #include <gtest/gtest.h>
 
-#include "settings.h"
+#include "core/settings.h"
 #include "text.h"
 
 namespace onomel {

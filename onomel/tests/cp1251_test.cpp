@@ -1,4 +1,4 @@
-#include "letters/cp1251.h"
+#include "core/letters/cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "letters/letters.h"
+#include "core/letters/letters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "namenumber/namenumber.h"
+#include "core/namenumber/namenumber.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,6 @@ TEST(NameNumberReadingTest, PaneLineFontAndNotableTexts) {
     ASSERT_TRUE(reading.has_value());
     EXPECT_EQ(reading->number, number);
     EXPECT_EQ(reading->pane_line, number >= 1 && number <= 9 ? 1 : 2);
-    EXPECT_EQ(reading->font_height, number == 5 || number == 7 ? 13 : 14);
     texts.insert(reading->text);
   }
   EXPECT_EQ(texts.size(), 12u);
@@ -144,7 +143,7 @@ TEST(ComputeNameNumberTest, WorkedNames) {
     const std::string shown = std::string(reading.text);
     EXPECT_EQ(display.pane_lines[reading.pane_line - 1], shown);
     EXPECT_EQ(display.pane_lines[2 - reading.pane_line], " ");
-    EXPECT_EQ(display.font_height, reading.font_height);
+    EXPECT_EQ(display.number, c.number);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "search/namesearch.h"
+#include "core/search/namesearch.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <regex>
 #include <set>
 
-#include "perception/score.h"
-#include "search/wordfamilies.h"
+#include "core/perception/score.h"
+#include "core/search/wordfamilies.h"
 #include "tables.h"
 #include "text.h"
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/nametables.h"
-#include "letters/letters.h"
+#include "core/dictionary/nametables.h"
+#include "core/letters/letters.h"
 #include "tables.h"
 #include "text.h"
 

@@ -1,4 +1,4 @@
-#include "dictionary/nametables.h"
+#include "core/dictionary/nametables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The profile of a name: its scores on all 25 scales, the qualities that stand out, and the
 // profile as text for a spreadsheet.
 
-#include "perception/profile.h"
+#include "core/perception/profile.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "letters/letters.h"
-#include "perception/score.h"
+#include "core/letters/letters.h"
+#include "core/perception/score.h"
 #include "tables.h"
 #include "text.h"
 

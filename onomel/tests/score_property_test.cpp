@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "letters/letters.h"
-#include "perception/score.h"
-#include "perception/soundtables.h"
+#include "core/letters/letters.h"
+#include "core/perception/score.h"
+#include "core/perception/soundtables.h"
 #include "text.h"
 
 namespace onomel {

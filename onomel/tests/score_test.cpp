@@ -1,10 +1,11 @@
-#include "perception/score.h"
+#include "core/perception/score.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "perception/soundtables.h"
+#include "core/perception/soundtables.h"
+#include "core/perception/subject.h"
 #include "text.h"
 
 namespace onomel {
@@ -17,26 +18,24 @@ struct WorkedScore {
   std::uint8_t stress;
   int scale;
   int score;
-  int mark_left;
   const char* mark_hint;
   const char* verdict;
 };
 
 TEST(ScorePerceptionTest, WorkedNames) {
   const WorkedScore cases[] = {
-      {"Анна", 1, 0, 1684, 81, "Оценка: 1.684", "Преобладание признака \"Хороший \""},
-      {"Мария", 4, 0, 2106, 127, "Оценка: 2.106", "Преобладание признака \"Хороший \""},
-      {"Пётр", 2, 0, 2903, 215, "Оценка: 2.903", "Оценка нейтральная"},
-      {"Глеб", 3, 0, 2774, 201, "Оценка: 2.774", "Оценка нейтральная"},
-      {"Иван", 3, 5, 2626, 184, "Оценка: 2.626", "Преобладание признака \"Активный \""},
-      {"анна", 1, 0, 1684, 81, "Оценка: 1.684", "Преобладание признака \"Хороший \""},
+      {"Анна", 1, 0, 1684, "Оценка: 1.684", "Преобладание признака \"Хороший \""},
+      {"Мария", 4, 0, 2106, "Оценка: 2.106", "Преобладание признака \"Хороший \""},
+      {"Пётр", 2, 0, 2903, "Оценка: 2.903", "Оценка нейтральная"},
+      {"Глеб", 3, 0, 2774, "Оценка: 2.774", "Оценка нейтральная"},
+      {"Иван", 3, 5, 2626, "Оценка: 2.626", "Преобладание признака \"Активный \""},
+      {"анна", 1, 0, 1684, "Оценка: 1.684", "Преобладание признака \"Хороший \""},
   };
   for (const WorkedScore& c : cases) {
     SCOPED_TRACE(c.name);
     const auto display = ScorePerception(Cp(c.name), c.stress, c.scale);
     ASSERT_TRUE(display.has_value());
     EXPECT_EQ(display->score, c.score);
-    EXPECT_EQ(display->mark_left, c.mark_left);
     EXPECT_EQ(Utf8(display->mark_hint), c.mark_hint);
     EXPECT_EQ(Utf8(display->verdict), c.verdict);
   }
@@ -58,19 +57,17 @@ TEST(DisplayScoreTest, ThresholdsOfTheVerdict) {
   }
 }
 
-TEST(DisplayScoreTest, MarkAndHintAtTheEndsAndInBetween) {
+TEST(DisplayScoreTest, HintAtTheEndsAndInBetween) {
   const struct {
     int score;
-    int mark_offset;
     const char* hint;
   } cases[] = {
-      {1000, 0, "Оценка: 1.000"},   {1005, 0, "Оценка: 1.005"},   {1010, 1, "Оценка: 1.010"},
-      {2050, 115, "Оценка: 2.050"}, {4999, 439, "Оценка: 4.999"}, {5000, 440, "Оценка: 5.000"},
+      {1000, "Оценка: 1.000"}, {1005, "Оценка: 1.005"}, {1010, "Оценка: 1.010"},
+      {2050, "Оценка: 2.050"}, {4999, "Оценка: 4.999"}, {5000, "Оценка: 5.000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.score);
     const ScoreDisplay display = DisplayScore(c.score, kScaleItems[0]);
-    EXPECT_EQ(display.mark_left, c.mark_offset + 6);
     EXPECT_EQ(Utf8(display.mark_hint), c.hint);
   }
 }
@@ -191,6 +188,38 @@ TEST(FirstWordOfNameTest, CutsAtTheFirstBlankAmongFifteenBytes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(FirstWordOfName(c.typed), c.kept);
+  }
+}
+
+// A typed text becomes one subject: the first word as typed, named capitalised, scored in small
+// letters, with the stress the letters settle and the check's verdict and warning.
+TEST(SubjectOfTypedName, ReadsTheFirstWordAndChecksIt) {
+  const struct {
+    const char* typed;
+    const char* first_word;
+    const char* name;
+    const char* word;
+    std::uint8_t stress;
+    bool accepted;
+    const char* warning;  // "" for none
+  } cases[] = {
+      {"Мария Ивановна", "Мария", "Мария", "мария", 0, true, ""},
+      {"мАРИЯ", "мАРИЯ", "Мария", "мария", 0, true, ""},
+      {"Алёна", "Алёна", "Алёна", "алёна", 3, true, ""},
+      {"Ян", "Ян", "Ян", "ян", 1, true, ""},
+      {"Мкрт", "Мкрт", "Мкрт", "мкрт", 0, false, ""},
+      {"Оля1", "Оля1", "Оля1", "оля1", 0, false, "Использование в имени цифр не допускается"},
+      {"", "", "", "", 0, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const TypedSubject read = SubjectOfTypedName(Cp(c.typed));
+    EXPECT_EQ(Utf8(read.first_word), c.first_word);
+    EXPECT_EQ(Utf8(read.subject.name), c.name);
+    EXPECT_EQ(Utf8(read.subject.word), c.word);
+    EXPECT_EQ(read.subject.stress, c.stress);
+    EXPECT_EQ(read.accepted, c.accepted);
+    EXPECT_EQ(read.warning ? Utf8(*read.warning) : "", c.warning);
   }
 }
 

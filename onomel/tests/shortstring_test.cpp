@@ -1,4 +1,4 @@
-#include "letters/shortstring.h"
+#include "core/letters/shortstring.h"
 
 #include <gtest/gtest.h>
 

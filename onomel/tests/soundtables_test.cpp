@@ -1,4 +1,4 @@
-#include "perception/soundtables.h"
+#include "core/perception/soundtables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "perception/stress.h"
+#include "core/perception/stress.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "dictionary/nametables.h"
+#include "core/dictionary/nametables.h"
 
 namespace onomel {
 

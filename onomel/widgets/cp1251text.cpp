@@ -1,6 +1,6 @@
 #include "cp1251text.h"
 
-#include "letters/cp1251.h"
+#include "core/letters/cp1251.h"
 
 std::string ToCp1251(const QString& text) {
   return onomel::Utf16ToCp1251(

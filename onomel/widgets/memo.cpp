@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "kit/keys.h"
+
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
   setFrameShape(QFrame::NoFrame);
@@ -59,19 +61,31 @@ void Memo::setCondensesLongLines(bool on) {
 void Memo::CondenseToFit() {
   if (!condenses_long_lines_) return;
   QFont condensed = font();
-  condensed.setStretch(QFont::Unstretched);
   const qreal room = viewport()->width() - 2 * document()->documentMargin() - 1;  // the caret
   const QStringList shown = lines();
-  const auto fits = [&](const QFont& candidate) {
-    const QFontMetricsF metrics(candidate);
+  const auto fits = [&](int stretch) {
+    condensed.setStretch(stretch);
+    const QFontMetricsF metrics(condensed);
     return std::all_of(shown.begin(), shown.end(), [&](const QString& line) {
       return metrics.horizontalAdvance(line) <= room;
     });
   };
-  // Each step condenses by one per cent; the longest lines of the program need less than ten.
-  while (!fits(condensed) && condensed.stretch() > 50) {
-    condensed.setStretch(condensed.stretch() - 1);
+  // The widest stretch, in steps of one per cent down to half the width, at which every line fits;
+  // half the width when none does. Lines only grow narrower as the font is condensed, so the
+  // search halves the range at each step: every stretch tried is a font to load.
+  int stretch = QFont::Unstretched;
+  if (!fits(stretch)) {
+    int low = 50;        // fits, or the narrowest allowed
+    int high = stretch;  // does not fit
+    if (fits(low)) {
+      while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+      }
+    }
+    stretch = low;
   }
+  condensed.setStretch(stretch);
   if (condensed.stretch() != font().stretch()) setFont(condensed);
 }
 
@@ -102,7 +116,7 @@ bool Memo::event(QEvent* event) {
 }
 
 void Memo::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+  if (kit::IsEnter(event->key())) {
     event->ignore();
     return;
   }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "core/perception/score.h"
+
 namespace {
 
 // The bar runs from 1 (left edge) to 5 (right edge) of its area; scores are thousandths.
@@ -63,9 +65,9 @@ void ProfileBarDelegate::PaintBar(QPainter* painter, const QStyleOptionViewItem&
   const QRect bar = option.rect.adjusted(6, 3, -6, -3);
   painter->save();
   // the neutral band, and the axis with a tick at every whole point
-  painter->fillRect(
-      QRect(QPoint(BarX(bar, 2650), bar.top()), QPoint(BarX(bar, 3350), bar.bottom())),
-      QColor(0xC0, 0xC0, 0xC0));
+  painter->fillRect(QRect(QPoint(BarX(bar, onomel::kNeutralLow), bar.top()),
+                          QPoint(BarX(bar, onomel::kNeutralHigh), bar.bottom())),
+                    QColor(0xC0, 0xC0, 0xC0));
   painter->setPen(Qt::black);
   const int axis = bar.center().y();
   painter->drawLine(bar.left(), axis, bar.right(), axis);

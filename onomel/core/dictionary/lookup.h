@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/nametables.h"
+#include "core/dictionary/nametables.h"
+#include "core/perception/subject.h"
 
 namespace onomel {
 
@@ -26,5 +27,12 @@ int EnterWalkIndex(const std::vector<std::string>& items, std::string_view text)
 // The first record, female names before male ones, whose name's first word, lower-cased, is word
 // (a perception word); nullptr when no record has it.
 const NameRecord* FindRecordOfWord(const NameTables& tables, std::string_view word);
+
+// The subject of a record: the first word of its name, with the stress stored with the record.
+ScoreSubject SubjectOfRecord(const NameRecord& record);
+
+// The subject with the stress the dictionary stores for its word (FindRecordOfWord) when it has
+// none yet; unchanged when it has one or the dictionary does not know the word.
+ScoreSubject WithStoredStress(ScoreSubject subject, const NameTables& tables);
 
 }  // namespace onomel

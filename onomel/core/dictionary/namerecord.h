@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "letters/shortstring.h"
+#include "core/letters/shortstring.h"
 
 namespace onomel {
 

@@ -1,10 +1,10 @@
-#include "dictionary/nametables.h"
+#include "core/dictionary/nametables.h"
 
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "letters/cp1251.h"
+#include "core/letters/cp1251.h"
 
 namespace onomel {
 namespace {
@@ -16,11 +16,11 @@ struct NameSource {
 };
 
 constexpr NameSource kFemaleData[] = {
-#include "dictionary/female_names.inc"
+#include "core/dictionary/female_names.inc"
 };
 
 constexpr NameSource kMaleData[] = {
-#include "dictionary/male_names.inc"
+#include "core/dictionary/male_names.inc"
 };
 
 // The data marks a name's stress with a combining accent right after the vowel: an acute on the

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/namerecord.h"
+#include "core/dictionary/namerecord.h"
 
 namespace onomel {
 

@@ -1,9 +1,9 @@
-#include "letters/copymark.h"
+#include "core/letters/copymark.h"
 
 #include <algorithm>
 
-#include "letters/cp1251.h"
-#include "settings.h"
+#include "core/letters/cp1251.h"
+#include "core/settings.h"
 
 namespace onomel {
 

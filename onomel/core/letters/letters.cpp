@@ -1,9 +1,9 @@
-#include "letters/letters.h"
+#include "core/letters/letters.h"
 
 #include <algorithm>
 #include <array>
 
-#include "letters/cp1251.h"
+#include "core/letters/cp1251.h"
 
 namespace onomel {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "letters/shortstring.h"
+#include "core/letters/shortstring.h"
 
 namespace onomel {
 

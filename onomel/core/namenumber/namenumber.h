@@ -33,11 +33,10 @@ std::string InvalidCharacterWarning(char character);
 // 29 gives 11, 101 gives 11, 119 gives 2 (through 20). A sum of 0 stays 0.
 int ReduceNameNumber(int sum);
 
-// The reading of a name number and how the reading pane shows it.
+// The reading of a name number and the line of the reading pane it goes to.
 struct NameNumberReading {
   int number = 0;
-  int pane_line = 1;     // 1 or 2: the line of the pane that receives the text
-  int font_height = 14;  // pixels, while the reading is shown
+  int pane_line = 1;  // 1 or 2: the line of the pane that receives the text
   std::string_view text;
 };
 // The reading of 1 to 9, 11, 22 and of 0 (a rejected name); nullopt for any other number.
@@ -45,11 +44,11 @@ std::optional<NameNumberReading> ReadingOfNameNumber(int number);
 
 // Everything the name-number tab shows after a computation.
 struct NameNumberDisplay {
+  int number = 0;                         // the number read; 0 for a rejected name
   std::vector<std::string> warnings;      // warning boxes, in the order they are shown
   std::optional<std::string> caption;     // the number (1-9, 11, 22) for StaticText3; nullopt
                                           // when the name is rejected: the caption stays
   std::array<std::string, 2> pane_lines;  // the two lines of the reading pane
-  int font_height = 14;                   // pixels
 };
 
 // Computes the number of the name typed into the name-number edit: adds the letter values of its

@@ -1,11 +1,11 @@
-#include "perception/profile.h"
+#include "core/perception/profile.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "letters/cp1251.h"
-#include "letters/letters.h"
-#include "perception/score.h"
+#include "core/letters/cp1251.h"
+#include "core/letters/letters.h"
+#include "core/perception/score.h"
 
 namespace onomel {
 
@@ -27,12 +27,6 @@ void AppendRow(std::string& table, int scale_index, int score) {
 }
 
 }  // namespace
-
-Side SideOfScore(int score) {
-  if (score < kNeutralLow) return Side::Left;
-  if (score > kNeutralHigh) return Side::Right;
-  return Side::Neutral;
-}
 
 std::optional<ScaleScores> ScoreAllScales(std::string_view word, std::uint8_t stress_position) {
   ScaleScores scores{};

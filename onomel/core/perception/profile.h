@@ -11,18 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "perception/soundtables.h"
+#include "core/perception/score.h"
+#include "core/perception/soundtables.h"
 
 namespace onomel {
-
-// The neutral band of a verdict, in thousandths: a score from kNeutralLow to kNeutralHigh names
-// neither pole.
-inline constexpr int kNeutralLow = 2650;
-inline constexpr int kNeutralHigh = 3350;
-
-// Which side of the neutral band a score lies on, as the verdict reads it.
-enum class Side : std::int8_t { Left = -1, Neutral = 0, Right = 1 };
-Side SideOfScore(int score);
 
 using ScaleScores = std::array<int, kScaleCount>;
 

@@ -1,12 +1,12 @@
-#include "perception/score.h"
+#include "core/perception/score.h"
 
 #include <algorithm>
 #include <array>
 
-#include "letters/cp1251.h"
-#include "letters/letters.h"
-#include "letters/shortstring.h"
-#include "perception/soundtables.h"
+#include "core/letters/cp1251.h"
+#include "core/letters/letters.h"
+#include "core/letters/shortstring.h"
+#include "core/perception/soundtables.h"
 
 namespace onomel {
 
@@ -19,6 +19,12 @@ bool SoftensConsonant(char next_letter) {
 }
 
 }  // namespace
+
+Side SideOfScore(int score) {
+  if (score < kNeutralLow) return Side::Left;
+  if (score > kNeutralHigh) return Side::Right;
+  return Side::Neutral;
+}
 
 std::optional<Sound> SoundOfLetter(char letter, bool soft_or_stressed, int scale_index) {
   std::optional<std::uint8_t> coefficient = GetCoefficient(letter, soft_or_stressed, scale_index);
@@ -76,7 +82,6 @@ ScalePoles PolesOfScale(std::string_view scale_item) {
 ScoreDisplay DisplayScore(int score, std::string_view scale_item) {
   ScoreDisplay display;
   display.score = std::clamp(score, 1000, 5000);
-  display.mark_left = (display.score - 1000) * 110 / 1000 + 6;
 
   const int thousandths = display.score % 1000;
   display.mark_hint = std::string("Оценка: "_cp1251) + std::to_string(display.score / 1000) + '.' +
@@ -88,12 +93,16 @@ ScoreDisplay DisplayScore(int score, std::string_view scale_item) {
   const auto prevailing = [](const std::string& pole) {
     return std::string("Преобладание признака \""_cp1251) + pole + '"';
   };
-  if (display.score < 2650) {
-    display.verdict = prevailing(poles.left);
-  } else if (display.score <= 3350) {
-    display.verdict = "Оценка нейтральная"_cp1251;
-  } else {
-    display.verdict = prevailing(poles.right);
+  switch (SideOfScore(display.score)) {
+    case Side::Left:
+      display.verdict = prevailing(poles.left);
+      break;
+    case Side::Neutral:
+      display.verdict = "Оценка нейтральная"_cp1251;
+      break;
+    case Side::Right:
+      display.verdict = prevailing(poles.right);
+      break;
   }
   return display;
 }

@@ -48,17 +48,25 @@ struct ScalePoles {
 };
 ScalePoles PolesOfScale(std::string_view scale_item);
 
+// The neutral band of a verdict, in thousandths: a score from kNeutralLow to kNeutralHigh names
+// neither pole.
+inline constexpr int kNeutralLow = 2650;
+inline constexpr int kNeutralHigh = 3350;
+
+// Which side of the neutral band a score lies on, as the verdict reads it.
+enum class Side : std::int8_t { Left = -1, Neutral = 0, Right = 1 };
+Side SideOfScore(int score);
+
 // How a score is shown on the perception tab.
 struct ScoreDisplay {
   int score = 0;          // thousandths, 1000-5000
-  int mark_left = 0;      // left position of ScaleMark on its panel: 6 pixels, and 110 more per
-                          // scale point above 1
   std::string mark_hint;  // "Оценка: 1.684", always with a point
   std::string verdict;    // the hint of the bar: the prevailing pole, or neutral
 };
 
-// The display of a score (taken within 1000-5000) on the scale of the given item: below 2650 the
-// verdict names the left pole, from 2650 to 3350 it is neutral, above 3350 it names the right pole.
+// The display of a score (taken within 1000-5000) on the scale of the given item: left of the
+// neutral band the verdict names the left pole, inside it it is neutral, right of it it names the
+// right pole.
 ScoreDisplay DisplayScore(int score, std::string_view scale_item);
 
 // ScoreName and DisplayScore together, for the item of kScaleItems at scale_index.

@@ -1,6 +1,6 @@
-#include "perception/soundtables.h"
+#include "core/perception/soundtables.h"
 
-#include "letters/letters.h"
+#include "core/letters/letters.h"
 
 namespace onomel {
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-#include "letters/cp1251.h"
+#include "core/letters/cp1251.h"
 
 namespace onomel {
 

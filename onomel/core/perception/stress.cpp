@@ -1,9 +1,9 @@
-#include "perception/stress.h"
+#include "core/perception/stress.h"
 
 #include <algorithm>
 
-#include "letters/letters.h"
-#include "letters/shortstring.h"
+#include "core/letters/letters.h"
+#include "core/letters/shortstring.h"
 
 namespace onomel {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "letters/cp1251.h"
+#include "core/letters/cp1251.h"
 
 namespace onomel {
 

@@ -1,14 +1,14 @@
-#include "search/namesearch.h"
+#include "core/search/namesearch.h"
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <map>
 
-#include "letters/cp1251.h"
-#include "letters/letters.h"
-#include "search/stemmer.h"
-#include "search/wordfamilies.h"
+#include "core/letters/cp1251.h"
+#include "core/letters/letters.h"
+#include "core/search/stemmer.h"
+#include "core/search/wordfamilies.h"
 
 namespace onomel {
 namespace {

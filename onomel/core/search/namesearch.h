@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "dictionary/nametables.h"
-#include "perception/profile.h"
+#include "core/dictionary/nametables.h"
+#include "core/perception/profile.h"
 
 namespace onomel {
 

@@ -1,11 +1,11 @@
-#include "search/stemmer.h"
+#include "core/search/stemmer.h"
 
 #include <libstemmer.h>
 
 #include <climits>
 #include <memory>
 
-#include "letters/cp1251.h"
+#include "core/letters/cp1251.h"
 
 namespace onomel {
 namespace {

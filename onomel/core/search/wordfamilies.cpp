@@ -1,8 +1,8 @@
-#include "search/wordfamilies.h"
+#include "core/search/wordfamilies.h"
 
 #include <array>
 
-#include "letters/cp1251.h"
+#include "core/letters/cp1251.h"
 
 namespace onomel {
 namespace {

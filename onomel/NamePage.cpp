@@ -1,0 +1,70 @@
+#include "NamePage.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include "core/dictionary/lookup.h"
+#include "kit/classicpalette.h"
+#include "kit/fonts.h"
+#include "widgets/cp1251text.h"
+#include "widgets/memo.h"
+#include "widgets/nameedit.h"
+#include "widgets/simplecombobox.h"
+#include "widgets/statictext.h"
+
+NamePage::NamePage(SimpleComboBox* list, StaticText* caption, Memo* pane,
+                   QPushButton* profile_button, onomel::OnomelState& state)
+    : list_(list), caption_(caption), pane_(pane), profile_button_(profile_button), state_(state) {}
+
+void NamePage::ApplyLook() {
+  list_->setFont(kit::PixelFont("Arial", 18, false, true));
+  list_->setItemHeight(22);
+  kit::SetLook(caption_, kit::PixelFont("Times New Roman", 27, false, true), Qt::blue);
+  kit::SetColour(pane_, QPalette::Base, kit::kFace);
+  kit::SetColour(pane_, QPalette::Text, kit::kNavy);
+  // Some records have lines longer than the pane is wide: those are condensed to fit.
+  pane_->setFont(kit::PixelFont("Arial Cyr", 20));
+  pane_->setCondensesLongLines(true);
+}
+
+void NamePage::Fill(const onomel::NameTable& table) {
+  table_ = &table;
+  items_ = table.ItemNames();
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(items_.size()));
+  for (const std::string& item : items_) items.append(FromCp1251(item));
+  list_->addItems(items);
+  pane_->setLines({QStringLiteral("СПРАВОЧНИК."), QStringLiteral("Имена: Происхождение,"),
+                   QStringLiteral("значение. Число имени."), QStringLiteral("Психоэмоциональное"),
+                   QStringLiteral("восприятие имени.")});
+}
+
+void NamePage::Click() {
+  state_.CurrentRecordIndex = list_->itemIndex();
+  state_.CurrentName = ToCp1251(list_->text());
+  DisplayMeaning();
+}
+
+void NamePage::EnterPressed() {
+  const int chosen = onomel::EnterWalkIndex(items_, ToCp1251(list_->text()));
+  list_->setItemIndex(chosen);
+  state_.CurrentName = ToCp1251(list_->text());
+  state_.CurrentRecordIndex = chosen;
+  DisplayMeaning();
+  list_->lineEdit()->selectAll();
+}
+
+void NamePage::Recapitalise() { CapitalizeEdit(list_->lineEdit()); }
+
+void NamePage::DisplayMeaning() {
+  shown_record_ =
+      onomel::FindRecordNumber(*table_, state_.CurrentName.view(), state_.CurrentRecordIndex);
+  profile_button_->setEnabled(true);
+  const onomel::NameRecord& record = *table_->Record(shown_record_);
+  caption_->setCaption(FromCp1251(record.Name.view()));
+  pane_->setAccessibleName(QStringLiteral("Значение имени: ") + caption_->text());
+  for (int line = 1; line <= 5; ++line) {
+    pane_->setLine(line, FromCp1251(record.Lines[line - 1].view()));
+  }
+}

@@ -1,0 +1,23 @@
+#include "core/perception/subject.h"
+
+#include "core/letters/letters.h"
+#include "core/perception/score.h"
+
+namespace onomel {
+
+TypedSubject SubjectOfTypedName(std::string_view typed) {
+  TypedSubject read;
+  const std::string_view first_word = FirstWordOfName(typed);
+  read.first_word = first_word;
+  // A score reads 15 letters at most (ScoreName), and so does the stress dialog.
+  const std::string_view scored = first_word.substr(0, 15);
+  read.subject.name = CapitalizeRus(scored).view();
+  read.subject.word = LowCaseRus(scored).view();
+  const NameCheck check = NameVerification(first_word, read.subject.word.size());
+  read.subject.stress = check.stress;
+  read.accepted = check.accepted;
+  read.warning = check.warning;
+  return read;
+}
+
+}  // namespace onomel

@@ -1,0 +1,34 @@
+#pragma once
+
+// The subject of a score: what a perception score or a profile is of. A typed name becomes one
+// subject here, in one place, for the perception page and the profile's comparison alike; the
+// stress the letters leave open is settled afterwards, from the dictionary or by asking the user,
+// on the subject itself. Texts are cp1251.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace onomel {
+
+// A name with the word whose sounds are scored and its stress.
+struct ScoreSubject {
+  std::string name;         // as it is named: "Мария"
+  std::string word;         // the perception word: the first word (15 letters at most), in small
+                            // letters
+  std::uint8_t stress = 0;  // 1-based position of the stressed vowel in word; 0: not known yet
+};
+
+// A typed name read for a score.
+struct TypedSubject {
+  std::string first_word;  // the first word as typed, in the user's letter case
+  ScoreSubject subject;    // named by first_word capitalised; the stress the letters settle, or 0
+  bool accepted = false;   // false: nothing may be scored
+  std::optional<std::string_view> warning;  // the warning box of a digit or Latin letter
+};
+
+// The subject of a typed text: its first word (FirstWordOfName), checked with NameVerification.
+TypedSubject SubjectOfTypedName(std::string_view typed);
+
+}  // namespace onomel

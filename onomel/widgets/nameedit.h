@@ -1,0 +1,18 @@
+// The edit lines that take a typed name: the name lists' edit lines, the name-number and
+// perception edits, and the profile's comparison edit.
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+
+// The longest name the program holds, in characters.
+inline constexpr int kNameLength = 15;
+
+// Sets the edit's text only when it differs, so that an equal text fires no change.
+void SetTextIfChanged(QLineEdit* edit, const QString& text);
+
+// Puts a typed name in the form the name edits show: capital first letter, small letters after
+// it, at most kNameLength characters; the caret stays where it was (at the start of the selection,
+// if there was one) and nothing is selected.
+void CapitalizeEdit(QLineEdit* edit);
