@@ -32,8 +32,8 @@ class PerceptionPage {
   using AskStress = std::function<std::uint8_t(std::string_view word)>;
 
   // window: the main window, the parent of the page's boxes; ask_stress: its stress dialog.
-  PerceptionPage(Ui::TMainForm& ui, kit::Desktop& desktop, onomel::OnomelState& state, QWidget* window,
-                 AskStress ask_stress);
+  PerceptionPage(Ui::TMainForm& ui, kit::Desktop& desktop, onomel::OnomelState& state,
+                 QWidget* window, AskStress ask_stress);
 
   // The page's fonts and colours, and its controls made ready: the scale list filled, none chosen.
   void Setup();

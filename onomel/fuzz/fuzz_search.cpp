@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz_check.h"
 #include "core/letters/cp1251.h"
 #include "core/search/namesearch.h"
+#include "fuzz_check.h"
 
 namespace {
 
