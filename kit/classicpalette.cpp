@@ -1,5 +1,7 @@
 #include "classicpalette.h"
 
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 namespace kit {
@@ -45,6 +47,8 @@ QPalette ClassicPalette() {
   static const QPalette palette = MakeClassicPalette();
   return palette;
 }
+
+QStyle* ClassicStyle() { return QStyleFactory::create(QStringLiteral("Fusion")); }
 
 void SetClassicPalette(QWidget* window) { window->setPalette(ClassicPalette()); }
 
