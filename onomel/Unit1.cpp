@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
-#include <algorithm>
 
 #include "ProfileForm.h"
 #include "SearchForm.h"
@@ -497,7 +496,7 @@ void TMainForm::ApplyLook() {
     SetLook(caption, PixelFont("Times New Roman", 27, false, true), Qt::blue);
     // The designed width just holds the program's name; a font that draws it wider (a stand-in
     // for Times New Roman drawn by another engine) widens the caption rather than cutting it.
-    caption->resize(std::max(caption->width(), caption->sizeHint().width()), caption->height());
+    caption->widenToShowCaption();
   }
   for (Memo* pane : {ui->MemoM, ui->MemoF, ui->MemoN}) {
     SetColour(pane, QPalette::Base, kFace);
