@@ -22,10 +22,12 @@ set(PROJECT_TEST_ENVIRONMENT
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
 )
 
-# Registers the GoogleTest cases of an executable with ctest, with the environment above.
+# Registers the GoogleTest cases of an executable with ctest, with the environment above. Under
+# wine (the Windows build) the first listing of a test program may take many seconds.
 function(project_add_gtest target)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
     NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "${PROJECT_TEST_ENVIRONMENT}"
   )
