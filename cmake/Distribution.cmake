@@ -1,5 +1,6 @@
 # How the programs reach their users.
-# On Windows: each executable gets its resource file (icon, and Onomel's version record).
+# On Windows: each executable gets its resource file (icon, and Onomel's version record) and,
+# Qt being static there, the Windows platform plugin linked in.
 # Elsewhere: `cmake --install` puts in place the executables and, per program, a desktop entry,
 # hicolor icons (the SVG and PNGs rendered from it), AppStream metainfo and a manual page.
 # Each program keeps these files in <program>/desktop/ and <program>/resources/.
@@ -29,6 +30,10 @@ function(program_distribution program id)
     if(TARGET ${program})
       target_sources(${program} PRIVATE ${binary}/${program}.rc)
       set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE ON)
+      # The windows are drawn in Fusion, built into Qt: no style or picture format plugins.
+      qt_import_plugins(${program} INCLUDE Qt6::QWindowsIntegrationPlugin
+        EXCLUDE_BY_TYPE styles imageformats)
+      install(TARGETS ${program} RUNTIME DESTINATION .)
     endif()
     return()
   endif()

@@ -1,7 +1,25 @@
 # The Debian package: `cmake --workflow --preset package` builds build/package/<name>.deb with
-# both programs and everything cmake/Distribution.cmake installs.
+# both programs and everything cmake/Distribution.cmake installs. On Windows: an installer
+# (NSIS) and a portable zip of the two programs, see packaging/windows/.
 
-if(WIN32 OR NOT BUILD_GUI)
+if(NOT BUILD_GUI)
+  return()
+endif()
+
+if(WIN32)
+  set(CPACK_GENERATOR NSIS ZIP)
+  set(CPACK_PACKAGE_NAME Kvadrel-Onomel)
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+  set(CPACK_PACKAGE_VENDOR "Kvadrel/Onomel developers")
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY Kvadrel-Onomel)
+  set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Kvadrel-Onomel)
+  set(CPACK_NSIS_PACKAGE_NAME "Kvadrel и Onomel")
+  set(CPACK_SYSTEM_NAME win64)
+  set(CPACK_STRIP_FILES ON)
+  # The installer is our own script (packaging/windows/NSIS.template.in): Russian only, with
+  # the two menu entries and an uninstaller.
+  set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
+  include(CPack)
   return()
 endif()
 

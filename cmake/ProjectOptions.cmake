@@ -22,10 +22,12 @@ set(PROJECT_TEST_ENVIRONMENT
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
 )
 
-# Registers the GoogleTest cases of an executable with ctest, with the environment above.
+# Registers the GoogleTest cases of an executable with ctest, with the environment above. Under
+# wine (the Windows build) the first listing of a test program may take many seconds.
 function(project_add_gtest target)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
     NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "${PROJECT_TEST_ENVIRONMENT}"
   )
@@ -54,7 +56,11 @@ endfunction()
 # accessibility bus, under scripts/atspi-run. Runs with the environment above; atspi-run switches
 # Qt to the xcb platform. On xcb, libxkbcommon-x11 hands strndup() a bounded name that is not
 # NUL-terminated, which is sound but which strict_string_checks reports, so that check is off here.
+# Linux only: the cross-build for Windows has no accessibility bus to test over.
 function(project_add_atspi_test name script target)
+  if(WIN32)
+    return()
+  endif()
   add_test(NAME ${name}
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/atspi-run --timeout 240
             /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/${script} $<TARGET_FILE:${target}>)

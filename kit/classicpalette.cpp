@@ -1,5 +1,7 @@
 #include "classicpalette.h"
 
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 #include "accessibility.h"
@@ -47,6 +49,8 @@ QPalette ClassicPalette() {
   static const QPalette palette = MakeClassicPalette();
   return palette;
 }
+
+QStyle* ClassicStyle() { return QStyleFactory::create(QStringLiteral("Fusion")); }
 
 void SetClassicPalette(QWidget* window) { window->setPalette(ClassicPalette()); }
 

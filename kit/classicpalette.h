@@ -8,6 +8,7 @@
 #include <QPalette>
 
 class QFont;
+class QStyle;
 class QWidget;
 
 namespace kit {
@@ -21,6 +22,10 @@ inline constexpr QColor kSilver(0xc0, 0xc0, 0xc0);
 // of one palette, with one cache key: what the style caches for a palette (button pictures) is
 // made once for all of them.
 QPalette ClassicPalette();
+
+// The style both programs' windows are drawn in on every platform: Fusion, which paints with the
+// window's palette (the native Windows styles draw pages and buttons in colours of their own).
+QStyle* ClassicStyle();
 
 // Gives a window (or dialog) the classic palette; call before its controls are made.
 void SetClassicPalette(QWidget* window);

@@ -8,7 +8,8 @@ namespace kit {
 // Maps the Windows font families the windows name onto the metric twins Debian ships
 // (fonts-liberation), so that text keeps the width it has on Windows: Arial and Arial Cyr to
 // Liberation Sans, Times New Roman and Times New Roman Cyr to Liberation Serif, MS Sans Serif to
-// Liberation Sans. Called once at start-up, before any window is made.
+// Liberation Sans. On Windows the real fonts come first (Arial Cyr is Arial there, and so on);
+// the twins only stand in for a missing one. Called once at start-up, before any window is made.
 void RegisterFontSubstitutes();
 
 // A window's font: a family, a height in pixels (not points), bold and italic.

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "kit/classicpalette.h"
 #include "kit/desktop.h"
 #include "kit/fonts.h"
 #include "kit/printdialog.h"
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationDisplayName(QStringLiteral("Магический квадрат Пифагора"));
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kvadrel"));
+  QApplication::setStyle(kit::ClassicStyle());
   kit::RegisterFontSubstitutes();
   kit::SystemDesktop desktop(kit::SystemDesktop::SaveFolder::Current, kit::ChoosePrinterInDialog);
   Tfmain window(desktop);

@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "kit/classicpalette.h"
 #include "kit/fonts.h"
 #include "widgets/desktop.h"
 #include "widgets/hintdelay.h"
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Onomel"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Onomel"));
+  QApplication::setStyle(kit::ClassicStyle());
   kit::RegisterFontSubstitutes();
   SystemOnomelDesktop desktop;
   TMainForm main_form(desktop);  // runs FormCreate

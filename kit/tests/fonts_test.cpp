@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontInfo>
+#include <QStringList>
 
 #include "kit/testing/qtprint.h"
 
@@ -35,20 +36,34 @@ TEST(FontsTest, PixelFontIsTheFamilyAtAHeightInPixels) {
 
 // The designs' families, the Cyrillic variants included, are drawn with the metric twins that
 // keep the designed text widths (the test main registers the substitutes as the programs do).
+// On Windows the real fonts come first and the twins stand in only for a missing one: the
+// window tests there see the twins' files alone.
 TEST(FontsTest, TheDesignFamiliesAreDrawnWithTheirMetricTwins) {
-  const std::pair<const char*, const char*> twins[] = {{"Arial", "Liberation Sans"},
-                                                       {"Arial Cyr", "Liberation Sans"},
-                                                       {"MS Sans Serif", "Liberation Sans"},
-                                                       {"Times New Roman", "Liberation Serif"},
-                                                       {"Times New Roman Cyr", "Liberation Serif"}};
-  for (const auto& [family, twin] : twins) {
+  struct Case {
+    const char* family;
+    const char* twin;
+    const char* on_windows;  // the font Windows draws the family with, when not the family itself
+  };
+  const Case cases[] = {{"Arial", "Liberation Sans", nullptr},
+                        {"Arial Cyr", "Liberation Sans", "Arial"},
+                        {"MS Sans Serif", "Liberation Sans", "Microsoft Sans Serif"},
+                        {"Times New Roman", "Liberation Serif", nullptr},
+                        {"Times New Roman Cyr", "Liberation Serif", "Times New Roman"}};
+  for (const Case& c : cases) {
+    const QString family = QString::fromLatin1(c.family);
+    const QString twin = QString::fromLatin1(c.twin);
+    QStringList substitutes;
+#ifdef Q_OS_WIN
+    if (c.on_windows) substitutes << QString::fromLatin1(c.on_windows);
+#endif
+    substitutes << twin;
     // Qt keeps the substitutes' names in lower case.
-    EXPECT_EQ(QFont::substitute(QString::fromLatin1(family)), QString::fromLatin1(twin).toLower())
-        << family;
-    const QFontInfo drawn(kit::PixelFont(family, 13, true));
-    EXPECT_EQ(drawn.family(), QString::fromLatin1(twin)) << family;
-    EXPECT_EQ(drawn.pixelSize(), 13) << family;
-    EXPECT_TRUE(drawn.bold()) << family;
+    for (QString& name : substitutes) name = name.toLower();
+    EXPECT_EQ(QFont::substitutes(family), substitutes) << c.family;
+    const QFontInfo drawn(kit::PixelFont(c.family, 13, true));
+    EXPECT_EQ(drawn.family(), twin) << c.family;
+    EXPECT_EQ(drawn.pixelSize(), 13) << c.family;
+    EXPECT_TRUE(drawn.bold()) << c.family;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -700,28 +701,32 @@ TEST_F(TfmainTest, TheLinesButtonIsPlacedNamedAndShowsItsFocus) {
   EXPECT_EQ(button->parentWidget()->objectName(), "Panel3");
 }
 
-// The title stands out over a grey shadow that falls below and to the right of it.
+// The title stands out over a grey shadow that falls below and to the right of it. The text
+// hides the shadow's upper left, so the shadow shows by its lower and right edges: they lie
+// beyond the text's by the shadow's offset, however thick the font draws its strokes.
 TEST_F(TfmainTest, TheTitleCastsItsShadowDownAndRight) {
   const QImage picture = Control<QWidget>("fcLabel2")->grab().toImage();
-  QPointF text_sum, shadow_sum;
+  QPoint text_end(-1, -1), shadow_end(-1, -1);
   int text_count = 0, shadow_count = 0;
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) {
       const QColor c = picture.pixelColor(x, y);
+      QPoint* end = nullptr;
       if (c.blue() > 200 && c.red() < 60 && c.green() < 60) {
-        text_sum += QPointF(x, y), ++text_count;
+        end = &text_end, ++text_count;
       } else if (std::abs(c.red() - 128) < 16 && c.red() == c.green() && c.green() == c.blue()) {
-        shadow_sum += QPointF(x, y), ++shadow_count;
+        end = &shadow_end, ++shadow_count;
       }
+      if (end) *end = QPoint(std::max(end->x(), x), std::max(end->y(), y));
     }
   }
   ASSERT_GT(text_count, 200);
   ASSERT_GT(shadow_count, 100);
-  const QPointF offset = shadow_sum / shadow_count - text_sum / text_count;
-  EXPECT_GT(offset.x(), 1.0);
-  EXPECT_LT(offset.x(), 4.0);
-  EXPECT_GT(offset.y(), 1.0);
-  EXPECT_LT(offset.y(), 4.0);
+  const QPoint offset = shadow_end - text_end;
+  EXPECT_GE(offset.x(), 1);
+  EXPECT_LE(offset.x(), 3);
+  EXPECT_GE(offset.y(), 1);
+  EXPECT_LE(offset.y(), 3);
 }
 
 // The readings wrap at the pane's width, and a new result is shown from its first line even

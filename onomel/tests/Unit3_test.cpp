@@ -50,6 +50,12 @@ using kit::testing::DifferingPixels;
 std::size_t HeapInUse() {
 #ifdef ONOMEL_ASAN
   return __sanitizer_get_current_allocated_bytes();
+#elif defined(_WIN32)
+  std::size_t bytes = 0;
+  _HEAPINFO block{};
+  while (_heapwalk(&block) == _HEAPOK)
+    if (block._useflag == _USEDENTRY) bytes += block._size;
+  return bytes;
 #else
   return mallinfo2().uordblks;
 #endif

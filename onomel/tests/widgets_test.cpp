@@ -9,8 +9,10 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 
 #include "kit/classicpalette.h"
+#include "kit/fonts.h"
 #include "kit/testing/windowcheck.h"
 #include "widgets/hintdelay.h"
 #include "widgets/memo.h"
@@ -150,6 +152,45 @@ TEST_F(WidgetTest, AStaticTextIsAsWideAsItsCaptionAndSaysWhatItIs) {
   text->setCaption("A & B");
   EXPECT_EQ(text->textFormat(), Qt::PlainText) << "an ampersand is shown as it is";
   EXPECT_EQ(text->accessibleName(), "Число имени: A & B");
+}
+
+// A caption whose font draws it wider than designed widens until its last letter shows inside
+// the frame; one that fits keeps its designed width.
+TEST_F(WidgetTest, AStaticTextWidensOnlyWhereItsFontDrawsTheCaptionBeyondIt) {
+  auto* text = new StaticText(&window);
+  text->setGeometry(10, 10, 200, 35);
+  text->setText("Onomel 3.0");
+  kit::SetLook(text, kit::PixelFont("Times New Roman", 27, false, true), Qt::blue);
+  Show();
+  text->widenToShowCaption();
+  EXPECT_EQ(text->width(), 200) << "a caption that fits keeps its width";
+
+  // The last column with more than a trace of blue ink, or -1.
+  const auto ink_end = [text] {
+    const QImage picture = text->grab().toImage();
+    int last = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const QColor c = picture.pixelColor(x, y);
+        if (c.blue() - c.red() > 96) last = std::max(last, x);
+      }
+    }
+    return last;
+  };
+  text->resize(100, 35);
+  for (const int pixels : {27, 36}) {
+    text->setFont(kit::PixelFont("Times New Roman", pixels, false, true));
+    const int before = text->width();
+    text->widenToShowCaption();
+    EXPECT_GT(text->width(), before) << pixels << " px";
+    EXPECT_GT(ink_end(), before - text->frameWidth()) << pixels << " px";
+    EXPECT_LT(ink_end(), text->width() - text->frameWidth())
+        << pixels << " px: the last letter shows";
+  }
+  const int wide = text->width();
+  text->setFont(kit::PixelFont("Times New Roman", 27, false, true));
+  text->widenToShowCaption();
+  EXPECT_EQ(text->width(), wide) << "never narrower";
 }
 
 TEST_F(WidgetTest, TypingInASimpleComboBoxShowsTheNearestItemWithoutChoosingIt) {

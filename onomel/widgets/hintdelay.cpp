@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QProxyStyle>
 
+#include "kit/classicpalette.h"
+
 namespace {
 
-// The platform's style with its own hint delay.
+// The classic style with its own hint delay.
 class HintDelayStyle final : public QProxyStyle {
  public:
-  explicit HintDelayStyle(int delay) : delay_(delay) {}
+  explicit HintDelayStyle(int delay) : QProxyStyle(kit::ClassicStyle()), delay_(delay) {}
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* answer) const override {
     if (hint == SH_ToolTip_WakeUpDelay) return delay_;

@@ -14,6 +14,9 @@ class StaticText : public QLabel {
   // Rewrites the caption only when it differs.
   void setCaption(const QString& caption);
   void setAccessiblePrefix(const QString& prefix);
+  // Widens the text where its font draws the caption beyond its width, so that every letter
+  // shows whole; never narrows it.
+  void widenToShowCaption();
 
  private:
   void UpdateAccessibleName();
