@@ -6,6 +6,7 @@
 namespace {
 
 constexpr char kRoleProperty[] = "kitAccessibleRole";
+constexpr char kAnnouncementName[] = "kitAnnouncement";
 
 QAccessibleInterface* RoleFactory(const QString& key, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
@@ -24,6 +25,36 @@ namespace kit {
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
   [[maybe_unused]] static const bool installed = (QAccessible::installFactory(RoleFactory), true);
   widget->setProperty(kRoleProperty, static_cast<int>(role));
+}
+
+}  // namespace kit
+
+namespace kit {
+
+void Announce(QWidget* widget, const QString& text) {
+  QWidget* const window = widget->window();
+  auto* notice =
+      window->findChild<QWidget*>(QLatin1String(kAnnouncementName), Qt::FindDirectChildrenOnly);
+  if (!notice) {
+    // A plain widget paints nothing: one pixel of the window that shows no pixel of its own and
+    // lets clicks through.
+    notice = new QWidget(window);
+    notice->setObjectName(QLatin1String(kAnnouncementName));
+    SetAccessibleRole(notice, QAccessible::Notification);
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice->setFocusPolicy(Qt::NoFocus);
+    notice->setGeometry(0, 0, 1, 1);
+  }
+  // Orca speaks a notification when it appears: hidden and shown again for every text.
+  notice->hide();
+  notice->setAccessibleName(text.simplified());  // the lines of a pane as one sentence
+  notice->show();
+}
+
+QString LastAnnouncement(const QWidget* widget) {
+  const auto* notice = widget->window()->findChild<const QWidget*>(QLatin1String(kAnnouncementName),
+                                                                   Qt::FindDirectChildrenOnly);
+  return notice ? notice->accessibleName() : QString();
 }
 
 }  // namespace kit

@@ -17,4 +17,14 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 // Orca does not take for a window it can be active in).
 inline void ExposeAsFrame(QWidget* window) { SetAccessibleRole(window, QAccessible::Window); }
 
+// Has a screen reader speak a result that appears away from the keyboard, while the focus stays
+// where it is: the text is shown as a notification, an invisible object of the window that
+// `widget` is in. Orca speaks a notification each time it is shown, but nothing when the
+// name, description or text of a label, combo box or button changes, nor on Qt's Alert event.
+// Line breaks in the text are read as spaces.
+void Announce(QWidget* widget, const QString& text);
+
+// The text last announced in the window that `widget` is in; empty before the first.
+QString LastAnnouncement(const QWidget* widget);
+
 }  // namespace kit

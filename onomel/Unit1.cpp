@@ -84,15 +84,25 @@ bool KeepsNameNumber(int key) {
 }
 
 // Puts a typed name in the form the name edits show: capital first letter, small letters after
-// it, at most 15 characters; the caret stays where it was (at the start of the selection, if
-// there was one) and nothing is selected.
+// it, at most 15 characters. The caret and the selection stay as they were, so that what the user
+// types next replaces a selection made with Shift and the arrows, Home or End.
 void CapitalizeEdit(QLineEdit* edit) {
-  const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
   const std::string typed = ToCp1251(edit->text());
-  if (!typed.empty()) {
-    SetTextIfChanged(edit, FromCp1251(onomel::CapitalizeRus(typed).view().substr(0, kNameLength)));
+  if (typed.empty()) return;
+  const QString shown = FromCp1251(onomel::CapitalizeRus(typed).view().substr(0, kNameLength));
+  if (shown == edit->text()) return;
+  const int caret = edit->cursorPosition();
+  const int start = edit->selectionStart();
+  const int length = static_cast<int>(edit->selectedText().size());
+  edit->setText(shown);
+  const int size = static_cast<int>(shown.size());
+  if (length > 0 && start + length <= size) {
+    // The caret is at one end of the selection: select from the other end to it.
+    const int anchor = caret == start ? start + length : start;
+    edit->setSelection(anchor, caret - anchor);
+  } else {
+    edit->setCursorPosition(std::min(caret, size));
   }
-  edit->setCursorPosition(std::min<int>(caret, edit->text().size()));
 }
 
 }  // namespace
@@ -120,6 +130,15 @@ TMainForm::TMainForm(Desktop& desktop, QWidget* parent)
 
   for (QLineEdit* edit : {ui->EditName1, ui->EditName2}) {
     edit->setValidator(new Cp1251Validator(kNameLength, edit));
+  }
+  // The four name edits say which page they are on.
+  const std::pair<QWidget*, QLineEdit*> name_edits[] = {{ui->TabSheetF, ui->ComboBoxF->lineEdit()},
+                                                        {ui->TabSheetM, ui->ComboBoxM->lineEdit()},
+                                                        {ui->TabSheetN, ui->EditName1},
+                                                        {ui->TabSheetP, ui->EditName2}};
+  for (const auto& [page, edit] : name_edits) {
+    edit->setAccessibleName(
+        QStringLiteral("Имя, %1").arg(ui->PageControl1->tabText(ui->PageControl1->indexOf(page))));
   }
   ui->EditName1->installEventFilter(this);
   ui->EditName2->installEventFilter(this);
@@ -256,6 +275,8 @@ void TMainForm::FocusPageStart(int index) {
                          : page == ui->TabSheetN ? ui->EditName1
                                                  : ui->EditName2;
   start->setFocus(Qt::OtherFocusReason);
+  // A screen reader does not say the page a page change leads to.
+  kit::Announce(this, QStringLiteral("Вкладка «%1»").arg(ui->PageControl1->tabText(index)));
 }
 
 void TMainForm::ComboBoxFClick() { NameListClick(female_); }
@@ -298,6 +319,8 @@ void TMainForm::DisplayNameMeaning(NamePage& page) {
   for (int line = 1; line <= 5; ++line) {
     page.pane->setLine(line, FromCp1251(record.Lines[line - 1].view()));
   }
+  kit::Announce(this,
+                page.pane->accessibleName() + QStringLiteral(". ") + page.pane->toPlainText());
 }
 
 void TMainForm::EditName1KeyUp(int key) {
@@ -323,6 +346,9 @@ void TMainForm::DisplayNameNumber() {
   ui->MemoN->setFont(PixelFont("Arial Cyr", display.font_height));
   if (display.caption) ui->StaticText3->setCaption(QString::fromStdString(*display.caption));
   ui->MemoN->setLines({FromCp1251(display.pane_lines[0]), FromCp1251(display.pane_lines[1])});
+  kit::Announce(
+      this,
+      QStringLiteral("Число имени: %1. %2").arg(ui->StaticText3->text(), ui->MemoN->toPlainText()));
 }
 
 // Nothing computed: the reading pane blank and the number box "?".
@@ -339,7 +365,6 @@ void TMainForm::Button2Click() {
     HideScore();
   }
   ScorePerceptionName();
-  DescribeScaleList();
 }
 
 // Scores the first word of the perception edit on the chosen scale: the check of the name, the
@@ -358,11 +383,9 @@ void TMainForm::ScorePerceptionName() {
   ui->ScaleMark->show();
   ui->ImageScale->setToolTip(verdict);
   ui->ImageScale->setAccessibleDescription(verdict);
-  // A screen reader speaks what happens to the focused control: while the user goes through the
-  // scales in their list, the list's description carries the score; otherwise the focus moves
-  // to the mark, which a screen reader reads with its name (the score) and description (the
-  // verdict).
-  if (focusWidget() != ui->ComboBoxScale) ui->ScaleMark->setFocus(Qt::OtherFocusReason);
+  // Heard where the keyboard is, on "?" and while the user goes through the scales.
+  kit::Announce(
+      this, QStringLiteral("%1: %2. %3").arg(ui->ComboBoxScale->currentText(), mark_hint, verdict));
 }
 
 // The first word of the perception edit and its stress, as "?" settles them: the word cut from
@@ -413,24 +436,15 @@ void TMainForm::ShowProfile(const ProfileSubject& subject) {
   profile_->activateWindow();
 }
 
-// The scale list is described as "Шкала", followed by the score while one is shown and the user
-// is in the list. Set once at the end of each action, so that a screen reader hears one change.
-void TMainForm::DescribeScaleList() {
-  QString description = QStringLiteral("Шкала");
-  if (!ui->ScaleMark->isHidden() && focusWidget() == ui->ComboBoxScale) {
-    description += QStringLiteral(". ") + ui->ScaleMark->accessibleName() + QStringLiteral(". ") +
-                   ui->ScaleMark->accessibleDescription();
-  }
-  if (ui->ComboBoxScale->accessibleDescription() != description) {
-    ui->ComboBoxScale->setAccessibleDescription(description);
-  }
-}
-
 void TMainForm::ComboBoxScaleChange() {
   ShowScalePoles();
   HideScore();
-  if (state_.StressPosition != 0) ScorePerceptionName();
-  DescribeScaleList();
+  // A screen reader does not hear the list's new item: the score says the scale, or else this.
+  if (state_.StressPosition != 0) {
+    ScorePerceptionName();
+  } else {
+    kit::Announce(this, ui->ComboBoxScale->currentText());
+  }
 }
 
 // The pole words of the chosen scale at the two ends of the bar, each as wide as its word: the
@@ -451,7 +465,6 @@ void TMainForm::EditName2KeyUp(int) { CapitalizeEdit(ui->EditName2); }
 void TMainForm::EditName2Change() {
   HideScore();
   state_.StressPosition = 0;
-  DescribeScaleList();
 }
 
 // No score shown: the mark hidden and the bar without a hint.

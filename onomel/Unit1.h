@@ -99,7 +99,6 @@ class TMainForm : public QWidget {
   void DisplayNameMeaning(NamePage& page);
   void ResetNameNumber();
   void HideScore();
-  void DescribeScaleList();
   void ShowScalePoles();
   void ScorePerceptionName();
   bool SettlePerceptionStress();

@@ -32,7 +32,7 @@ def replace_text(edit, typed, shown):
 def name_page(program, list_name, typed, shown, lines):
     """Types a name into a name list's edit line, presses Enter and reads the page back."""
     names = program.find("filler", list_name)
-    edit = at.find(names, "text", "Имя")
+    edit = at.find(names, "text", "Имя, " + list_name)
     replace_text(edit, typed, typed[:1].upper() + typed[1:].lower())
     at.keys("Return")
     try:
@@ -57,7 +57,7 @@ def switch_to(program, page):
 
 def score(program, typed, shown):
     """Types a name on the perception page and presses "?" from the keyboard."""
-    replace_text(program.find("text", "Имя"), typed, shown)
+    replace_text(program.find("text", "Имя, Восприятие"), typed, shown)
     button = program.find("push button", "Вычислить оценку")
     button.get_action_iface().do_action(0)  # pressed as a screen reader presses it
 
@@ -73,20 +73,17 @@ def read_score(program, mark_name, verdict):
 
 
 def perception(program):
-    # Глеб has one vowel: no question; no scale chosen yet, so the first one is taken. The focus
-    # goes to the mark, so a screen reader speaks the score as soon as it is shown.
-    focus = at.EventLog("object:state-changed:focused")
+    # Глеб has one vowel: no question; no scale chosen yet, so the first one is taken. The score
+    # is announced where the keyboard is: a notification says the scale, the score and the verdict.
     score(program, "глеб", "Глеб")
     try:
-        at.wait_until(lambda: ("object:state-changed:focused", "Оценка: 2.774", 1) in focus.events,
-                      "the focus on the score")
+        program.find("notification", "Хороший - Плохой: Оценка: 2.774. Оценка нейтральная")
     except at.WaitTimeout as error:
-        failures.append(f"{error}; focus events: {focus.events!r}")
-    focus.close()
+        failures.append(str(error))
     read_score(program, "Оценка: 2.774", "Оценка нейтральная")
     program.find("label", "Хороший ")
     program.find("label", " Плохой")
-    program.find("combo box", described="Шкала")
+    check(len(program.find_all("combo box")), 1, "the scale list")
 
     # Анна: the dialog asks, and says the word; its letters are buttons reached with Tab, each
     # letter that occurs twice saying which letter of the word it is; the question is a box.
@@ -203,7 +200,7 @@ def main(binary):
         switch_to(program, "Число имени")
         number = program.find("label", prefix="Число имени: ")
         check(at.name(number), "Число имени: ?", "the number before Enter")
-        edit = program.find("text", "Имя")
+        edit = program.find("text", "Имя, Число имени")
         check(at.text(edit), "Алёна", "the name carried over")
         replace_text(edit, "анна", "Анна")
         at.keys("Return")
