@@ -1,6 +1,8 @@
 #include "accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QWidget>
 
 namespace {
@@ -17,6 +19,42 @@ QAccessibleInterface* RoleFactory(const QString& key, QObject* object) {
   // A window's name is its caption: QAccessibleWidget reads the window title for windows.
   return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
+
+// Makes the first cell current even when it already is: the view tells screen readers of its new
+// current cell.
+void MakeFirstCellCurrentAgain(QAbstractItemView* view) {
+  view->setCurrentIndex(QModelIndex());
+  view->setCurrentIndex(view->model()->index(0, 0));
+}
+
+// Makes the first cell of a focused view current again when its window becomes active, once.
+class WindowActivationWaiter : public QObject {
+ public:
+  explicit WindowActivationWaiter(QAbstractItemView* view)
+      : QObject(view), window_(view->window()), view_(view) {
+    window_->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::WindowActivate) {
+      window_->removeEventFilter(this);
+      // After the activation, which tells screen readers of the focused view itself.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (view_->hasFocus()) MakeFirstCellCurrentAgain(view_);
+            deleteLater();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  QAbstractItemView* view_;
+};
 
 }  // namespace
 
@@ -49,6 +87,14 @@ void Announce(QWidget* widget, const QString& text) {
   notice->hide();
   notice->setAccessibleName(text.simplified());  // the lines of a pane as one sentence
   notice->show();
+}
+
+void FocusFirstCell(QAbstractItemView* view) {
+  view->setFocus(Qt::OtherFocusReason);
+  MakeFirstCellCurrentAgain(view);
+  // A screen reader takes no notice of a window that is not active yet: the cell is made current
+  // again once the window has become active.
+  if (!view->window()->isActiveWindow()) new WindowActivationWaiter(view);
 }
 
 QString LastAnnouncement(const QWidget* widget) {

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 
+class QAbstractItemView;
 class QWidget;
 
 namespace kit {
@@ -23,6 +24,11 @@ inline void ExposeAsFrame(QWidget* window) { SetAccessibleRole(window, QAccessib
 // name, description or text of a label, combo box or button changes, nor on Qt's Alert event.
 // Line breaks in the text are read as spaces.
 void Announce(QWidget* widget, const QString& text);
+
+// Gives a table or list the keyboard on its first cell, so that a screen reader reads that cell
+// and not only the table: a view tells screen readers of a new current cell only while it has the
+// focus, so the cell is made current after the focus has come.
+void FocusFirstCell(QAbstractItemView* view);
 
 // The text last announced in the window that `widget` is in; empty before the first.
 QString LastAnnouncement(const QWidget* widget);

@@ -7,6 +7,7 @@
 
 #include "Unit3.h"
 #include "dictionary/lookup.h"
+#include "kit/accessibility.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
 #include "kit/pagesave.h"
@@ -101,7 +102,7 @@ bool TProfileForm::ShowName(const ProfileSubject& subject) {
   ui->CompareEdit->clear();
   FillTable();
   ShowSummary();
-  ui->ProfileTable->setFocus(Qt::OtherFocusReason);
+  kit::FocusFirstCell(ui->ProfileTable);
   return true;
 }
 
@@ -146,8 +147,10 @@ void TProfileForm::CompareButtonClick() {
   }
   FillTable();
   ShowSummary();
-  // The table with its new description takes the focus, so that a screen reader reads the result.
-  ui->ProfileTable->setFocus(Qt::OtherFocusReason);
+  // The result is heard, and the table takes the focus on its first row, where both names are.
+  // (On opening, a screen reader reads the summary with the window's other texts.)
+  kit::Announce(this, ui->SummaryLabel->text());
+  kit::FocusFirstCell(ui->ProfileTable);
 }
 
 void TProfileForm::OrderChange() {
@@ -226,7 +229,6 @@ void TProfileForm::ShowSummary() {
   ui->SummaryLabel->setText(summary);
   ui->SummaryLabel->setAccessibleName(summary);
   ui->ProfileTable->setAccessibleName(QStringLiteral("Профиль имени ") + title);
-  ui->ProfileTable->setAccessibleDescription(summary);
   setWindowTitle(QStringLiteral("Профиль имени: ") + title);
 }
 

@@ -14,7 +14,7 @@ import orca_client
 def main(binary):
     with orca_client.Orca() as orca, at.Program([binary]) as program:
         session = orca_client.Session(orca)
-        orca.wait_heard("Магический квадрат Пифагора", "День")
+        orca.wait_heard("Магический квадрат Пифагора", "1 combo box", "День")
 
         session.step("Down", keys=["Down"], once=["notification 2"])
         session.step("Down", keys=["Down"], once=["notification 3"])
@@ -25,7 +25,7 @@ def main(binary):
                      once=["Ячейка 1: 11, Ячейка 2: 22, Ячейка 3: 3, Ячейка 4: 44, Ячейка 5: , "
                            "Ячейка 6: , Ячейка 7: 7777, Ячейка 8: , Ячейка 9: . Характер, близкий "
                            "к эгоистическому."])
-        session.step("Ctrl+L", keys=["ctrl+l"], expect=["Линии квадрата"])
+        session.step("Ctrl+L", keys=["ctrl+l"], once=["Линии квадрата", "Цель (строка 1-4-7)"])
         session.step("Tab", keys=["Tab"])
         session.step("Escape", keys=["Escape"])
         session.write_transcript("Kvadrel")

@@ -123,8 +123,6 @@ def profile(program):
     check([at.name(cells.get_accessible_at(0, column)) for column in range(3)],
           ["Хороший - Плохой", "1.684", "хороший"], "the first row of the profile")
     check(at.name(cells.get_accessible_at(24, 0)), "Подвижный - Медлительный", "the last row")
-    check(at.description(table).startswith("Анна: простой, хороший"), True,
-          f"the table's description, {at.description(table)[:40]!r}")
     program.find("label", prefix="Анна: простой, хороший")  # the summary, as a label's name
     program.find("label", prefix="Профиль описывает звучание имени")
 
@@ -137,7 +135,9 @@ def profile(program):
                       "both names in the first row")
     except at.WaitTimeout as error:
         failures.append(f"{error}; it reads {at.name(cells.get_accessible_at(0, 1))!r}")
-    check("\nМария: " in at.description(table), True, "the summary of the second name")
+    # The comparison is announced: the notification of the profile window says both names.
+    check(any(" Мария: " in at.name(n) for n in program.find_all("notification")), True,
+          "the summary of the second name, announced")
     at.keys("Escape")
 
 def search(program):
