@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -20,12 +21,43 @@ QAccessibleInterface* RoleFactory(const QString& key, QObject* object) {
   return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
 
-// Makes the first cell current even when it already is: the view tells screen readers of its new
-// current cell.
-void MakeFirstCellCurrentAgain(QAbstractItemView* view) {
+// Makes a cell current even when it already is: the view tells screen readers of its new current
+// cell.
+void MakeCurrentAgain(QAbstractItemView* view, const QModelIndex& index) {
   view->setCurrentIndex(QModelIndex());
-  view->setCurrentIndex(view->model()->index(0, 0));
+  view->setCurrentIndex(index);
 }
+
+void MakeFirstCellCurrentAgain(QAbstractItemView* view) {
+  MakeCurrentAgain(view, view->model()->index(0, 0));
+}
+
+// Makes the current item of a view current again each time the view takes the focus.
+class FocusSayer : public QObject {
+ public:
+  explicit FocusSayer(QAbstractItemView* view) : QObject(view), view_(view) {
+    view->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == view_ && event->type() == QEvent::FocusIn) {
+      // After the view's own handling of the focus, which tells screen readers of the view.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (!view_->hasFocus() || view_->model()->rowCount() == 0) return;
+            const QModelIndex current = view_->currentIndex();
+            MakeCurrentAgain(view_, current.isValid() ? current : view_->model()->index(0, 0));
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  QAbstractItemView* view_;
+};
 
 // Makes the first cell of a focused view current again when its window becomes active, once.
 class WindowActivationWaiter : public QObject {
@@ -95,6 +127,20 @@ void FocusFirstCell(QAbstractItemView* view) {
   // A screen reader takes no notice of a window that is not active yet: the cell is made current
   // again once the window has become active.
   if (!view->window()->isActiveWindow()) new WindowActivationWaiter(view);
+}
+
+void SayCurrentItemOnFocus(QAbstractItemView* view) { new FocusSayer(view); }
+
+void TabToCheckedButton(const QList<QAbstractButton*>& group) {
+  // Only the checked button is in the Tab chain; the arrows move between auto-exclusive buttons
+  // whatever their focus policy.
+  const auto update = [group] {
+    for (QAbstractButton* button : group) {
+      button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+  };
+  update();
+  for (QAbstractButton* button : group) QObject::connect(button, &QAbstractButton::toggled, update);
 }
 
 QString LastAnnouncement(const QWidget* widget) {

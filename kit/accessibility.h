@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QAccessible>
+#include <QList>
 
+class QAbstractButton;
 class QAbstractItemView;
 class QWidget;
 
@@ -29,6 +31,15 @@ void Announce(QWidget* widget, const QString& text);
 // and not only the table: a view tells screen readers of a new current cell only while it has the
 // focus, so the cell is made current after the focus has come.
 void FocusFirstCell(QAbstractItemView* view);
+
+// A table or list that takes the focus has a screen reader read its current item (the first, if
+// none is current yet) after the view itself; Orca reads only the view otherwise, and the first
+// Down then skips the first item.
+void SayCurrentItemOnFocus(QAbstractItemView* view);
+
+// Tab and Shift+Tab reach a group of radio buttons at its checked button, as on the classic
+// desktop; the arrows still move between all of them. (Qt's Tab reaches each button in turn.)
+void TabToCheckedButton(const QList<QAbstractButton*>& group);
 
 // The text last announced in the window that `widget` is in; empty before the first.
 QString LastAnnouncement(const QWidget* widget);

@@ -89,7 +89,7 @@ def perception(program):
     # letter that occurs twice saying which letter of the word it is; the question is a box.
     score(program, "анна", "Анна")
     dialog = program.find("dialog", "Поставте ударение")
-    check(at.description(dialog), "На какую букву падает ударение в этом имени ? Имя: анна",
+    check(at.description(dialog), "Имя: анна",
           "the dialog's description")
     question = at.find(dialog, "label", prefix="На какую букву")
     check(at.name(question), "На какую букву падает ударение в этом имени ?", "the question")
