@@ -222,16 +222,17 @@ class Session:
 
     def step(self, pressed, keys=(), text=None, expect=(), once=()):
         """Presses keys (atspi_client.keys names) and then types text; expect: words heard in
-        this order; once: words that must be heard exactly once. Returns what Orca said."""
+        this order; once: words that must be heard, and exactly once. Returns what Orca said."""
         mark = self.orca.mark()
         if keys:
             at.keys(*keys)
         if text:
             at.type_text(text)
-        heard = []
         try:
-            if expect or once:
-                self.orca.wait_heard(*expect, *once, since=mark)
+            if expect:
+                self.orca.wait_heard(*expect, since=mark)
+            for words in once:
+                self.orca.wait_heard(words, since=mark)
         except at.WaitTimeout as error:
             self.failures.append(f"{pressed}: {error}")
         heard = self.orca.wait_quiet(since=mark)

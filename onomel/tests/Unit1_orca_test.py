@@ -49,8 +49,43 @@ def main(binary):
         session.step("Down", keys=["Down"], once=["Большой - Маленький: Оценка: 2.673. Оценка нейтральная"])
         session.step("Down", keys=["Down"], once=["Нежный - Грубый: Оценка: 3.482."])
 
-        session.step("Ctrl+P", keys=["ctrl+p"], expect=["Профиль имени Глеб"])
+        # Анна: the stress is asked for, and confirmed in a message box.
+        session.step("Shift+Tab, to the name", keys=["shift+Tab"], expect=["Имя, Восприятие"])
+        session.step("End, Shift+Home", keys=["End", "shift+Home"])
+        session.step("types «анна» over the selection", text="анна")
+        session.step("Tab three times, to «?»", keys=["Tab", "Tab", "Tab"],
+                     expect=["Вычислить оценку"])
+        session.step("Space on «?»", keys=["space"],
+                     expect=["Поставте ударение", "Буква а, 1-я"],
+                     once=["На какую букву падает ударение в этом имени ?"])
+        session.step("Space on «Буква а, 1-я»", keys=["space"],
+                     expect=["Анна - ударение на А."])
+        session.step("Enter on «Yes»", keys=["Return"], once=["Нежный - Грубый: Оценка: "])
+        program.give_keyboard()  # no window manager hands it back from the closed box
+
+        session.step("Ctrl+P", keys=["ctrl+p"], expect=["Профиль имени Анна", "Хороший - Плохой"],
+                     once=["Анна: "])
+        session.step("Down", keys=["Down"], expect=["Большой - Маленький", "1.781"])
         session.step("Escape", keys=["Escape"])
+        program.give_keyboard()
+
+        # The search window, from the male page.
+        session.step("Ctrl+Tab", keys=["ctrl+Tab"], once=["Вкладка «Мужские имена»"])
+        session.step("Ctrl+F", keys=["ctrl+f"], expect=["Подбор имени"])
+        session.step("types «любим»", text="любим", once=["Найдено: 26."])
+        session.step("Tab", keys=["Tab"], expect=["Происхождение"])
+        session.step("Tab", keys=["Tab"], expect=["Шкала 1"])
+        session.step("Down", keys=["Down"], once=["Хороший - Плохой. Найдено: 8."])
+        session.step("Tab", keys=["Tab"], expect=["Полюс шкалы 1"])
+        session.step("Tab", keys=["Tab"], expect=["Шкала 2"])
+        session.step("Tab", keys=["Tab"], expect=["Шкала 3"])
+        heard = session.step("Tab, to the list group", keys=["Tab"], expect=["Все", "выбрано"])
+        if any("Женские" in utterance for utterance in heard):
+            session.failures.append(f"Tab reached an unchecked list button: {heard}")
+        results = program.find("list", "Найденные имена")
+        first = at.name(results.get_child_at_index(0))
+        session.step("Tab", keys=["Tab"], expect=["Найденные имена", first])
+        session.step("Enter", keys=["Return"], once=[f"Значение имени: {first}."])
         session.write_transcript("Onomel")
         if session.failures:
             print("\n".join(session.failures), file=sys.stderr)
