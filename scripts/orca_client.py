@@ -17,7 +17,8 @@ read back from Orca's debug log (its "SPEECH OUTPUT:" lines):
         orca.wait_heard("Ячейка 1: 111", since=mark)  # waits, never sleeps a fixed time
         print(orca.heard(since=mark))               # every utterance since the mark
 
-Every wait is bounded and raises atspi_client.WaitTimeout with what Orca did say.
+Every wait is bounded and raises atspi_client.WaitTimeout with what Orca did say. With
+ORCA_LOG_COPY set to a file name, Orca's whole debug log is copied there at the end.
 """
 
 import os
