@@ -53,7 +53,8 @@ endfunction()
 
 # Registers an end-to-end test that meets a program as a screen reader does: `script`, written
 # with scripts/atspi_client.py, drives the executable `target` on a virtual display over the
-# accessibility bus, under scripts/atspi-run. Runs with the environment above; atspi-run switches
+# accessibility bus, under scripts/atspi-run (or, written with scripts/orca_client.py as well,
+# listens to what the Orca screen reader says of it). Runs with the environment above; atspi-run switches
 # Qt to the xcb platform. On xcb, libxkbcommon-x11 hands strndup() a bounded name that is not
 # NUL-terminated, which is sound but which strict_string_checks reports, so that check is off here.
 # Linux only: the cross-build for Windows has no accessibility bus to test over.

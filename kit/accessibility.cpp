@@ -1,11 +1,15 @@
 #include "accessibility.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QWidget>
 
 namespace {
 
 constexpr char kRoleProperty[] = "kitAccessibleRole";
+constexpr char kAnnouncementName[] = "kitAnnouncement";
 
 QAccessibleInterface* RoleFactory(const QString& key, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
@@ -17,6 +21,73 @@ QAccessibleInterface* RoleFactory(const QString& key, QObject* object) {
   return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
 
+// Makes a cell current even when it already is: the view tells screen readers of its new current
+// cell.
+void MakeCurrentAgain(QAbstractItemView* view, const QModelIndex& index) {
+  view->setCurrentIndex(QModelIndex());
+  view->setCurrentIndex(index);
+}
+
+void MakeFirstCellCurrentAgain(QAbstractItemView* view) {
+  MakeCurrentAgain(view, view->model()->index(0, 0));
+}
+
+// Makes the current item of a view current again each time the view takes the focus.
+class FocusSayer : public QObject {
+ public:
+  explicit FocusSayer(QAbstractItemView* view) : QObject(view), view_(view) {
+    view->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == view_ && event->type() == QEvent::FocusIn) {
+      // After the view's own handling of the focus, which tells screen readers of the view.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (!view_->hasFocus() || view_->model()->rowCount() == 0) return;
+            const QModelIndex current = view_->currentIndex();
+            MakeCurrentAgain(view_, current.isValid() ? current : view_->model()->index(0, 0));
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  QAbstractItemView* view_;
+};
+
+// Makes the first cell of a focused view current again when its window becomes active, once.
+class WindowActivationWaiter : public QObject {
+ public:
+  explicit WindowActivationWaiter(QAbstractItemView* view)
+      : QObject(view), window_(view->window()), view_(view) {
+    window_->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::WindowActivate) {
+      window_->removeEventFilter(this);
+      // After the activation, which tells screen readers of the focused view itself.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (view_->hasFocus()) MakeFirstCellCurrentAgain(view_);
+            deleteLater();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  QAbstractItemView* view_;
+};
+
 }  // namespace
 
 namespace kit {
@@ -24,6 +95,58 @@ namespace kit {
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
   [[maybe_unused]] static const bool installed = (QAccessible::installFactory(RoleFactory), true);
   widget->setProperty(kRoleProperty, static_cast<int>(role));
+}
+
+}  // namespace kit
+
+namespace kit {
+
+void Announce(QWidget* widget, const QString& text) {
+  QWidget* const window = widget->window();
+  auto* notice =
+      window->findChild<QWidget*>(QLatin1String(kAnnouncementName), Qt::FindDirectChildrenOnly);
+  if (!notice) {
+    // A plain widget paints nothing: one pixel of the window that shows no pixel of its own and
+    // lets clicks through.
+    notice = new QWidget(window);
+    notice->setObjectName(QLatin1String(kAnnouncementName));
+    SetAccessibleRole(notice, QAccessible::Notification);
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice->setFocusPolicy(Qt::NoFocus);
+    notice->setGeometry(0, 0, 1, 1);
+  }
+  // Orca speaks a notification when it appears: hidden and shown again for every text.
+  notice->hide();
+  notice->setAccessibleName(text.simplified());  // the lines of a pane as one sentence
+  notice->show();
+}
+
+void FocusFirstCell(QAbstractItemView* view) {
+  view->setFocus(Qt::OtherFocusReason);
+  MakeFirstCellCurrentAgain(view);
+  // A screen reader takes no notice of a window that is not active yet: the cell is made current
+  // again once the window has become active.
+  if (!view->window()->isActiveWindow()) new WindowActivationWaiter(view);
+}
+
+void SayCurrentItemOnFocus(QAbstractItemView* view) { new FocusSayer(view); }
+
+void TabToCheckedButton(const QList<QAbstractButton*>& group) {
+  // Only the checked button is in the Tab chain; the arrows move between auto-exclusive buttons
+  // whatever their focus policy.
+  const auto update = [group] {
+    for (QAbstractButton* button : group) {
+      button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+  };
+  update();
+  for (QAbstractButton* button : group) QObject::connect(button, &QAbstractButton::toggled, update);
+}
+
+QString LastAnnouncement(const QWidget* widget) {
+  const auto* notice = widget->window()->findChild<const QWidget*>(QLatin1String(kAnnouncementName),
+                                                                   Qt::FindDirectChildrenOnly);
+  return notice ? notice->accessibleName() : QString();
 }
 
 }  // namespace kit

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QAccessible>
+#include <QList>
 
+class QAbstractButton;
+class QAbstractItemView;
 class QWidget;
 
 namespace kit {
@@ -16,5 +19,29 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 // application's main window (a plain top-level widget is otherwise a nameless "filler", which
 // Orca does not take for a window it can be active in).
 inline void ExposeAsFrame(QWidget* window) { SetAccessibleRole(window, QAccessible::Window); }
+
+// Has a screen reader speak a result that appears away from the keyboard, while the focus stays
+// where it is: the text is shown as a notification, an invisible object of the window that
+// `widget` is in. Orca speaks a notification each time it is shown, but nothing when the
+// name, description or text of a label, combo box or button changes, nor on Qt's Alert event.
+// Line breaks in the text are read as spaces.
+void Announce(QWidget* widget, const QString& text);
+
+// Gives a table or list the keyboard on its first cell, so that a screen reader reads that cell
+// and not only the table: a view tells screen readers of a new current cell only while it has the
+// focus, so the cell is made current after the focus has come.
+void FocusFirstCell(QAbstractItemView* view);
+
+// A table or list that takes the focus has a screen reader read its current item (the first, if
+// none is current yet) after the view itself; Orca reads only the view otherwise, and the first
+// Down then skips the first item.
+void SayCurrentItemOnFocus(QAbstractItemView* view);
+
+// Tab and Shift+Tab reach a group of radio buttons at its checked button, as on the classic
+// desktop; the arrows still move between all of them. (Qt's Tab reaches each button in turn.)
+void TabToCheckedButton(const QList<QAbstractButton*>& group);
+
+// The text last announced in the window that `widget` is in; empty before the first.
+QString LastAnnouncement(const QWidget* widget);
 
 }  // namespace kit

@@ -111,8 +111,7 @@ void Tflines::Open(const kvadrel::SquareResult& first) {
   show();
   raise();
   activateWindow();
-  ui->TableLines->setCurrentCell(0, 0);
-  ui->TableLines->setFocus(Qt::OtherFocusReason);
+  kit::FocusFirstCell(ui->TableLines);
 }
 
 void Tflines::ButtonCompareClick() {

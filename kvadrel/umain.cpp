@@ -74,6 +74,12 @@ Tfmain::Tfmain(kit::Desktop& desktop, QWidget* parent)
   }
 
   connect(ui->SpeedButton1, &QToolButton::clicked, this, &Tfmain::SpeedButton1Click);
+  // A screen reader does not hear a closed date list's new item: each one the user picks is
+  // announced.
+  for (QComboBox* box : {ui->DAY, ui->MONTH}) {
+    connect(box, &QComboBox::activated, this,
+            [this, box] { kit::Announce(this, box->currentText()); });
+  }
   using Handler = void (Tfmain::*)();
   static constexpr Handler kCellClicks[] = {
       &Tfmain::Kvadrel_panel_1Click, &Tfmain::Kvadrel_panel_2Click, &Tfmain::Kvadrel_panel_3Click,
@@ -146,6 +152,12 @@ const kvadrel::SquareResult* Tfmain::ShowSquareOfDate() {
   QStringList lines;
   for (std::string_view line : kvadrel::ReadingLines(square)) lines.append(FromUtf8(line));
   ui->RichEdit1->setLines(lines);
+  QStringList cells;
+  for (int cell = 1; cell <= 9; ++cell) {
+    cells.append(CellPanel(cell)->accessibleName() + QStringLiteral(": ") +
+                 CellPanel(cell)->text());
+  }
+  kit::Announce(this, cells.join(QStringLiteral(", ")) + QStringLiteral(". ") + lines.join(u' '));
   if (lines_ && lines_->isVisible()) lines_->ShowSquare(square);
   square_ = square;
   return &square_;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "core/dictionary/lookup.h"
+#include "kit/accessibility.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
 #include "widgets/cp1251text.h"
@@ -70,4 +71,5 @@ void NamePage::DisplayMeaning() {
   for (int line = 1; line <= 5; ++line) {
     pane_->setLine(line, FromCp1251(record.Lines[line - 1].view()));
   }
+  kit::Announce(pane_, pane_->accessibleName() + QStringLiteral(". ") + pane_->toPlainText());
 }

@@ -79,14 +79,17 @@ void PerceptionPage::ScoreClick() {
     HideScore();
   }
   ScoreName();
-  DescribeScaleList();
 }
 
 void PerceptionPage::ScaleChange() {
   ShowScalePoles();
   HideScore();
-  if (state_.StressPosition != 0) ScoreName();
-  DescribeScaleList();
+  // A screen reader does not hear the list's new item: the score says the scale, or else this.
+  if (state_.StressPosition != 0) {
+    ScoreName();
+  } else {
+    kit::Announce(window_, ui_.ComboBoxScale->currentText());
+  }
 }
 
 void PerceptionPage::NameKeyUp() { CapitalizeEdit(ui_.EditName2); }
@@ -94,7 +97,6 @@ void PerceptionPage::NameKeyUp() { CapitalizeEdit(ui_.EditName2); }
 void PerceptionPage::NameChange() {
   HideScore();
   state_.StressPosition = 0;
-  DescribeScaleList();
 }
 
 std::optional<onomel::ScoreSubject> PerceptionPage::SettleSubject() {
@@ -131,24 +133,10 @@ void PerceptionPage::ScoreName() {
   ui_.ScaleMark->show();
   ui_.ImageScale->setToolTip(verdict);
   ui_.ImageScale->setAccessibleDescription(verdict);
-  // A screen reader speaks what happens to the focused control: while the user goes through the
-  // scales in their list, the list's description carries the score; otherwise the focus moves
-  // to the mark, which a screen reader reads with its name (the score) and description (the
-  // verdict).
-  if (window_->focusWidget() != ui_.ComboBoxScale) ui_.ScaleMark->setFocus(Qt::OtherFocusReason);
-}
-
-// The scale list is described as "Шкала", followed by the score while one is shown and the user
-// is in the list. Set once at the end of each action, so that a screen reader hears one change.
-void PerceptionPage::DescribeScaleList() {
-  QString description = QStringLiteral("Шкала");
-  if (!ui_.ScaleMark->isHidden() && window_->focusWidget() == ui_.ComboBoxScale) {
-    description += QStringLiteral(". ") + ui_.ScaleMark->accessibleName() + QStringLiteral(". ") +
-                   ui_.ScaleMark->accessibleDescription();
-  }
-  if (ui_.ComboBoxScale->accessibleDescription() != description) {
-    ui_.ComboBoxScale->setAccessibleDescription(description);
-  }
+  // Heard where the keyboard is, on "?" and while the user goes through the scales.
+  kit::Announce(
+      window_,
+      QStringLiteral("%1: %2. %3").arg(ui_.ComboBoxScale->currentText(), mark_hint, verdict));
 }
 
 // The pole words of the chosen scale at the two ends of the bar, each as wide as its word: the

@@ -56,7 +56,6 @@ class PerceptionPage {
  private:
   void ScoreName();
   void HideScore();
-  void DescribeScaleList();
   void ShowScalePoles();
 
   Ui::TMainForm& ui_;

@@ -9,6 +9,7 @@
 #include "core/dictionary/lookup.h"
 #include "core/letters/letters.h"
 #include "core/perception/score.h"
+#include "kit/accessibility.h"
 #include "kit/classicpalette.h"
 #include "kit/desktop.h"
 #include "kit/fonts.h"
@@ -101,7 +102,7 @@ bool TProfileForm::ShowName(const onomel::ScoreSubject& subject) {
   ui->CompareEdit->clear();
   FillTable();
   ShowSummary();
-  ui->ProfileTable->setFocus(Qt::OtherFocusReason);
+  kit::FocusFirstCell(ui->ProfileTable);
   return true;
 }
 
@@ -134,8 +135,10 @@ void TProfileForm::CompareButtonClick() {
   }
   FillTable();
   ShowSummary();
-  // The table with its new description takes the focus, so that a screen reader reads the result.
-  ui->ProfileTable->setFocus(Qt::OtherFocusReason);
+  // The result is heard, and the table takes the focus on its first row, where both names are.
+  // (On opening, a screen reader reads the summary with the window's other texts.)
+  kit::Announce(this, ui->SummaryLabel->text());
+  kit::FocusFirstCell(ui->ProfileTable);
 }
 
 void TProfileForm::OrderChange() {
@@ -214,7 +217,6 @@ void TProfileForm::ShowSummary() {
   ui->SummaryLabel->setText(summary);
   ui->SummaryLabel->setAccessibleName(summary);
   ui->ProfileTable->setAccessibleName(QStringLiteral("Профиль имени ") + title);
-  ui->ProfileTable->setAccessibleDescription(summary);
   setWindowTitle(QStringLiteral("Профиль имени: ") + title);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/perception/soundtables.h"
+#include "kit/accessibility.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
 #include "kit/keys.h"
@@ -74,9 +75,21 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
       Search();
     });
     connect(row.pole, &QComboBox::currentIndexChanged, this, &TSearchForm::Search);
+    // A combo box is read by its current item: what the box is goes to its description. A
+    // screen reader does not hear a closed box's new item, so each pick is announced with the
+    // count it finds.
+    for (QComboBox* box : {row.scale, row.pole}) {
+      box->setAccessibleDescription(box->accessibleName());
+      connect(box, &QComboBox::activated, this, [this, box] {
+        kit::Announce(this, box->currentText() + QStringLiteral(". ") + ui->LabelCount->text());
+      });
+    }
   }
 
   connect(ui->EditMeaning, &QLineEdit::textChanged, this, &TSearchForm::Search);
+  connect(ui->EditMeaning, &QLineEdit::textEdited, this,
+          [this] { kit::Announce(this, ui->LabelCount->text()); });
+  kit::TabToCheckedButton({ui->RadioFemale, ui->RadioMale, ui->RadioBoth});
   connect(ui->ListOrigins, &QListWidget::itemChanged, this, &TSearchForm::Search);
   for (QRadioButton* list : {ui->RadioFemale, ui->RadioMale, ui->RadioBoth}) {
     connect(list, &QRadioButton::toggled, this, [this](bool checked) {
@@ -87,6 +100,7 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
   // Every result is one line of one font: the list need not measure each of up to 884 items.
   ui->ListResults->setUniformItemSizes(true);
   ui->ListResults->installEventFilter(this);
+  for (QListWidget* list : {ui->ListOrigins, ui->ListResults}) kit::SayCurrentItemOnFocus(list);
   connect(ui->ListResults, &QListWidget::itemDoubleClicked, this,
           [this] { ForCurrentResult(&TSearchForm::recordChosen); });
   connect(ui->ListResults, &QListWidget::currentRowChanged, this, &TSearchForm::UpdateButtons);
@@ -142,14 +156,21 @@ void TSearchForm::Search() {
     item->setToolTip(texts.meaning);
     results->addItem(item);
   }
-  if (results->count() > 0) results->setCurrentRow(0);
+  if (results->count() > 0) {
+    if (results->hasFocus()) {
+      results->setCurrentRow(0);
+    } else {
+      // Selected, not made current: a list view tells screen readers that its current item has
+      // the focus, and Orca would leave the control the user is in for it. The list makes its
+      // first item current when it takes the focus.
+      results->item(0)->setSelected(true);
+    }
+  }
   results->setUpdatesEnabled(true);
 
   const QString count = CountText(results->count());
   ui->LabelCount->setText(count);
   results->setAccessibleDescription(count);
-  // A screen reader speaks a description change of the control being typed in: the count is
-  // heard as the user types a meaning.
   ui->EditMeaning->setAccessibleDescription(count);
   UpdateButtons();
 }
@@ -199,14 +220,22 @@ void TSearchForm::ShowPoles(const ScaleRow& row) {
   pole->setEnabled(scale->currentIndex() > 0);
 }
 
+// The result the buttons act on: the current one, or the selected first one before the list has
+// had the focus.
+const QListWidgetItem* TSearchForm::ChosenResult() const {
+  if (const QListWidgetItem* current = ui->ListResults->currentItem()) return current;
+  const QList<QListWidgetItem*> selected = ui->ListResults->selectedItems();
+  return selected.isEmpty() ? nullptr : selected.first();
+}
+
 void TSearchForm::UpdateButtons() {
-  const bool has_result = ui->ListResults->currentItem() != nullptr;
+  const bool has_result = ChosenResult() != nullptr;
   ui->ButtonOpen->setEnabled(has_result);
   ui->ButtonProfile->setEnabled(has_result);
 }
 
 void TSearchForm::ForCurrentResult(void (TSearchForm::*signal)(bool, int)) {
-  const QListWidgetItem* item = ui->ListResults->currentItem();
+  const QListWidgetItem* item = ChosenResult();
   if (item == nullptr) return;
   (this->*signal)(item->data(kFemaleRole).toBool(), item->data(kRecordRole).toInt());
 }

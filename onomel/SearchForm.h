@@ -55,6 +55,7 @@ class TSearchForm : public QDialog {
   std::array<ScaleRow, 3> ScaleRows() const;
   void ShowPoles(const ScaleRow& row);
   void UpdateButtons();
+  const QListWidgetItem* ChosenResult() const;
   // Raises signal for the current result, if there is one.
   void ForCurrentResult(void (TSearchForm::*signal)(bool, int));
 

@@ -113,6 +113,15 @@ TMainForm::TMainForm(OnomelDesktop& desktop, QWidget* parent)
   ApplyLook();
 
   ui->EditName1->setValidator(new Cp1251Validator(kNameLength, ui->EditName1));
+  // The four name edits say which page they are on.
+  const std::pair<QWidget*, QLineEdit*> name_edits[] = {{ui->TabSheetF, ui->ComboBoxF->lineEdit()},
+                                                        {ui->TabSheetM, ui->ComboBoxM->lineEdit()},
+                                                        {ui->TabSheetN, ui->EditName1},
+                                                        {ui->TabSheetP, ui->EditName2}};
+  for (const auto& [page, edit] : name_edits) {
+    edit->setAccessibleName(
+        QStringLiteral("Имя, %1").arg(ui->PageControl1->tabText(ui->PageControl1->indexOf(page))));
+  }
   ui->EditName1->installEventFilter(this);
   ui->EditName2->installEventFilter(this);
   ui->StaticText3->setAccessiblePrefix(QStringLiteral("Число имени: "));
@@ -207,6 +216,8 @@ void TMainForm::FocusPageStart(int index) {
                          : page == ui->TabSheetN ? ui->EditName1
                                                  : ui->EditName2;
   start->setFocus(Qt::OtherFocusReason);
+  // A screen reader does not say the page a page change leads to.
+  kit::Announce(this, QStringLiteral("Вкладка «%1»").arg(ui->PageControl1->tabText(index)));
 }
 
 void TMainForm::ComboBoxFClick() { female_->Click(); }
@@ -249,6 +260,9 @@ void TMainForm::DisplayNameNumber() {
   ui->MemoN->setFont(PixelFont("Arial Cyr", ReadingFontHeight(display.number)));
   if (display.caption) ui->StaticText3->setCaption(QString::fromStdString(*display.caption));
   ui->MemoN->setLines({FromCp1251(display.pane_lines[0]), FromCp1251(display.pane_lines[1])});
+  kit::Announce(
+      this,
+      QStringLiteral("Число имени: %1. %2").arg(ui->StaticText3->text(), ui->MemoN->toPlainText()));
 }
 
 // Nothing computed: the reading pane blank and the number box "?".

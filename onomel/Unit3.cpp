@@ -99,8 +99,9 @@ void TAccentDlg::FormActivate() {
     button->raise();
     letter_buttons_.push_back(button);
   }
-  // A screen reader reads the question with the dialog, and the word as its letters stand.
-  setAccessibleDescription(ui->StaticText1->text() + QStringLiteral(" Имя: ") + FromCp1251(word));
+  // A screen reader reads the question with the dialog's texts, and then its description: the
+  // word as its letters stand.
+  setAccessibleDescription(QStringLiteral("Имя: ") + FromCp1251(word));
   if (!letter_buttons_.empty()) letter_buttons_.front()->setFocus();
 }
 

@@ -326,7 +326,7 @@ TEST_F(TflinesTest, ScreenReadersReadTheTablesCellByCell) {
                                                        {"YEAR2", "Год второй даты"},
                                                        {"ButtonCompare", "Сравнить"},
                                                        {"ButtonClose", "Закрыть"},
-                                                       {"TableLines", "Линии квадрата"},
+                                                       {"TableLines", "Линии, их сила и значение"},
                                                        {"TableCompare", "Сравнение линий"},
                                                        {"NotesCompare", "Что значат различия"},
                                                        {"FirstDate", "Первая дата: 15.07.1985"}};

@@ -130,7 +130,7 @@ def check_lines(program):
     at.keys("ctrl+l")
     program.find("frame", "Линии квадрата")
     give_keyboard("Линии квадрата")
-    lines = program.find("table", "Линии квадрата")
+    lines = program.find("table", "Линии, их сила и значение")
     at.wait_until(lambda: table_row(lines, 0)[:3] == ["Цель (строка 1-4-7)", "111 4 777",
                                                       "7, сильная"], "the first line of 15.07.1985")
     row = table_row(lines, 0)
@@ -181,13 +181,13 @@ def main(binary):
     with at.Program([binary]) as program:
         program.find("frame", TITLE)  # the window: a frame named by its caption
 
-        # The date boxes are named by their current item; their own names come as descriptions,
-        # and the date caption labels the day box.
+        # The date boxes are named by their current item; their own names come as descriptions.
+        # No label names the day box: Orca would read the label in place of the day.
         day_box = program.find("combo box", described="День")
         month_box = program.find("combo box", described="Месяц")
         check((at.name(day_box), at.name(month_box)), ("1", "Января"), "the date boxes at start")
         labels = at.relation_targets(day_box, at.Atspi.RelationType.LABELLED_BY)
-        check([at.name(label) for label in labels], ["дата рождения"], "the label of the day box")
+        check(labels, [], "the labels of the day box")
         check([at.name(c) for c in cells(program)], [cell_name(k, "") for k in range(1, 10)],
               "the cells before any computation")
 

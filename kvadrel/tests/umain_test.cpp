@@ -461,11 +461,10 @@ TEST_F(TfmainTest, ControlsCarryRussianAccessibleNames) {
       EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name)) << object;
     }
   }
-  // The caption in front of the date boxes labels them.
+  // The caption in front of the date boxes labels none of them: Orca reads a labelled combo box
+  // by its label and leaves out its current item, the day.
   QAccessibleInterface* day = QAccessible::queryAccessibleInterface(Control<QWidget>("DAY"));
-  const auto labels = day->relations(QAccessible::Label);
-  ASSERT_EQ(labels.size(), 1);
-  EXPECT_EQ(labels[0].first->text(QAccessible::Name), "дата рождения");
+  EXPECT_TRUE(day->relations(QAccessible::Label).isEmpty());
 }
 
 // Screen readers hear what the controls show: the chosen day and month, the typed year and the

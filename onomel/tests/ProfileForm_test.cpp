@@ -23,6 +23,7 @@
 #include "core/letters/letters.h"
 #include "core/perception/score.h"
 #include "fakedesktop.h"
+#include "kit/accessibility.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/tabwalk.h"
 #include "kit/testing/windowcheck.h"
@@ -141,10 +142,13 @@ TEST_F(ProfileFormTest, ANamePageOpensTheProfileOfTheRecordShownWithItsStoredStr
   EXPECT_EQ(Control<QLabel>(Profile(), "TitleLabel")->accessibleName(),
             QStringLiteral("Профиль имени: Агата"));
   EXPECT_EQ(QApplication::focusWidget(), Table());
-  EXPECT_EQ(Table()->accessibleDescription(),
+  EXPECT_EQ(Control<QLabel>(Profile(), "SummaryLabel")->text(),
             FromCp1251(onomel::SummaryLine(
                 onomel::Utf8ToCp1251("Агата"),
                 *onomel::ScoreAllScales(onomel::Utf8ToCp1251("агата"), agata->Stress))));
+  EXPECT_TRUE(Table()->accessibleDescription().isEmpty())
+      << "the summary is read once, with the window's texts";
+  EXPECT_EQ(Table()->currentRow(), 0) << "a screen reader reads the first row on opening";
 
   // The shortcut on the male page follows that page's record; the same window shows it.
   TProfileForm* first = Profile();
@@ -259,7 +263,10 @@ TEST_F(ProfileFormTest, AComparisonPutsBothNamesOnTheBarsAndPicksOutOppositeScal
   const QString summary = Control<QLabel>(Profile(), "SummaryLabel")->text();
   EXPECT_EQ(summary.split('\n').size(), 3);
   EXPECT_TRUE(summary.split('\n')[1].startsWith(QStringLiteral("Анна: ")));
-  EXPECT_EQ(Table()->accessibleDescription(), summary);
+  EXPECT_EQ(kit::LastAnnouncement(Profile()), QString(summary).replace('\n', ' '))
+      << "the comparison is heard";
+  EXPECT_EQ(QApplication::focusWidget(), Table());
+  EXPECT_EQ(Table()->currentRow(), 0);
 
   // A name the dictionary lacks is asked for; an empty edit drops the comparison.
   TypeInto(edit, "Зарема");

@@ -372,6 +372,24 @@ TEST_F(SearchFormTest, TheProfileButtonOpensTheProfileOfTheCurrentResult) {
 }
 
 // Tab reaches every criterion and the results, each with a Russian name for screen readers.
+// The arrows move between the list buttons (in a row) and check the one they reach; Tab then leaves
+// the group and Shift+Tab comes back to the newly checked one.
+TEST_F(SearchFormTest, TheListGroupIsReachedAtItsCheckedButton) {
+  OpenSearch();
+  auto* both = Search<QRadioButton>("RadioBoth");
+  auto* male = Search<QRadioButton>("RadioMale");
+  ASSERT_TRUE(both->isChecked());
+  both->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(both, Qt::Key_Left);
+  ASSERT_EQ(QApplication::focusWidget(), male);
+  EXPECT_TRUE(male->isChecked());
+  QTest::keyClick(male, Qt::Key_Tab);
+  QWidget* const after = QApplication::focusWidget();
+  EXPECT_EQ(qobject_cast<QRadioButton*>(after), nullptr) << "Tab leaves the group";
+  QTest::keyClick(after, Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), male);
+}
+
 TEST_F(SearchFormTest, TabReachesEveryCriterionWithARussianName) {
   OpenSearch();
   Search<QComboBox>("ComboScale1")->setCurrentIndex(1);  // its pole list becomes usable
@@ -395,13 +413,15 @@ TEST_F(SearchFormTest, TabReachesEveryCriterionWithARussianName) {
   }
   for (const char* control :
        {"EditMeaning", "ListOrigins", "ComboScale1", "ComboPole1", "ComboScale2", "ComboScale3",
-        "RadioFemale", "ListResults", "ButtonOpen", "ButtonClose"}) {
+        "RadioBoth", "ListResults", "ButtonOpen", "ButtonClose"}) {
     EXPECT_TRUE(names.contains(control)) << control << " in " << [&names] {
       std::string all;
       for (const QString& name : names) all += name.toStdString() + " ";
       return all;
     }();
   }
+  EXPECT_FALSE(names.contains("RadioFemale")) << "Tab reaches the list group at its checked button";
+  EXPECT_FALSE(names.contains("RadioMale"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Results())->role(), QAccessible::List);
 }
 

@@ -32,7 +32,7 @@ def replace_text(edit, typed, shown):
 def name_page(program, list_name, typed, shown, lines):
     """Types a name into a name list's edit line, presses Enter and reads the page back."""
     names = program.find("filler", list_name)
-    edit = at.find(names, "text", "Имя")
+    edit = at.find(names, "text", "Имя, " + list_name)
     replace_text(edit, typed, typed[:1].upper() + typed[1:].lower())
     at.keys("Return")
     try:
@@ -57,7 +57,7 @@ def switch_to(program, page):
 
 def score(program, typed, shown):
     """Types a name on the perception page and presses "?" from the keyboard."""
-    replace_text(program.find("text", "Имя"), typed, shown)
+    replace_text(program.find("text", "Имя, Восприятие"), typed, shown)
     button = program.find("push button", "Вычислить оценку")
     button.get_action_iface().do_action(0)  # pressed as a screen reader presses it
 
@@ -73,26 +73,23 @@ def read_score(program, mark_name, verdict):
 
 
 def perception(program):
-    # Глеб has one vowel: no question; no scale chosen yet, so the first one is taken. The focus
-    # goes to the mark, so a screen reader speaks the score as soon as it is shown.
-    focus = at.EventLog("object:state-changed:focused")
+    # Глеб has one vowel: no question; no scale chosen yet, so the first one is taken. The score
+    # is announced where the keyboard is: a notification says the scale, the score and the verdict.
     score(program, "глеб", "Глеб")
     try:
-        at.wait_until(lambda: ("object:state-changed:focused", "Оценка: 2.774", 1) in focus.events,
-                      "the focus on the score")
+        program.find("notification", "Хороший - Плохой: Оценка: 2.774. Оценка нейтральная")
     except at.WaitTimeout as error:
-        failures.append(f"{error}; focus events: {focus.events!r}")
-    focus.close()
+        failures.append(str(error))
     read_score(program, "Оценка: 2.774", "Оценка нейтральная")
     program.find("label", "Хороший ")
     program.find("label", " Плохой")
-    program.find("combo box", described="Шкала")
+    check(len(program.find_all("combo box")), 1, "the scale list")
 
     # Анна: the dialog asks, and says the word; its letters are buttons reached with Tab, each
     # letter that occurs twice saying which letter of the word it is; the question is a box.
     score(program, "анна", "Анна")
     dialog = program.find("dialog", "Поставте ударение")
-    check(at.description(dialog), "На какую букву падает ударение в этом имени ? Имя: анна",
+    check(at.description(dialog), "Имя: анна",
           "the dialog's description")
     question = at.find(dialog, "label", prefix="На какую букву")
     check(at.name(question), "На какую букву падает ударение в этом имени ?", "the question")
@@ -126,8 +123,6 @@ def profile(program):
     check([at.name(cells.get_accessible_at(0, column)) for column in range(3)],
           ["Хороший - Плохой", "1.684", "хороший"], "the first row of the profile")
     check(at.name(cells.get_accessible_at(24, 0)), "Подвижный - Медлительный", "the last row")
-    check(at.description(table).startswith("Анна: простой, хороший"), True,
-          f"the table's description, {at.description(table)[:40]!r}")
     program.find("label", prefix="Анна: простой, хороший")  # the summary, as a label's name
     program.find("label", prefix="Профиль описывает звучание имени")
 
@@ -140,7 +135,9 @@ def profile(program):
                       "both names in the first row")
     except at.WaitTimeout as error:
         failures.append(f"{error}; it reads {at.name(cells.get_accessible_at(0, 1))!r}")
-    check("\nМария: " in at.description(table), True, "the summary of the second name")
+    # The comparison is announced: the notification of the profile window says both names.
+    check(any(" Мария: " in at.name(n) for n in program.find_all("notification")), True,
+          "the summary of the second name, announced")
     at.keys("Escape")
 
 def search(program):
@@ -205,7 +202,7 @@ def main(binary):
         switch_to(program, "Число имени")
         number = program.find("label", prefix="Число имени: ")
         check(at.name(number), "Число имени: ?", "the number before Enter")
-        edit = program.find("text", "Имя")
+        edit = program.find("text", "Имя, Число имени")
         check(at.text(edit), "Алёна", "the name carried over")
         replace_text(edit, "анна", "Анна")
         at.keys("Return")

@@ -19,11 +19,13 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <map>
+#include <string_view>
 
 #include "PerceptionPage.h"
 #include "Unit3.h"
 #include "core/namenumber/namenumber.h"
 #include "fakedesktop.h"
+#include "kit/accessibility.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/windowcheck.h"
 #include "mainwindowtest.h"
@@ -467,11 +469,13 @@ TEST_F(MainFormTest, EditsHoldWhatTheProgramHolds) {
 TEST_F(MainFormTest, ControlsHaveRussianAccessibleNames) {
   EXPECT_EQ(List('F')->accessibleName(), "Женские имена");
   EXPECT_EQ(List('M')->accessibleName(), "Мужские имена");
-  EXPECT_EQ(List('F')->lineEdit()->accessibleName(), "Имя");
+  EXPECT_EQ(List('F')->lineEdit()->accessibleName(), "Имя, Женские имена") << "says its page";
+  EXPECT_EQ(List('M')->lineEdit()->accessibleName(), "Имя, Мужские имена");
+  EXPECT_EQ(Edit("EditName2")->accessibleName(), "Имя, Восприятие");
   EXPECT_EQ(List('F')->list()->accessibleName(), "Список имён");
   EXPECT_EQ(Pane("MemoF")->accessibleName(), "Значение имени");
   EXPECT_EQ(Pane("MemoN")->accessibleName(), "Толкование числа");
-  EXPECT_EQ(Edit("EditName1")->accessibleName(), "Имя");
+  EXPECT_EQ(Edit("EditName1")->accessibleName(), "Имя, Число имени");
   EXPECT_EQ(Control<QPushButton>("Button1")->accessibleName(), "Вычислить число имени");
   EXPECT_EQ(Control<QPushButton>("Button2")->accessibleName(), "Вычислить оценку");
   EXPECT_EQ(Caption('3')->accessibleName(), "Число имени: ?");
@@ -705,46 +709,69 @@ TEST_F(PerceptionTest, ANumberedNameDoesNotSetTheStressOfAnother) {
   EXPECT_EQ(Mark()->toolTip(), "Оценка: 1.684");
 }
 
-// The release of a key that changes nothing (Shift, Ctrl) puts the caret back at the start of
-// the selection, so that the next letter replaces nothing and lands there.
-struct CaretCase {
+// Typing replaces a selection in every name edit: the selection survives the release of the keys
+// that made it (Shift, Ctrl, Alt, Home) and the re-capitalising after each key, and the letters
+// typed then take its place. The keys are pressed and released one by one, as a user does.
+struct SelectionCase {
   const char* what;
-  char list;  // the name list, 'F' or 'M'; or 'P' for the perception edit
-  Qt::Key released;
+  char
+      page;  // the name list, 'F' or 'M'; '3' for the name-number edit; 'P' for the perception edit
   const char* typed;
-  const char* shown;     // the name, then all of it selected
-  const char* expected;  // after the key's release and a typed б
+  const char* select;  // "home": Shift+Home from the end; "enter": Enter (lists) or a double click
+  Qt::Key released;    // a further key released over the selection, or Qt::Key_unknown
+  const char* retyped;
+  const char* expected;
 };
 
-class CaretTest : public MainFormTest, public testing::WithParamInterface<CaretCase> {};
+class SelectionTest : public MainFormTest, public testing::WithParamInterface<SelectionCase> {};
 
-TEST_P(CaretTest, ModifierReleaseKeepsTheSelectionStart) {
-  const CaretCase& c = GetParam();
-  ClickTab(c.list == 'M' ? 0 : c.list == 'F' ? 1 : 3);
-  QLineEdit* edit = c.list == 'P' ? Edit("EditName2") : List(c.list)->lineEdit();
+TEST_P(SelectionTest, TypingReplacesTheSelection) {
+  const SelectionCase& c = GetParam();
+  ClickTab(c.page == 'M' ? 0 : c.page == 'F' ? 1 : c.page == '3' ? 2 : 3);
+  QLineEdit* edit = c.page == 'P'   ? Edit("EditName2")
+                    : c.page == '3' ? Edit("EditName1")
+                                    : List(c.page)->lineEdit();
   Type(edit, QString::fromUtf8(c.typed));
-  if (c.list == 'P') {
+  const QString shown = edit->text();
+  if (std::string_view(c.select) == "home") {
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyPress(edit, Qt::Key_Shift);
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyRelease(edit, Qt::Key_Shift);
+  } else if (c.page == 'P') {
     QTest::mouseDClick(edit, Qt::LeftButton, {}, edit->rect().center());  // selects the word
   } else {
     QTest::keyClick(edit, Qt::Key_Return);  // selects the whole name
   }
-  ASSERT_EQ(edit->selectedText(), QString::fromUtf8(c.shown));
-  ASSERT_EQ(edit->cursorPosition(), edit->text().size());
-  QTest::keyClick(edit, c.released);
-  EXPECT_FALSE(edit->hasSelectedText());
-  EXPECT_EQ(edit->cursorPosition(), 0);
-  TypeMore(edit, "б");
+  ASSERT_EQ(edit->selectedText(), shown);
+  if (c.released != Qt::Key_unknown) QTest::keyClick(edit, c.released);
+  EXPECT_EQ(edit->selectedText(), shown) << "the selection outlasts the key's release";
+  TypeKeys(edit, QString::fromUtf8(c.retyped));
   EXPECT_EQ(edit->text(), QString::fromUtf8(c.expected));
+  EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+  EXPECT_FALSE(edit->hasSelectedText());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, CaretTest,
-    testing::Values(CaretCase{"ShiftInTheFemaleList", 'F', Qt::Key_Shift, "анна", "Анна", "Банна"},
-                    CaretCase{"CtrlInTheMaleList", 'M', Qt::Key_Control, "иван", "Иван", "Биван"},
-                    CaretCase{"AltInTheFemaleList", 'F', Qt::Key_Alt, "анна", "Анна", "Банна"},
-                    CaretCase{"ShiftInThePerceptionEdit", 'P', Qt::Key_Shift, "анна", "Анна",
-                              "Банна"}),
-    [](const testing::TestParamInfo<CaretCase>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(Keys, SelectionTest,
+                         testing::Values(SelectionCase{"ShiftHomeInTheFemaleList", 'F', "мария",
+                                                       "home", Qt::Key_unknown, "анна", "Анна"},
+                                         SelectionCase{"ShiftHomeInTheMaleList", 'M', "иван",
+                                                       "home", Qt::Key_unknown, "пётр", "Пётр"},
+                                         SelectionCase{"ShiftHomeInTheNumberEdit", '3', "мария",
+                                                       "home", Qt::Key_unknown, "анна", "Анна"},
+                                         SelectionCase{"ShiftHomeInThePerceptionEdit", 'P', "мария",
+                                                       "home", Qt::Key_unknown, "анна", "Анна"},
+                                         SelectionCase{"ShiftAfterEnterInTheFemaleList", 'F',
+                                                       "анна", "enter", Qt::Key_Shift, "б", "Б"},
+                                         SelectionCase{"CtrlAfterEnterInTheMaleList", 'M', "иван",
+                                                       "enter", Qt::Key_Control, "б", "Б"},
+                                         SelectionCase{"AltAfterEnterInTheFemaleList", 'F', "анна",
+                                                       "enter", Qt::Key_Alt, "б", "Б"},
+                                         SelectionCase{"ShiftInThePerceptionEdit", 'P', "анна",
+                                                       "click", Qt::Key_Shift, "б", "Б"}),
+                         [](const testing::TestParamInfo<SelectionCase>& info) {
+                           return info.param.what;
+                         });
 
 // Keypad Enter is Enter: the walk, the record and the whole text selected.
 TEST_F(MainFormTest, KeypadEnterInANameList) {
@@ -961,31 +988,32 @@ TEST_F(MainFormTest, ScreenReadersMeetTheWindowThePaneAndTheList) {
   EXPECT_EQ(list->tableInterface()->selectedRows(), QList<int>{List('F')->itemIndex()});
 }
 
-// A screen reader hears a score where the user is: "?" moves the focus to the mark, which carries
-// the score and the verdict; while the user goes through the scales, the list's description does.
-// Any change hides them all again.
+// A screen reader hears a score where the user is: "?" announces the scale, the score and the
+// verdict while the keyboard stays on "?", and so does each scale the user goes to in the list.
+// Any change hides the score again.
 TEST_F(PerceptionTest, TheScoreIsHeardWhereTheUserIs) {
   Type(Edit("EditName2"), "Анна");
+  auto* scale = Control<QComboBox>("ComboBoxScale");
+  QWidget* const before = window->focusWidget();
   ASSERT_EQ(Score(1), "анна");
-  EXPECT_EQ(window->focusWidget(), Mark());
+  EXPECT_EQ(window->focusWidget(), before) << "the keyboard stays where it was";
   EXPECT_EQ(Mark()->accessibleName(), "Оценка: 1.684");
   EXPECT_EQ(Mark()->accessibleDescription(), Bar()->toolTip());
   EXPECT_FALSE(Bar()->toolTip().isEmpty());
+  EXPECT_EQ(kit::LastAnnouncement(window.get()),
+            scale->currentText() + ": Оценка: 1.684. " + Bar()->toolTip());
 
-  auto* scale = Control<QComboBox>("ComboBoxScale");
   PickScale(5);
   EXPECT_EQ(window->focusWidget(), scale) << "picking scales keeps the keyboard in the list";
   EXPECT_TRUE(Mark()->isVisible());
-  EXPECT_EQ(scale->accessibleDescription(),
-            "Шкала. " + Mark()->accessibleName() + ". " + Mark()->accessibleDescription());
-  EXPECT_EQ(Mark()->accessibleDescription(), Bar()->toolTip());
   EXPECT_TRUE(Bar()->toolTip().contains("Активный")) << "the verdict of the new scale";
+  EXPECT_EQ(kit::LastAnnouncement(window.get()),
+            scale->currentText() + ": " + Mark()->accessibleName() + ". " + Bar()->toolTip());
 
   QTest::keyClick(Edit("EditName2"), Qt::Key_Backspace);
   EXPECT_FALSE(Mark()->isVisible());
   EXPECT_TRUE(Bar()->toolTip().isEmpty());
   EXPECT_TRUE(Bar()->accessibleDescription().isEmpty());
-  EXPECT_EQ(scale->accessibleDescription(), "Шкала");
 }
 
 // A name carried over from a name page is a new name: the score goes and the stress is forgotten.

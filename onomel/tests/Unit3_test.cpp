@@ -188,9 +188,9 @@ TEST_F(AccentDialogTest, LooksAsDesignedWithOneButtonPerLetterAlignedRight) {
       EXPECT_EQ(question->text(), kQuestion);
       EXPECT_EQ(question->alignment(), Qt::AlignCenter);
       EXPECT_EQ(question->palette().color(QPalette::WindowText), kit::kNavy);
-      // A screen reader reads the question and the word with the dialog, the question on the
-      // text itself too.
-      EXPECT_EQ(AccessibleText(&dialog, QAccessible::Description), kQuestion + " Имя: " + c.word);
+      // A screen reader reads the question with the dialog's texts, once, and the word as the
+      // dialog's description.
+      EXPECT_EQ(AccessibleText(&dialog, QAccessible::Description), "Имя: " + c.word);
       EXPECT_EQ(AccessibleText(question, QAccessible::Name), kQuestion);
 
       const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();

@@ -12,10 +12,20 @@ void SetTextIfChanged(QLineEdit* edit, const QString& text) {
 }
 
 void CapitalizeEdit(QLineEdit* edit) {
-  const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
   const std::string typed = ToCp1251(edit->text());
-  if (!typed.empty()) {
-    SetTextIfChanged(edit, FromCp1251(onomel::CapitalizeRus(typed).view().substr(0, kNameLength)));
+  if (typed.empty()) return;
+  const QString shown = FromCp1251(onomel::CapitalizeRus(typed).view().substr(0, kNameLength));
+  if (shown == edit->text()) return;
+  const int caret = edit->cursorPosition();
+  const int start = edit->selectionStart();
+  const int length = static_cast<int>(edit->selectedText().size());
+  edit->setText(shown);
+  const int size = static_cast<int>(shown.size());
+  if (length > 0 && start + length <= size) {
+    // The caret is at one end of the selection: select from the other end to it.
+    const int anchor = caret == start ? start + length : start;
+    edit->setSelection(anchor, caret - anchor);
+  } else {
+    edit->setCursorPosition(std::min(caret, size));
   }
-  edit->setCursorPosition(std::min<int>(caret, edit->text().size()));
 }

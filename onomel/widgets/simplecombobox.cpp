@@ -67,7 +67,9 @@ void SimpleComboBox::setItemIndex(int index) {
     return;
   }
   const QModelIndex item = items_->index(index);
-  list_->setCurrentIndex(item);
+  // Selected, not made current: a list view tells screen readers that its current item has the
+  // focus, and Orca would follow it away from the edit line the user types in.
+  list_->selectionModel()->select(item, QItemSelectionModel::ClearAndSelect);
   list_->scrollTo(item);
   setText(item.data().toString());
 }

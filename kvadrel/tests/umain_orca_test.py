@@ -1,0 +1,39 @@
+"""Kvadrel heard through the Orca screen reader: one keyboard session that picks a date with the
+arrows, computes the square with Enter and opens the lines window, checking that each new value
+of a date box and the square are spoken once when they appear.
+
+    scripts/atspi-run /usr/bin/python3 kvadrel/tests/umain_orca_test.py build/test/kvadrel/kvadrel
+"""
+
+import sys
+
+import atspi_client as at
+import orca_client
+
+
+def main(binary):
+    with orca_client.Orca() as orca, at.Program([binary]) as program:
+        session = orca_client.Session(orca)
+        orca.wait_heard("Магический квадрат Пифагора", "1 combo box", "День")
+
+        session.step("Down", keys=["Down"], once=["notification 2"])
+        session.step("Down", keys=["Down"], once=["notification 3"])
+        session.step("Tab", keys=["Tab"], expect=["Месяц"])
+        session.step("Down", keys=["Down"], once=["notification Февраля"])
+        session.step("Tab", keys=["Tab"], expect=["Год 2000"])
+        session.step("Enter", keys=["Return"],
+                     once=["Ячейка 1: 11, Ячейка 2: 22, Ячейка 3: 3, Ячейка 4: 44, Ячейка 5: , "
+                           "Ячейка 6: , Ячейка 7: 7777, Ячейка 8: , Ячейка 9: . Характер, близкий "
+                           "к эгоистическому."])
+        session.step("Ctrl+L", keys=["ctrl+l"], once=["Линии квадрата", "Цель (строка 1-4-7)"])
+        session.step("Tab", keys=["Tab"])
+        session.step("Escape", keys=["Escape"])
+        session.write_transcript("Kvadrel")
+        if session.failures:
+            print("\n".join(session.failures), file=sys.stderr)
+            return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

@@ -1,0 +1,97 @@
+"""Onomel heard through the Orca screen reader: one keyboard session through the name pages, the
+name-number page, the perception page and the profile window, checking that each result is
+spoken once when it appears, that a page change says the page and that the speech stays where
+the keyboard is.
+
+    scripts/atspi-run /usr/bin/python3 onomel/tests/Unit1_orca_test.py build/test/onomel/onomel
+"""
+
+import sys
+
+import atspi_client as at
+import orca_client
+
+
+def main(binary):
+    with orca_client.Orca() as orca, at.Program([binary]) as program:
+        session = orca_client.Session(orca)
+        orca.wait_heard("Onomel 3.0", "Имя, Женские имена")
+
+        session.step("types «мария»", text="мария")
+        heard = session.step("Enter", keys=["Return"],
+                             once=["Значение имени: Мария. (др.-евр.) желанная, любимая"])
+        if any("Список имён" in utterance for utterance in heard):
+            session.failures.append(f"Enter moved the screen reader into the list: {heard}")
+
+        session.step("Ctrl+Tab", keys=["ctrl+Tab"], once=["Вкладка «Число имени»"])
+        session.step("Enter", keys=["Return"],
+                     once=["Число имени: 2. Люди с таким числом имени обычно мягкие"])
+
+        session.step("Ctrl+Tab", keys=["ctrl+Tab"],
+                     expect=["Имя, Восприятие"], once=["Вкладка «Восприятие»"])
+        edit = program.find("text", "Имя, Восприятие")
+        session.step("End, Shift+Home", keys=["End", "shift+Home"])
+        session.step("types «глеб» over the selection", text="глеб")
+        try:
+            at.wait_until(lambda: at.text(edit) == "Глеб", "«Глеб» in place of the selection")
+        except at.WaitTimeout as error:
+            session.failures.append(f"{error}: the edit shows {at.text(edit)!r}")
+
+        session.step("Tab", keys=["Tab"], expect=["Шкала"])
+        session.step("Tab", keys=["Tab"], expect=["Профиль имени"])
+        session.step("Tab", keys=["Tab"], expect=["Вычислить оценку"])
+        session.step("Space on «?»", keys=["space"],
+                     once=["Хороший - Плохой: Оценка: 2.774. Оценка нейтральная"])
+        session.step("Shift+Tab, to the mark", keys=["shift+Tab", "shift+Tab"],
+                     expect=["Оценка: 2.774"])
+        session.step("Shift+Tab, to the scales", keys=["shift+Tab"],
+                     expect=["Хороший - Плохой combo box"])
+        session.step("Down", keys=["Down"], once=["Большой - Маленький: Оценка: 2.673. Оценка нейтральная"])
+        session.step("Down", keys=["Down"], once=["Нежный - Грубый: Оценка: 3.482."])
+
+        # Анна: the stress is asked for, and confirmed in a message box.
+        session.step("Shift+Tab, to the name", keys=["shift+Tab"], expect=["Имя, Восприятие"])
+        session.step("End, Shift+Home", keys=["End", "shift+Home"])
+        session.step("types «анна» over the selection", text="анна")
+        session.step("Tab three times, to «?»", keys=["Tab", "Tab", "Tab"],
+                     expect=["Вычислить оценку"])
+        session.step("Space on «?»", keys=["space"],
+                     expect=["Поставте ударение", "Буква а, 1-я"],
+                     once=["На какую букву падает ударение в этом имени ?"])
+        session.step("Space on «Буква а, 1-я»", keys=["space"],
+                     expect=["Анна - ударение на А."])
+        session.step("Enter on «Yes»", keys=["Return"], once=["Нежный - Грубый: Оценка: "])
+        program.give_keyboard()  # no window manager hands it back from the closed box
+
+        session.step("Ctrl+P", keys=["ctrl+p"], expect=["Профиль имени Анна", "Хороший - Плохой"],
+                     once=["Анна: "])
+        session.step("Down", keys=["Down"], expect=["Большой - Маленький", "1.781"])
+        session.step("Escape", keys=["Escape"])
+        program.give_keyboard()
+
+        # The search window, from the male page.
+        session.step("Ctrl+Tab", keys=["ctrl+Tab"], once=["Вкладка «Мужские имена»"])
+        session.step("Ctrl+F", keys=["ctrl+f"], expect=["Подбор имени"])
+        session.step("types «любим»", text="любим", once=["Найдено: 28."])
+        session.step("Tab", keys=["Tab"], expect=["Происхождение"])
+        session.step("Tab", keys=["Tab"], expect=["Шкала 1"])
+        session.step("Down", keys=["Down"], once=["Хороший - Плохой. Найдено: 12."])
+        session.step("Tab", keys=["Tab"], expect=["Полюс шкалы 1"])
+        session.step("Tab", keys=["Tab"], expect=["Шкала 2"])
+        session.step("Tab", keys=["Tab"], expect=["Шкала 3"])
+        heard = session.step("Tab, to the list group", keys=["Tab"], expect=["Все", "выбрано"])
+        if any("Женские" in utterance for utterance in heard):
+            session.failures.append(f"Tab reached an unchecked list button: {heard}")
+        results = program.find("list", "Найденные имена")
+        first = at.name(results.get_child_at_index(0))
+        session.step("Tab", keys=["Tab"], expect=["Найденные имена", first])
+        session.step("Enter", keys=["Return"], once=[f"Значение имени: {first}."])
+        session.write_transcript("Onomel")
+        if session.failures:
+            print("\n".join(session.failures), file=sys.stderr)
+            return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
