@@ -3,6 +3,7 @@
 #include "kit/desktop.h"
 #include "kit/fonts.h"
 #include "kit/printdialog.h"
+#include "kit/translation.h"
 #include "umain.h"
 
 int main(int argc, char* argv[]) {
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kvadrel"));
   kit::RegisterFontSubstitutes();
+  kit::InstallQtRussian();  // Qt's own dialogs in Russian
   kit::SystemDesktop desktop(kit::SystemDesktop::SaveFolder::Current, kit::ChoosePrinterInDialog);
   Tfmain window(desktop);
   window.show();

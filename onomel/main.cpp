@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "kit/fonts.h"
+#include "kit/translation.h"
 #include "widgets/desktop.h"
 #include "widgets/hintdelay.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Onomel"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Onomel"));
   kit::RegisterFontSubstitutes();
+  kit::InstallQtRussian();  // Qt's own dialogs in Russian
   SystemOnomelDesktop desktop;
   TMainForm main_form(desktop);  // runs FormCreate
   main_form.show();
