@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -265,6 +266,30 @@ TEST(SystemDesktopTest, UnderQtsRussianTranslationTheBoxesKeepTheirTexts) {
 
   QCoreApplication::removeTranslator(translator);
   delete translator;
+}
+
+// The translation is taken from the first folder that holds it, a folder without it passed over;
+// with none, nothing is installed and Qt's texts stay English.
+TEST(QtTranslationTest, ComesFromTheFirstFolderThatHoldsIt) {
+  const QString cancel = QStringLiteral("Cancel");
+  const auto translated = [&cancel] {
+    return QCoreApplication::translate("QPlatformTheme", cancel.toUtf8().constData());
+  };
+  ASSERT_EQ(translated(), cancel);
+  QTemporaryDir empty, copy;
+  ASSERT_TRUE(empty.isValid() && copy.isValid());
+  EXPECT_EQ(kit::InstallQtRussian({empty.path(), QStringLiteral(":/no-such-folder")}), nullptr);
+  EXPECT_EQ(translated(), cancel);
+
+  const QString system_file = QDir(kit::QtTranslationFolders().last()).filePath("qtbase_ru.qm");
+  ASSERT_TRUE(QFile::copy(system_file, QDir(copy.path()).filePath("qtbase_ru.qm")))
+      << system_file.toStdString();
+  QTranslator* translator = kit::InstallQtRussian({empty.path(), copy.path()});
+  ASSERT_NE(translator, nullptr);
+  EXPECT_EQ(translated(), QStringLiteral("Отмена"));
+  QCoreApplication::removeTranslator(translator);
+  delete translator;
+  EXPECT_EQ(translated(), cancel);
 }
 
 }  // namespace
