@@ -30,15 +30,6 @@ constexpr int kGap = 8;
 
 QString CountText(int count) { return QStringLiteral("Найдено: %1").arg(count); }
 
-// What a screen reader calls an origin: the mark, its number of names and whether it is ticked.
-QString OriginName(const QListWidgetItem& item, int names) {
-  return QStringLiteral("%1, имён: %2, %3")
-      .arg(item.data(kMarkRole).toString())
-      .arg(names)
-      .arg(item.checkState() == Qt::Checked ? QStringLiteral("отмечено")
-                                            : QStringLiteral("не отмечено"));
-}
-
 // A result's text with its matched words in bold, on one line.
 class MatchDelegate final : public QStyledItemDelegate {
  public:
@@ -125,7 +116,8 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
     item->setData(kMarkRole, mark);
-    item->setData(Qt::AccessibleTextRole, OriginName(*item, origin.names));
+    item->setData(Qt::AccessibleTextRole,
+                  QStringLiteral("%1, имён: %2").arg(mark).arg(origin.names));
   }
 
   // The pole lists are as wide as the longest pole word with the list's arrow.
@@ -153,16 +145,7 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
   }
 
   connect(ui->EditMeaning, &QLineEdit::textChanged, this, &TSearchForm::Search);
-  connect(ui->ListOrigins, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-    {
-      // A screen reader hears the tick in the item's name («не отмечено», «отмечено»).
-      const QSignalBlocker quiet(ui->ListOrigins);
-      const int names =
-          index_.Origins()[static_cast<std::size_t>(ui->ListOrigins->row(item))].names;
-      item->setData(Qt::AccessibleTextRole, OriginName(*item, names));
-    }
-    Search();
-  });
+  connect(ui->ListOrigins, &QListWidget::itemChanged, this, &TSearchForm::Search);
   for (QRadioButton* list : {ui->RadioFemale, ui->RadioMale, ui->RadioBoth}) {
     connect(list, &QRadioButton::toggled, this, [this](bool checked) {
       if (checked) Search();

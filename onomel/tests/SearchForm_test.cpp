@@ -235,8 +235,7 @@ TEST_F(SearchFormTest, OriginsAreTickedWithTheKeyboard) {
   auto* origins = Search<QListWidget>("ListOrigins");
   ASSERT_GT(origins->count(), 20);
   EXPECT_EQ(origins->item(0)->text(), "(греч.) — 279");
-  EXPECT_EQ(origins->item(0)->data(Qt::AccessibleTextRole).toString(),
-            "(греч.), имён: 279, не отмечено");
+  EXPECT_EQ(origins->item(0)->data(Qt::AccessibleTextRole).toString(), "(греч.), имён: 279");
 
   Meaning()->setFocus();
   QTest::keyClick(Meaning(), Qt::Key_Tab);
@@ -245,11 +244,19 @@ TEST_F(SearchFormTest, OriginsAreTickedWithTheKeyboard) {
   QTest::keyClick(origins, Qt::Key_Down);  // (лат.)
   QTest::keyClick(origins, Qt::Key_Space);
   ASSERT_EQ(origins->item(1)->checkState(), Qt::Checked);
-  // A screen reader hears the tick as a check box's.
-  EXPECT_EQ(origins->item(1)->data(Qt::AccessibleTextRole).toString(),
-            "(лат.), имён: 160, отмечено");
-  EXPECT_EQ(origins->item(0)->data(Qt::AccessibleTextRole).toString(),
-            "(греч.), имён: 279, не отмечено");
+  // A screen reader meets each origin as a check box, ticked or not.
+  QAccessibleInterface* listed = QAccessible::queryAccessibleInterface(origins);
+  ASSERT_EQ(listed->childCount(), origins->count());
+  QAccessibleInterface* latin = listed->child(1);
+  EXPECT_EQ(latin->role(), QAccessible::CheckBox);
+  EXPECT_EQ(latin->text(QAccessible::Name), "(лат.), имён: 160");
+  EXPECT_TRUE(latin->state().checkable);
+  EXPECT_TRUE(latin->state().checked);
+  EXPECT_TRUE(latin->state().focused) << "the current item of the focused list";
+  EXPECT_EQ(listed->indexOfChild(latin), 1);
+  EXPECT_EQ(latin->parent(), listed);
+  EXPECT_FALSE(listed->child(0)->state().checked);
+  EXPECT_FALSE(listed->child(0)->state().focused);
   onomel::SearchQuery query;
   query.origins = {ToCp1251("(лат.)")};
   EXPECT_EQ(ResultNames(), CoreNames(query));
@@ -261,11 +268,10 @@ TEST_F(SearchFormTest, OriginsAreTickedWithTheKeyboard) {
   EXPECT_EQ(ResultNames(), CoreNames(query));
   EXPECT_EQ(CountText(), QString("Найдено: %1").arg(CoreNames(query).size()));
 
-  EXPECT_EQ(origins->item(0)->data(Qt::AccessibleTextRole).toString(),
-            "(греч.), имён: 279, отмечено");
+  EXPECT_TRUE(listed->child(0)->state().checked);
+  EXPECT_TRUE(listed->child(0)->state().focused);
   QTest::keyClick(origins, Qt::Key_Space);  // and (греч.) off again
-  EXPECT_EQ(origins->item(0)->data(Qt::AccessibleTextRole).toString(),
-            "(греч.), имён: 279, не отмечено");
+  EXPECT_FALSE(listed->child(0)->state().checked);
   QTest::keyClick(origins, Qt::Key_Down);
   QTest::keyClick(origins, Qt::Key_Space);
   EXPECT_EQ(Results()->count(), 884);

@@ -199,19 +199,22 @@ def search(program):
     at.focus(scale)
     at.keys("Home")
 
-    # An origin is heard as ticked or not.
+    # An origin is a check box, heard as ticked or not.
     origins = at.find(window, "list", "Происхождение")
     first = origins.get_child_at_index(0)
-    check(at.name(first), "(греч.), имён: 279, не отмечено", "an origin before Space")
+    check((at.role(first), at.name(first), at.has_state(first, at.Atspi.StateType.CHECKED)),
+          ("check box", "(греч.), имён: 279", False), "an origin before Space")
     at.focus(origins)
     at.keys("Home", "space")
     try:
-        at.wait_until(lambda: at.name(origins.get_child_at_index(0)) == "(греч.), имён: 279, отмечено",
+        at.wait_until(lambda: at.has_state(origins.get_child_at_index(0), at.Atspi.StateType.CHECKED),
                       "the origin ticked")
+        check(at.is_focused(origins.get_child_at_index(0)), True, "the ticked origin has the focus")
+        at.keys("space")
+        at.wait_until(lambda: not at.has_state(origins.get_child_at_index(0), at.Atspi.StateType.CHECKED),
+                      "the tick gone")
     except at.WaitTimeout as error:
         failures.append(str(error))
-    at.keys("space")
-    at.wait_until(lambda: at.name(origins.get_child_at_index(0)).endswith("не отмечено"), "the tick gone")
 
     # Tab to the results, down to Виктор and Enter: the male page shows him.
     at.focus(results)
