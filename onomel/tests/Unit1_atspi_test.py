@@ -205,16 +205,22 @@ def search(program):
     check((at.role(first), at.name(first), at.has_state(first, at.Atspi.StateType.CHECKED)),
           ("check box", "(греч.), имён: 279", False), "an origin before Space")
     at.focus(origins)
+    ticks = at.EventLog("object:state-changed:checked")
+    ticks.clear()
     at.keys("Home", "space")
     try:
         at.wait_until(lambda: at.has_state(origins.get_child_at_index(0), at.Atspi.StateType.CHECKED),
                       "the origin ticked")
+        # A screen reader hears the tick because the check box announces it.
+        at.wait_until(lambda: ("object:state-changed:checked", "(греч.), имён: 279", 1) in ticks.events,
+                      "the tick announced", timeout=5)
         check(at.is_focused(origins.get_child_at_index(0)), True, "the ticked origin has the focus")
         at.keys("space")
         at.wait_until(lambda: not at.has_state(origins.get_child_at_index(0), at.Atspi.StateType.CHECKED),
                       "the tick gone")
     except at.WaitTimeout as error:
-        failures.append(str(error))
+        failures.append(f"{error}; events: {ticks.events}")
+    ticks.close()
 
     # Tab to the results, down to Виктор and Enter: the male page shows him.
     at.focus(results)
