@@ -33,6 +33,7 @@ function(program_distribution program id)
       # The windows are drawn in Fusion, built into Qt: no style or picture format plugins.
       qt_import_plugins(${program} INCLUDE Qt6::QWindowsIntegrationPlugin
         EXCLUDE_BY_TYPE styles imageformats)
+      kit_carry_qt_translation(${program})
       install(TARGETS ${program} RUNTIME DESTINATION .)
     endif()
     return()

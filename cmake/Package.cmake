@@ -43,10 +43,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/kvadrel-onomel)
 # dpkg-shlibdeps finds the shared libraries the programs link: Qt's, and Snowball's stemmer
 # (libstemmer0d) that Onomel's name search uses. It cannot see the two things named by hand: the
-# platform plugins that Qt loads at start, and the Liberation fonts that stand in for the Windows
-# fonts the programs' windows name (Arial, Times New Roman).
+# platform plugins that Qt loads at start, the Liberation fonts that stand in for the Windows
+# fonts the programs' windows name (Arial, Times New Roman), and Qt's Russian translation
+# (qtbase_ru.qm) that the programs load for Qt's own dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 

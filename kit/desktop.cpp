@@ -1,5 +1,6 @@
 #include "desktop.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -7,6 +8,7 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <QUrl>
+#include <utility>
 
 #include "windowplacement.h"
 
@@ -20,6 +22,14 @@ QMessageBox::StandardButton ShowBox(QWidget* owner, QMessageBox::Icon icon, cons
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   CentredMessageBox box(icon, caption, shown, buttons, owner);
+  // The buttons read as they always did, also where Qt's Russian translation is loaded.
+  const std::pair<QMessageBox::StandardButton, QString> kButtonTexts[] = {
+      {QMessageBox::Ok, QStringLiteral("OK")},
+      {QMessageBox::Yes, QStringLiteral("Yes")},
+      {QMessageBox::No, QStringLiteral("No")}};
+  for (const auto& [button, button_text] : kButtonTexts) {
+    if (QAbstractButton* shown_button = box.button(button)) shown_button->setText(button_text);
+  }
   // Named, so that the desktop's button order (No before Yes in GNOME's and macOS's) does not
   // hand the focus, and Enter, to another button.
   box.setDefaultButton(default_button);

@@ -4,6 +4,7 @@
 #include "kit/desktop.h"
 #include "kit/fonts.h"
 #include "kit/printdialog.h"
+#include "kit/translation.h"
 #include "umain.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kvadrel"));
   QApplication::setStyle(kit::ClassicStyle());
   kit::RegisterFontSubstitutes();
+  kit::InstallQtRussian();  // Qt's own dialogs in Russian
   kit::SystemDesktop desktop(kit::SystemDesktop::SaveFolder::Current, kit::ChoosePrinterInDialog);
   Tfmain window(desktop);
   window.show();

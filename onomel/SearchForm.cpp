@@ -1,9 +1,13 @@
 #include "SearchForm.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "core/perception/soundtables.h"
 #include "kit/accessibility.h"
@@ -18,12 +22,76 @@ namespace {
 
 constexpr int kFemaleRole = Qt::UserRole;
 constexpr int kRecordRole = Qt::UserRole + 1;
+// The matched words of a result's text, set off in bold: a list of QPoint(start, length).
+constexpr int kMatchesRole = Qt::UserRole + 2;
 constexpr int kMarkRole = Qt::UserRole;
 
 // The room left between the main window and this one when they stand side by side.
 constexpr int kGap = 8;
 
 QString CountText(int count) { return QStringLiteral("Найдено: %1").arg(count); }
+
+// A result's text with its matched words in bold, on one line.
+class MatchDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QString text = item.text;
+    item.text.clear();  // the style draws the row's background, selection and focus; this the text
+    const QWidget* view = item.widget;
+    QStyle* const style = view->style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
+
+    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+    QTextLayout layout(text, item.font);
+    layout.setFormats(Formats(index));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setNumColumns(static_cast<int>(text.size()));
+    layout.endLayout();
+    const bool selected = item.state & QStyle::State_Selected;
+    painter->save();
+    painter->setPen(item.palette.color(QPalette::Normal,
+                                       selected ? QPalette::HighlightedText : QPalette::Text));
+    layout.draw(painter, QPointF(room.left() + TextMargin(view),
+                                 room.top() + (room.height() - line.height()) / 2));
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QTextLayout layout(index.data().toString(), option.font);
+    layout.setFormats(Formats(index));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setNumColumns(static_cast<int>(layout.text().size()));
+    layout.endLayout();
+    const int width =
+        static_cast<int>(std::ceil(line.naturalTextWidth())) + 2 * TextMargin(option.widget) + 1;
+    size.setWidth(std::max(size.width(), width));
+    return size;
+  }
+
+ private:
+  // As Qt's styles leave room beside the text of an item.
+  static int TextMargin(const QWidget* view) {
+    return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  }
+  static QList<QTextLayout::FormatRange> Formats(const QModelIndex& index) {
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QList<QTextLayout::FormatRange> formats;
+    for (const QVariant& match : index.data(kMatchesRole).toList()) {
+      const QPoint range = match.toPoint();
+      formats.append({range.x(), range.y(), bold});
+    }
+    return formats;
+  }
+};
 
 }  // namespace
 
@@ -97,10 +165,10 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
     });
   }
 
-  // Every result is one line of one font: the list need not measure each of up to 884 items.
-  ui->ListResults->setUniformItemSizes(true);
+  ui->ListResults->setItemDelegate(new MatchDelegate(ui->ListResults));
   ui->ListResults->installEventFilter(this);
   for (QListWidget* list : {ui->ListOrigins, ui->ListResults}) kit::SayCurrentItemOnFocus(list);
+  ui->EditMeaning->installEventFilter(this);
   connect(ui->ListResults, &QListWidget::itemDoubleClicked, this,
           [this] { ForCurrentResult(&TSearchForm::recordChosen); });
   connect(ui->ListResults, &QListWidget::currentRowChanged, this, &TSearchForm::UpdateButtons);
@@ -148,11 +216,40 @@ void TSearchForm::Search() {
   for (const onomel::SearchHit& hit : hits) {
     const ResultTexts& texts = (hit.female ? female_texts_ : male_texts_)[hit.record - 1];
     // Filled before it joins the list, so that the list hears of it once.
-    auto* item = new QListWidgetItem(both ? texts.marked_line : texts.line);
+    QString text = both ? texts.marked_name : texts.name;
+    QVariantList matches;
+    if (hit.words.empty()) {
+      text += texts.first_line;
+    } else {
+      // The lines the typed words were found in, each once, in the order typed, and the words in
+      // bold.
+      std::vector<int> lines;
+      for (const onomel::WordMatch& word : hit.words) {
+        if (std::find(lines.begin(), lines.end(), word.line) == lines.end()) {
+          lines.push_back(word.line);
+        }
+      }
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += i == 0 ? QStringLiteral(" — ") : QStringLiteral(" … ");
+        const auto start = static_cast<int>(text.size());
+        for (const onomel::WordMatch& word : hit.words) {
+          // A cp1251 byte is one character.
+          if (word.line == lines[i]) matches.append(QPoint(start + word.begin, word.length));
+        }
+        text += texts.lines[static_cast<std::size_t>(lines[i])];
+      }
+    }
+    auto* item = new QListWidgetItem(text);
     item->setData(kFemaleRole, hit.female);
     item->setData(kRecordRole, hit.record);
+    item->setData(kMatchesRole, matches);
     item->setData(Qt::AccessibleTextRole, texts.name);
-    item->setData(Qt::AccessibleDescriptionRole, texts.meaning);
+    // In a search of both lists the list is heard too, as «(ж.)» is seen.
+    item->setData(
+        Qt::AccessibleDescriptionRole,
+        both ? (hit.female ? QStringLiteral("женское имя: ") : QStringLiteral("мужское имя: ")) +
+                   texts.meaning
+             : texts.meaning);
     item->setToolTip(texts.meaning);
     results->addItem(item);
   }
@@ -183,15 +280,13 @@ std::vector<TSearchForm::ResultTexts> TSearchForm::TextsOf(const onomel::NameTab
     const onomel::NameRecord& record = *table.Record(number);
     ResultTexts text;
     text.name = FromCp1251(record.Name.view()).trimmed();
+    text.marked_name = text.name + (female ? QStringLiteral(" (ж.)") : QStringLiteral(" (м.)"));
     for (const std::string& line : onomel::MeaningLines(record)) {
+      text.lines.push_back(FromCp1251(line));
       text.meaning += (text.meaning.isEmpty() ? QString() : QStringLiteral(" ")) + FromCp1251(line);
     }
     const QString first_line = FromCp1251(onomel::FirstMeaningLine(record));
-    const QString after_name =
-        first_line.isEmpty() ? QString() : QStringLiteral(" — ") + first_line;
-    text.line = text.name + after_name;
-    text.marked_line =
-        text.name + (female ? QStringLiteral(" (ж.)") : QStringLiteral(" (м.)")) + after_name;
+    text.first_line = first_line.isEmpty() ? QString() : QStringLiteral(" — ") + first_line;
     texts.push_back(std::move(text));
   }
   return texts;
@@ -240,8 +335,19 @@ void TSearchForm::ForCurrentResult(void (TSearchForm::*signal)(bool, int)) {
   (this->*signal)(item->data(kFemaleRole).toBool(), item->data(kRecordRole).toInt());
 }
 
+void TSearchForm::ShowForTyping() {
+  show();
+  raise();
+  activateWindow();
+  // The next word typed goes into the meaning, replacing the one there.
+  ui->EditMeaning->setFocus(Qt::ActiveWindowFocusReason);
+  ui->EditMeaning->selectAll();
+}
+
 bool TSearchForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui->ListResults && event->type() == QEvent::KeyPress) {
+  // Enter in the results or in the meaning edit opens the current result.
+  if ((watched == ui->ListResults || watched == ui->EditMeaning) &&
+      event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (kit::IsEnter(key)) {
       ForCurrentResult(&TSearchForm::recordChosen);

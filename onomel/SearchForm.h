@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <array>
 #include <memory>
 #include <vector>
@@ -31,6 +32,9 @@ class TSearchForm : public QDialog {
 
   // Runs the search of the criteria as they stand and shows its results.
   void Search();
+
+  // Shows the window in front with the keyboard in the meaning edit, its text selected.
+  void ShowForTyping();
 
   // Moves the window beside window (the main window) where the screen has room for it, so that
   // a record opened from here is seen; otherwise to the right edge of the screen.
@@ -61,10 +65,11 @@ class TSearchForm : public QDialog {
 
   // What a result shows and says of a record, made once for every record.
   struct ResultTexts {
-    QString name;         // trimmed: what a screen reader calls the item
-    QString line;         // the name and the first meaning line
-    QString marked_line;  // the same with the name's list, for a search over both lists
-    QString meaning;      // every meaning line: the item's description
+    QString name;                // trimmed: what a screen reader calls the item
+    QString marked_name;         // the same with the name's list, shown in a search over both lists
+    QString first_line;          // " — " and the first meaning line, shown when no word is typed
+    std::vector<QString> lines;  // the meaning lines, one of which shows where a word was found
+    QString meaning;             // every meaning line: the item's description
   };
   static std::vector<ResultTexts> TextsOf(const onomel::NameTable& table, bool female);
 

@@ -374,9 +374,7 @@ void TMainForm::ShowSearchForm() {
     connect(search_form_.get(), &TSearchForm::profileRequested, this,
             &TMainForm::OpenProfileOfRecord);
   }
-  search_form_->show();
-  search_form_->raise();
-  search_form_->activateWindow();
+  search_form_->ShowForTyping();
 }
 
 void TMainForm::OpenRecord(bool female, int record_number) {

@@ -4,6 +4,7 @@
 #include "Unit2.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
+#include "kit/translation.h"
 #include "widgets/desktop.h"
 #include "widgets/hintdelay.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Onomel"));
   QApplication::setStyle(kit::ClassicStyle());
   kit::RegisterFontSubstitutes();
+  kit::InstallQtRussian();  // Qt's own dialogs in Russian
   SystemOnomelDesktop desktop;
   TMainForm main_form(desktop);  // runs FormCreate
   main_form.show();

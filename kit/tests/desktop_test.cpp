@@ -7,18 +7,23 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
+#include <functional>
 
 #include "kit/printdialog.h"
+#include "kit/translation.h"
 
 namespace {
 
@@ -37,9 +42,10 @@ struct SeenBox {
   bool closed_by_enter = false;
 };
 
-// Shows a message through the real desktop and reads the box once it is open, then presses
-// Enter in it; a box that Enter does not close is closed all the same.
-SeenBox ShowMessage(QWidget* owner, const QString& text) {
+// Reads the box that show() opens once it is open, then presses Enter in it; a box that Enter
+// does not close is closed all the same.
+template <typename Show>
+SeenBox SeeBox(Show show) {
   SeenBox seen;
   QTimer::singleShot(0, [&seen] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -55,9 +61,14 @@ SeenBox ShowMessage(QWidget* owner, const QString& text) {
     seen.closed_by_enter = !box->isVisible();
     if (box->isVisible()) box->reject();
   });
-  Plain().showMessage(owner, text);
+  show();
   QApplication::processEvents();
   return seen;
+}
+
+// Shows a message through the real desktop and reads its box.
+SeenBox ShowMessage(QWidget* owner, const QString& text) {
+  return SeeBox([&] { Plain().showMessage(owner, text); });
 }
 
 // A message is a modal box centred on the screen, with the application's title as its caption,
@@ -182,6 +193,110 @@ TEST(SystemDesktopTest, TheFileAndPrinterDialogsCanBeCancelled) {
                    .choosePrinter(&owner, printer));
   EXPECT_TRUE(modal);
   EXPECT_FALSE(Plain().choosePrinter(&owner, printer)) << "no dialog: cancelled";
+}
+
+// Under Qt's Russian translation, Qt's own dialogs speak Russian, while the boxes keep their
+// captions and buttons exactly as they are.
+TEST(SystemDesktopTest, UnderQtsRussianTranslationTheBoxesKeepTheirTexts) {
+  QTranslator* translator = kit::InstallQtRussian();
+  ASSERT_NE(translator, nullptr) << "qtbase_ru.qm in "
+                                 << kit::QtTranslationFolders().join(", ").toStdString();
+  QWidget owner;
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+
+  QApplication::setApplicationDisplayName(QStringLiteral("Onomel 3.0"));
+  bool confirmed = false;
+  const struct {
+    std::function<void()> show;
+    QString caption;
+    QStringList buttons;
+  } cases[] = {
+      {[&] { Plain().showMessage(&owner, QStringLiteral("Сообщение")); }, "Onomel 3.0", {"OK"}},
+      {[&] { Plain().showWarning(&owner, QStringLiteral("Предупреждение")); }, "Warning", {"OK"}},
+      {[&] { Plain().showError(&owner, QStringLiteral("Ошибка")); }, "Error", {"OK"}},
+      {[&] { confirmed = Plain().confirm(&owner, QStringLiteral("Вопрос")); },
+       "Confirm",
+       {"Yes", "No"}},
+  };
+  for (const auto& c : cases) {
+    SeenBox seen = SeeBox(c.show);
+    ASSERT_TRUE(seen.shown) << c.caption.toStdString();
+    EXPECT_EQ(seen.caption, c.caption);
+    seen.buttons.sort();
+    QStringList expected = c.buttons;
+    expected.sort();
+    EXPECT_EQ(seen.buttons, expected) << c.caption.toStdString();
+    EXPECT_TRUE(seen.closed_by_enter) << c.caption.toStdString();
+  }
+  EXPECT_TRUE(confirmed) << "Enter presses Yes";
+  QApplication::setApplicationDisplayName(QString());
+
+  // The file dialog's and the printer dialog's own buttons are Russian.
+  QStringList save_buttons, print_buttons;
+  QTimer::singleShot(0, [&save_buttons] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    for (const QAbstractButton* button : dialog->findChildren<QPushButton*>()) {
+      if (button->isVisible()) save_buttons.append(button->text());
+    }
+    dialog->reject();
+  });
+  QString filter;
+  Plain().chooseSaveFile(&owner, QStringLiteral("/tmp/Агата.pdf"), QStringLiteral("PDF (*.pdf)"),
+                         &filter);
+  EXPECT_TRUE(save_buttons.contains(QStringLiteral("&Сохранить")) ||
+              save_buttons.contains(QStringLiteral("Сохранить")))
+      << save_buttons.join(", ").toStdString();
+  EXPECT_TRUE(save_buttons.contains(QStringLiteral("Отмена")))
+      << save_buttons.join(", ").toStdString();
+  QTimer::singleShot(0, [&print_buttons] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    for (const QAbstractButton* button : dialog->findChildren<QPushButton*>()) {
+      if (button->isVisible()) print_buttons.append(button->text());
+    }
+    dialog->reject();
+  });
+  QPrinter printer;
+  SystemDesktop(SystemDesktop::SaveFolder::Current, kit::ChoosePrinterInDialog)
+      .choosePrinter(&owner, printer);
+  EXPECT_TRUE(print_buttons.contains(QStringLiteral("Отмена")))
+      << print_buttons.join(", ").toStdString();
+
+  QCoreApplication::removeTranslator(translator);
+  delete translator;
+}
+
+// The translation is taken from the first folder that holds it, a folder without it passed over;
+// with none, nothing is installed and Qt's texts stay English.
+TEST(QtTranslationTest, ComesFromTheFirstFolderThatHoldsIt) {
+  const QString cancel = QStringLiteral("Cancel");
+  const auto translated = [&cancel] {
+    return QCoreApplication::translate("QPlatformTheme", cancel.toUtf8().constData());
+  };
+  ASSERT_EQ(translated(), cancel);
+  QTemporaryDir empty, copy;
+  ASSERT_TRUE(empty.isValid() && copy.isValid());
+  EXPECT_EQ(kit::InstallQtRussian({empty.path(), QStringLiteral(":/no-such-folder")}), nullptr);
+  EXPECT_EQ(translated(), cancel);
+
+  // Debian's file on Linux; on Windows the one the program carries.
+  QString system_file;
+  for (const QString& folder : kit::QtTranslationFolders()) {
+    if (QFile::exists(QDir(folder).filePath("qtbase_ru.qm"))) {
+      system_file = QDir(folder).filePath("qtbase_ru.qm");
+      break;
+    }
+  }
+  ASSERT_TRUE(QFile::copy(system_file, QDir(copy.path()).filePath("qtbase_ru.qm")))
+      << system_file.toStdString();
+  QTranslator* translator = kit::InstallQtRussian({empty.path(), copy.path()});
+  ASSERT_NE(translator, nullptr);
+  EXPECT_EQ(translated(), QStringLiteral("Отмена"));
+  QCoreApplication::removeTranslator(translator);
+  delete translator;
+  EXPECT_EQ(translated(), cancel);
 }
 
 }  // namespace

@@ -116,6 +116,19 @@ class SearchFormTest : public MainWindowTest {
   }
 
   QString CountText() { return Search<QLabel>("LabelCount")->text(); }
+
+  // The parts of a result's text set off in bold.
+  static QStringList BoldParts(const QListWidgetItem* item) {
+    QStringList parts;
+    for (const QVariant& range : item->data(Qt::UserRole + 2).toList()) {
+      parts << item->text().mid(range.toPoint().x(), range.toPoint().y());
+    }
+    return parts;
+  }
+
+  static QString AccessibleName(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+  }
 };
 
 TEST_F(SearchFormTest, CtrlFOpensItFromEitherNamePageOnly) {
@@ -191,16 +204,22 @@ TEST_F(SearchFormTest, TypingAMeaningUpdatesTheResultsAndTheirCount) {
                          "Никодим", "Николай", "Никон"}));
   EXPECT_EQ(Results()->accessibleDescription(), "Найдено: 16");
 
-  // Each result: the name (with its list when both lists are searched) and its first meaning
-  // line; a screen reader hears the name, and the whole meaning as its description.
+  // Each result: the name (with its list when both lists are searched) and the meaning line the
+  // word was found in, whole, the word in bold; a screen reader hears the name, and the list
+  // and the whole meaning as its description.
   const QListWidgetItem* viktoria = Results()->item(1);
   EXPECT_EQ(viktoria->text(), "Виктория (ж.) — победа");
+  EXPECT_EQ(BoldParts(viktoria), QStringList({"победа"}));
   EXPECT_EQ(viktoria->data(Qt::AccessibleTextRole).toString(), "Виктория");
-  EXPECT_EQ(viktoria->data(Qt::AccessibleDescriptionRole).toString(), "победа");
+  EXPECT_EQ(viktoria->data(Qt::AccessibleDescriptionRole).toString(), "женское имя: победа");
   const QListWidgetItem* veronika = Results()->item(0);
-  EXPECT_EQ(veronika->text(), "Вероника (ж.) — приносящая победу");
+  EXPECT_EQ(veronika->text(), "Вероника (ж.) — приносящая победу;");
+  EXPECT_EQ(BoldParts(veronika), QStringList({"победу"}));
   EXPECT_EQ(veronika->data(Qt::AccessibleDescriptionRole).toString(),
-            "приносящая победу; или (?) - (лат.) истинное изображение");
+            "женское имя: приносящая победу; или (?) - (лат.) истинное изображение");
+  const QListWidgetItem* viktor = Results()->item(7);
+  EXPECT_EQ(viktor->text(), "Виктор (м.) — победитель");
+  EXPECT_EQ(viktor->data(Qt::AccessibleDescriptionRole).toString(), "мужское имя: победитель");
 
   TypeInto(Meaning(), " ягненок");
   EXPECT_EQ(Results()->count(), 0);
@@ -225,6 +244,19 @@ TEST_F(SearchFormTest, OriginsAreTickedWithTheKeyboard) {
   QTest::keyClick(origins, Qt::Key_Down);  // (лат.)
   QTest::keyClick(origins, Qt::Key_Space);
   ASSERT_EQ(origins->item(1)->checkState(), Qt::Checked);
+  // A screen reader meets each origin as a check box, ticked or not.
+  QAccessibleInterface* listed = QAccessible::queryAccessibleInterface(origins);
+  ASSERT_EQ(listed->childCount(), origins->count());
+  QAccessibleInterface* latin = listed->child(1);
+  EXPECT_EQ(latin->role(), QAccessible::CheckBox);
+  EXPECT_EQ(latin->text(QAccessible::Name), "(лат.), имён: 160");
+  EXPECT_TRUE(latin->state().checkable);
+  EXPECT_TRUE(latin->state().checked);
+  EXPECT_TRUE(latin->state().focused) << "the current item of the focused list";
+  EXPECT_EQ(listed->indexOfChild(latin), 1);
+  EXPECT_EQ(latin->parent(), listed);
+  EXPECT_FALSE(listed->child(0)->state().checked);
+  EXPECT_FALSE(listed->child(0)->state().focused);
   onomel::SearchQuery query;
   query.origins = {ToCp1251("(лат.)")};
   EXPECT_EQ(ResultNames(), CoreNames(query));
@@ -236,7 +268,10 @@ TEST_F(SearchFormTest, OriginsAreTickedWithTheKeyboard) {
   EXPECT_EQ(ResultNames(), CoreNames(query));
   EXPECT_EQ(CountText(), QString("Найдено: %1").arg(CoreNames(query).size()));
 
+  EXPECT_TRUE(listed->child(0)->state().checked);
+  EXPECT_TRUE(listed->child(0)->state().focused);
   QTest::keyClick(origins, Qt::Key_Space);  // and (греч.) off again
+  EXPECT_FALSE(listed->child(0)->state().checked);
   QTest::keyClick(origins, Qt::Key_Down);
   QTest::keyClick(origins, Qt::Key_Space);
   EXPECT_EQ(Results()->count(), 884);
@@ -423,6 +458,130 @@ TEST_F(SearchFormTest, TabReachesEveryCriterionWithARussianName) {
   EXPECT_FALSE(names.contains("RadioFemale")) << "Tab reaches the list group at its checked button";
   EXPECT_FALSE(names.contains("RadioMale"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Results())->role(), QAccessible::List);
+}
+
+// Each scale box and pole box is heard by its own name, whatever it shows; the value is what it
+// shows.
+TEST_F(SearchFormTest, TheScaleAndPoleBoxesKeepTheirNames) {
+  OpenSearch();
+  for (int row = 1; row <= 3; ++row) {
+    auto* scale = Search<QComboBox>(QString("ComboScale%1").arg(row));
+    auto* pole = Search<QComboBox>(QString("ComboPole%1").arg(row));
+    QAccessibleInterface* scale_accessible = QAccessible::queryAccessibleInterface(scale);
+    EXPECT_EQ(scale_accessible->role(), QAccessible::ComboBox);
+    EXPECT_EQ(AccessibleName(scale), QString("Шкала %1").arg(row));
+    EXPECT_EQ(scale_accessible->text(QAccessible::Value), "(шкала не выбрана)");
+    scale->setFocus();
+    for (int down = 0; down < row; ++down) QTest::keyClick(scale, Qt::Key_Down);
+    EXPECT_EQ(AccessibleName(scale), QString("Шкала %1").arg(row)) << "after a scale is picked";
+    EXPECT_EQ(scale_accessible->text(QAccessible::Value), scale->currentText());
+    ASSERT_EQ(scale_accessible->childCount(), 1) << "its drop-down list";
+    EXPECT_EQ(scale_accessible->child(0)->object(), scale->view());
+
+    pole->setFocus();
+    QTest::keyClick(pole, Qt::Key_Down);
+    ASSERT_EQ(pole->currentIndex(), 1);
+    EXPECT_EQ(AccessibleName(pole), QString("Полюс шкалы %1").arg(row)) << "after a pole is picked";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(pole)->text(QAccessible::Value),
+              pole->currentText());
+  }
+}
+
+// Ctrl+F puts the keyboard in the meaning edit, its text selected, whether the window was
+// closed or left open behind the main one; Enter there opens the current result, the first one
+// unless the user picked another.
+TEST_F(SearchFormTest, CtrlFPutsTheKeyboardInTheMeaningAndEnterThereOpensTheResult) {
+  OpenSearch();
+  TypeInto(Meaning(), "побед");
+  Results()->setFocus();
+  QTest::keyClick(Results(), Qt::Key_Down);
+  ASSERT_EQ(QApplication::focusWidget(), Results());
+  window->SearchForm()->close();
+
+  ActivateMain();
+  OpenSearch();
+  EXPECT_EQ(QApplication::focusWidget(), Meaning()) << "reopened after closing";
+  EXPECT_EQ(Meaning()->selectedText(), "побед");
+
+  Results()->setFocus();
+  ActivateMain();
+  OpenSearch();
+  EXPECT_EQ(QApplication::focusWidget(), Meaning()) << "brought forward while open";
+  TypeInto(Meaning(), "победитель");  // replaces the selected word
+  EXPECT_EQ(Meaning()->text(), "победитель");
+  ASSERT_EQ(ResultNames().value(0), "Андроник");
+
+  QTest::keyClick(Meaning(), Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  EXPECT_EQ(Pages()->currentWidget()->objectName(), "TabSheetM");
+  EXPECT_EQ(Main<SimpleComboBox>("ComboBoxM")->text(), "Андроник") << "the first result";
+
+  window->SearchForm()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window->SearchForm()));
+  Results()->setFocus();
+  QTest::keyClick(Results(), Qt::Key_Down);
+  QTest::keyClick(Results(), Qt::Key_Down);
+  const QString picked = Results()->currentItem()->data(Qt::AccessibleTextRole).toString();
+  ASSERT_NE(picked, "Андроник");
+  Meaning()->setFocus();
+  QTest::keyClick(Meaning(), Qt::Key_Enter);
+  EXPECT_EQ(Main<SimpleComboBox>("ComboBoxM")->text(), picked) << "the result picked";
+}
+
+// With several words, a result shows each line a word was found in, each word in bold.
+TEST_F(SearchFormTest, AResultShowsTheLinesItsWordsWereFoundIn) {
+  OpenSearch();
+  ClickRadio("RadioFemale");
+  TypeInto(Meaning(), "истинное побед");
+  ASSERT_EQ(ResultNames(), QStringList({"Вероника"}));
+  const QListWidgetItem* veronika = Results()->item(0);
+  EXPECT_EQ(veronika->text(), "Вероника — истинное изображение … приносящая победу;");
+  EXPECT_EQ(BoldParts(veronika), QStringList({"истинное", "победу"}));
+  EXPECT_EQ(veronika->data(Qt::AccessibleDescriptionRole).toString(),
+            "приносящая победу; или (?) - (лат.) истинное изображение")
+      << "one list: no list in the description";
+}
+
+// Every result's text is drawn whole in its row, its bold words too: for every record, with no
+// word typed and with a word of each of its meaning lines typed, in a search of both lists.
+TEST_F(SearchFormTest, EveryResultFitsItsRow) {
+  OpenSearch();
+  QListWidget* results = Results();
+  QFont bold_font = results->font();
+  bold_font.setBold(true);
+  const QFontMetrics plain(results->font()), bold(bold_font);
+  int checked = 0;
+  const auto check_rows = [&](const QString& typed) {
+    for (int row = 0; row < results->count(); ++row) {
+      const QListWidgetItem* item = results->item(row);
+      const QString text = item->text();
+      int width = plain.horizontalAdvance(text);
+      for (const QVariant& range : item->data(Qt::UserRole + 2).toList()) {
+        const QString part = text.mid(range.toPoint().x(), range.toPoint().y());
+        width += bold.horizontalAdvance(part) - plain.horizontalAdvance(part);
+      }
+      const QRect cell = results->visualItemRect(item);
+      ASSERT_LE(width + 4, cell.width()) << typed.toStdString() << ": " << text.toStdString();
+      ASSERT_LE(width + 4, results->viewport()->width()) << text.toStdString();
+      ++checked;
+    }
+  };
+  check_rows(QString());
+  const onomel::NameTables& tables = onomel::Tables();
+  const std::vector<std::string> names = onomel::ListNames(tables);
+  for (const onomel::NameTable* table : {&tables.FemaleNames, &tables.MaleNames}) {
+    for (int number = 1; number <= table->Size(); ++number) {
+      std::set<int> lines;
+      for (const onomel::MeaningWord& word : onomel::MeaningWords(*table->Record(number), names)) {
+        if (!lines.insert(word.line).second) continue;
+        const QString typed = FromCp1251(word.text);
+        Meaning()->setText(typed);
+        check_rows(typed);
+        if (HasFatalFailure()) return;
+      }
+    }
+  }
+  EXPECT_GT(checked, 2000);
 }
 
 TEST_F(SearchFormTest, ClosingTheProgramClosesIt) {

@@ -166,14 +166,58 @@ def search(program):
     check(at.description(edit), "Найдено: 16", "the meaning edit's description")
     # победа itself first, then its other forms (победу), then its family (победитель ...).
     items = [results.get_child_at_index(i) for i in range(results.get_child_count())]
+    # A search of both lists says each result's list, as «(ж.)» and «(м.)» show it.
     check([(at.role(item), at.name(item), at.description(item)) for item in items[:3]],
-          [("list item", "Виктория", "победа"),
-           ("list item", "Ника", "победа; богиня победы"),
-           ("list item", "Зигмунд", "победа и защита")], "the first results")
+          [("list item", "Виктория", "женское имя: победа"),
+           ("list item", "Ника", "женское имя: победа; богиня победы"),
+           ("list item", "Зигмунд", "мужское имя: победа и защита")], "the first results")
     check([at.name(item) for item in items[3:]],
           ["Зигфрид", "Вероника", "Андроник", "Викентий", "Виктор", "Винсент", "Калина", "Никанор",
            "Никита", "Никифор", "Никодим", "Николай", "Никон"],
           "the other results")
+
+    # The scale boxes are heard by their own names, also once a scale and a pole are picked.
+    for row in (1, 2, 3):
+        scale = at.find(window, "combo box", f"Шкала {row}")
+        pole = at.find(window, "combo box", f"Полюс шкалы {row}")
+    at.focus(scale)  # the third row
+    at.keys("Down")
+    try:
+        at.wait_until(lambda: at.name(scale) == "Шкала 3" and at.has_state(pole, at.Atspi.StateType.ENABLED),
+                      "a scale picked in the third row")
+        count = at.find(window, "label", prefix="Найдено: ")
+        before = at.name(count)
+        at.focus(pole)
+        at.keys("Down")
+        at.wait_until(lambda: at.name(count) != before, "the results of the other pole")
+        check(at.name(pole), "Полюс шкалы 3", "the pole box's name after a pole is picked")
+    except at.WaitTimeout as error:
+        failures.append(str(error))
+    at.focus(scale)
+    at.keys("Home")
+
+    # An origin is a check box, heard as ticked or not.
+    origins = at.find(window, "list", "Происхождение")
+    first = origins.get_child_at_index(0)
+    check((at.role(first), at.name(first), at.has_state(first, at.Atspi.StateType.CHECKED)),
+          ("check box", "(греч.), имён: 279", False), "an origin before Space")
+    at.focus(origins)
+    ticks = at.EventLog("object:state-changed:checked")
+    ticks.clear()
+    at.keys("Home", "space")
+    try:
+        at.wait_until(lambda: at.has_state(origins.get_child_at_index(0), at.Atspi.StateType.CHECKED),
+                      "the origin ticked")
+        # A screen reader hears the tick because the check box announces it.
+        at.wait_until(lambda: ("object:state-changed:checked", "(греч.), имён: 279", 1) in ticks.events,
+                      "the tick announced", timeout=5)
+        check(at.is_focused(origins.get_child_at_index(0)), True, "the ticked origin has the focus")
+        at.keys("space")
+        at.wait_until(lambda: not at.has_state(origins.get_child_at_index(0), at.Atspi.StateType.CHECKED),
+                      "the tick gone")
+    except at.WaitTimeout as error:
+        failures.append(f"{error}; events: {ticks.events}")
+    ticks.close()
 
     # Tab to the results, down to Виктор and Enter: the male page shows him.
     at.focus(results)

@@ -1,0 +1,17 @@
+// A list box that a screen reader calls by its accessible name, its chosen item being its value.
+// (On Linux Qt names a list box by its chosen item and leaves the name to a label beside it; a
+// box without one would be called by whatever it shows, and boxes alike by the same words.)
+#pragma once
+
+#include <QComboBox>
+
+namespace kit {
+
+class NamedComboBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit NamedComboBox(QWidget* parent = nullptr);
+};
+
+}  // namespace kit
