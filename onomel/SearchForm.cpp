@@ -167,7 +167,9 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
 
   ui->ListResults->setItemDelegate(new MatchDelegate(ui->ListResults));
   ui->ListResults->installEventFilter(this);
-  for (QListWidget* list : {ui->ListOrigins, ui->ListResults}) kit::SayCurrentItemOnFocus(list);
+  for (QListWidget* list : {static_cast<QListWidget*>(ui->ListOrigins), ui->ListResults}) {
+    kit::SayCurrentItemOnFocus(list);
+  }
   ui->EditMeaning->installEventFilter(this);
   connect(ui->ListResults, &QListWidget::itemDoubleClicked, this,
           [this] { ForCurrentResult(&TSearchForm::recordChosen); });
