@@ -31,6 +31,7 @@
 #include "typing.h"
 #include "widgets/cp1251text.h"
 #include "widgets/pagecontrol.h"
+#include "widgets/profilebars.h"
 #include "widgets/simplecombobox.h"
 
 namespace {
@@ -258,7 +259,7 @@ TEST_F(ProfileFormTest, AComparisonPutsBothNamesOnTheBarsAndPicksOutOppositeScal
   }
   const QString summary = Control<QLabel>(Profile(), "SummaryLabel")->text();
   EXPECT_EQ(summary.split('\n').size(), 3);
-  EXPECT_TRUE(summary.split('\n')[1].startsWith(QStringLiteral("Анна: ")));
+  EXPECT_TRUE(summary.split('\n')[1].startsWith(QStringLiteral("Звучание имени Анна: ")));
   EXPECT_EQ(Table()->accessibleDescription(), summary);
 
   // A name the dictionary lacks is asked for; an empty edit drops the comparison.
@@ -280,21 +281,69 @@ TEST_F(ProfileFormTest, AComparisonPutsBothNamesOnTheBarsAndPicksOutOppositeScal
   EXPECT_EQ(ScoreTexts(), TabScores(onomel::Utf8ToCp1251("агата"), agata->Stress));
 }
 
-TEST_F(ProfileFormTest, CtrlCAndTheCopyButtonCopyTheWholeProfileAsATable) {
+// Ctrl+C copies the table as it is shown, in its order, from wherever the focus is; a text
+// selected in the edit or the summary is left to their own copying.
+TEST_F(ProfileFormTest, CtrlCFromAnywhereCopiesTheProfileAsItIsShown) {
   LookUpFemaleName("Агата");
   PressCtrlP();
-  QTest::keySequence(Table(), QKeySequence::Copy);
-  ASSERT_EQ(desktop.clipboard.size(), 1u);
-  const onomel::NameRecord* agata =
-      onomel::FindRecordOfWord(onomel::Tables(), onomel::Utf8ToCp1251("агата"));
-  EXPECT_EQ(desktop.clipboard[0],
-            FromCp1251(onomel::ProfileAsTable(
-                {onomel::Utf8ToCp1251("Агата"),
-                 *onomel::ScoreAllScales(onomel::Utf8ToCp1251("агата"), agata->Stress)},
-                std::nullopt)));
+  auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
+  TypeInto(edit, "Анна");
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::mouseClick(Control<QRadioButton>(Profile(), "ByStrengthButton"), Qt::LeftButton);
+
+  // Every control the focus can rest on, the table first.
+  const QStringList reached = kit::testing::TabWalk(Table(), 10);
+  ASSERT_GE(reached.size(), 10);
+  for (const QString& name : reached) {
+    auto* control = Profile()->findChild<QWidget*>(name);
+    control->setFocus();
+    desktop.clipboard.clear();
+    QTest::keySequence(control, QKeySequence::Copy);
+    ASSERT_EQ(desktop.clipboard.size(), 1u) << name.toStdString();
+  }
+  desktop.clipboard.clear();
   QTest::mouseClick(Control<QPushButton>(Profile(), "CopyButton"), Qt::LeftButton);
-  ASSERT_EQ(desktop.clipboard.size(), 2u);
-  EXPECT_EQ(desktop.clipboard[1], desktop.clipboard[0]);
+  ASSERT_EQ(desktop.clipboard.size(), 1u);
+  const QString copied = desktop.clipboard[0];
+  EXPECT_FALSE(copied.contains(QLatin1Char('"')));
+
+  const QStringList rows = copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 1 + kScaleCount);
+  EXPECT_EQ(rows[0], QStringLiteral("Шкала\tОценка: Агата\tОценка: Анна\tЗвучание"));
+  for (int row = 0; row < kScaleCount; ++row) {
+    const QStringList cells = rows[1 + row].split(QLatin1Char('\t'));
+    ASSERT_EQ(cells.size(), 4) << row;
+    EXPECT_EQ(cells[0], Table()->item(row, 0)->text()) << row;
+    EXPECT_EQ(cells[1] + QStringLiteral(" / ") + cells[2],
+              Table()->item(row, 1)->data(ProfileBarDelegate::ShownScoreRole).toString())
+        << row;
+    EXPECT_EQ(cells[3], Table()->item(row, 2)->text()) << row;
+  }
+  // The strongest scale of Агата first, as the table shows it.
+  const onomel::ScaleScores agata = *onomel::ScoreAllScales(
+      onomel::Utf8ToCp1251("агата"),
+      onomel::FindRecordOfWord(onomel::Tables(), onomel::Utf8ToCp1251("агата"))->Stress);
+  EXPECT_TRUE(rows[1].startsWith(FromCp1251(onomel::ScaleName(onomel::ScalesByStrength(agata)[0])) +
+                                 QLatin1Char('\t')));
+
+  // A selected text in the edit is the edit's to copy; the profile is not copied.
+  edit->setFocus();
+  edit->selectAll();
+  desktop.clipboard.clear();
+  QTest::keySequence(edit, QKeySequence::Copy);
+  EXPECT_TRUE(desktop.clipboard.empty());
+
+  // Alone, in scale order: the shown verdict of the first scale.
+  edit->clear();
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::mouseClick(Control<QRadioButton>(Profile(), "ByScaleButton"), Qt::LeftButton);
+  QTest::keySequence(Control<QPushButton>(Profile(), "CloseButton"), QKeySequence::Copy);
+  ASSERT_FALSE(desktop.clipboard.empty());
+  const QStringList alone = desktop.clipboard.back().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  EXPECT_EQ(alone[0], QStringLiteral("Шкала\tОценка: Агата\tЗвучание"));
+  EXPECT_EQ(alone[1], QStringLiteral("Хороший - Плохой\t") +
+                          FromCp1251(onomel::ScoreText(agata[0])) + QLatin1Char('\t') +
+                          FromCp1251(onomel::ShortVerdict(0, agata[0])));
 }
 
 TEST_F(ProfileFormTest, SavesAPngOrAPdfPageWhereTheUserChooses) {
@@ -344,10 +393,10 @@ TEST_F(ProfileFormTest, SavesAPngOrAPdfPageWhereTheUserChooses) {
 TEST_F(ProfileFormTest, TheKeyboardReachesEveryPartAndEscapeCloses) {
   LookUpFemaleName("Агата");
   PressCtrlP();
-  const QStringList reached = kit::testing::TabWalk(Table(), 8);
+  const QStringList reached = kit::testing::TabWalk(Table(), 9);
   EXPECT_EQ(reached, (QStringList{"ProfileTable", "ByScaleButton", "CompareEdit", "CompareButton",
-                                  "SummaryLabel", "CopyButton", "SaveButton", "CloseButton",
-                                  "ProfileTable"}));
+                                  "StressButton", "SummaryLabel", "CopyButton", "SaveButton",
+                                  "CloseButton", "ProfileTable"}));
   for (const QString& name : reached) {
     auto* control = Profile()->findChild<QWidget*>(name);
     const QString spoken = control->accessibleName().isEmpty()
