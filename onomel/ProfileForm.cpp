@@ -95,17 +95,19 @@ TProfileForm::TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tabl
   table->verticalHeader()->setMinimumSectionSize(kRowHeight);
   table->verticalHeader()->setDefaultSectionSize(kRowHeight);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  // Each column as wide as its widest text can be, whatever the names.
+  // Each column as wide as its widest text can be, whatever the names; the grid line takes the
+  // last pixel of a cell.
+  const int grid = table->showGrid() ? 1 : 0;
   int widest_name = 0;
   for (int scale = 0; scale < onomel::kScaleCount; ++scale) {
     widest_name = std::max(widest_name, ProfileBarDelegate::ScaleNameWidth(
                                             table->font(), FromCp1251(onomel::ScaleName(scale))));
   }
-  table->setColumnWidth(ProfileBarDelegate::kNameColumn, widest_name);
+  table->setColumnWidth(ProfileBarDelegate::kNameColumn, widest_name + grid);
   table->setColumnWidth(ProfileBarDelegate::kScoreColumn,
-                        kBarWidth + ProfileBarDelegate::ScoreTextWidth(table->font()));
+                        kBarWidth + ProfileBarDelegate::ScoreTextWidth(table->font()) + grid);
   table->setColumnWidth(kVerdictColumn,
-                        WidestVerdict(table->font()) + 2 * ProfileBarDelegate::kMargin);
+                        WidestVerdict(table->font()) + 2 * ProfileBarDelegate::kMargin + grid);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -264,7 +266,7 @@ void TProfileForm::FillTable() {
       if (opposite) item->setForeground(Qt::black);
     }
     if (opposite) {
-      QFont bold = verdict_item->font();
+      QFont bold = table->font();
       bold.setBold(true);
       verdict_item->setFont(bold);
     }

@@ -124,11 +124,11 @@ def profile(program):
     cells = table.get_table_iface()
     check(cells.get_n_rows(), 25, "the rows of the profile")
     check([at.name(cells.get_accessible_at(0, column)) for column in range(3)],
-          ["Хороший - Плохой", "1.684", "хороший"], "the first row of the profile")
+          ["Хороший - Плохой", "1.684", "хорошее"], "the first row of the profile")
     check(at.name(cells.get_accessible_at(24, 0)), "Подвижный - Медлительный", "the last row")
-    check(at.description(table).startswith("Анна: простой, хороший"), True,
+    check(at.description(table).startswith("Звучание имени Анна: простое, хорошее"), True,
           f"the table's description, {at.description(table)[:40]!r}")
-    program.find("label", prefix="Анна: простой, хороший")  # the summary, as a label's name
+    program.find("label", prefix="Звучание имени Анна: простое, хорошее")  # the summary, as a label's name
     program.find("label", prefix="Профиль описывает звучание имени")
 
     edit = program.find("text", "Сравнить с именем")
@@ -140,7 +140,7 @@ def profile(program):
                       "both names in the first row")
     except at.WaitTimeout as error:
         failures.append(f"{error}; it reads {at.name(cells.get_accessible_at(0, 1))!r}")
-    check("\nМария: " in at.description(table), True, "the summary of the second name")
+    check("\nЗвучание имени Мария: " in at.description(table), True, "the summary of the second name")
     at.keys("Escape")
 
 def search(program):
