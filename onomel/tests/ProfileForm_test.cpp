@@ -104,6 +104,11 @@ class ProfileFormTest : public MainWindowTest {
       QTest::mouseClick(
           dialog->findChild<QPushButton*>(QStringLiteral("LetterButton%1").arg(stress)),
           Qt::LeftButton);
+      // A letter that cannot carry the stress leaves the dialog open: fail, and close it.
+      if (dialog->isVisible()) {
+        ADD_FAILURE() << "the stress dialog refused letter " << stress;
+        QTest::keyClick(dialog, Qt::Key_Escape);
+      }
     });
     action();
     QApplication::processEvents();
@@ -379,7 +384,7 @@ TEST_F(ProfileFormTest, CtrlCFromAnywhereCopiesTheProfileAsItIsShown) {
   LookUpFemaleName("Агата");
   PressCtrlP();
   auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
-  TypeInto(edit, "Анна");
+  TypeInto(edit, "Пётр");
   QTest::keyClick(edit, Qt::Key_Return);
   QTest::mouseClick(Control<QRadioButton>(Profile(), "ByStrengthButton"), Qt::LeftButton);
 
@@ -401,7 +406,7 @@ TEST_F(ProfileFormTest, CtrlCFromAnywhereCopiesTheProfileAsItIsShown) {
 
   const QStringList rows = copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   ASSERT_EQ(rows.size(), 1 + kScaleCount);
-  EXPECT_EQ(rows[0], QStringLiteral("Шкала\tОценка: Агата\tОценка: Анна\tЗвучание"));
+  EXPECT_EQ(rows[0], QStringLiteral("Шкала\tОценка: Агата\tОценка: Пётр\tЗвучание"));
   for (int row = 0; row < kScaleCount; ++row) {
     const QStringList cells = rows[1 + row].split(QLatin1Char('\t'));
     ASSERT_EQ(cells.size(), 4) << row;
@@ -411,12 +416,30 @@ TEST_F(ProfileFormTest, CtrlCFromAnywhereCopiesTheProfileAsItIsShown) {
         << row;
     EXPECT_EQ(cells[3], Table()->item(row, 2)->text()) << row;
   }
-  // The strongest scale of Агата first, as the table shows it.
+  // Row by row, strongest scale of Агата first, each scale's own scores and verdicts.
   const onomel::ScaleScores agata = *onomel::ScoreAllScales(
       onomel::Utf8ToCp1251("агата"),
       onomel::FindRecordOfWord(onomel::Tables(), onomel::Utf8ToCp1251("агата"))->Stress);
-  EXPECT_TRUE(rows[1].startsWith(FromCp1251(onomel::ScaleName(onomel::ScalesByStrength(agata)[0])) +
-                                 QLatin1Char('\t')));
+  const onomel::ScaleScores petr = *onomel::ScoreAllScales(onomel::Utf8ToCp1251("пётр"), 2);
+  int opposite = 0;
+  for (int row = 0; row < kScaleCount; ++row) {
+    const int scale = onomel::ScalesByStrength(agata)[row];
+    const bool apart = onomel::OnOppositeSides(agata[scale], petr[scale]);
+    opposite += apart;
+    EXPECT_EQ(
+        rows[1 + row],
+        QStringList({FromCp1251(onomel::ScaleName(scale)),
+                     FromCp1251(onomel::ScoreText(agata[scale])),
+                     FromCp1251(onomel::ScoreText(petr[scale])),
+                     FromCp1251(onomel::ShortVerdict(scale, agata[scale])) + QStringLiteral(" / ") +
+                         FromCp1251(onomel::ShortVerdict(scale, petr[scale])) +
+                         (apart ? QStringLiteral(": противоположно") : QString())})
+            .join(QLatin1Char('\t')))
+        << row;
+    // A picked-out row is shaded, the others are not.
+    EXPECT_EQ(Table()->item(row, 2)->background().style() != Qt::NoBrush, apart) << row;
+  }
+  EXPECT_GT(opposite, 0);
 
   // A selected text in the edit is the edit's to copy; the profile is not copied.
   edit->setFocus();
