@@ -130,6 +130,17 @@ class ProfileFormTest : public MainWindowTest {
     return texts;
   }
 
+  // The option the table paints the cell at index with: its rect inside the grid, its font, and
+  // whether it is selected.
+  static QStyleOptionViewItem CellOption(QTableWidget* table, const QModelIndex& index) {
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.font = table->font();
+    option.rect = table->visualRect(index);
+    if (table->selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
+    return option;
+  }
+
   // The texts of the window that do not fit where they are drawn: each text of each table cell
   // against its box and its cell, and every label and button against its own width.
   static QStringList CutTexts(TProfileForm* form) {
@@ -139,11 +150,7 @@ class ProfileFormTest : public MainWindowTest {
     for (int row = 0; row < table->rowCount(); ++row) {
       for (int column = 0; column < table->columnCount(); ++column) {
         const QModelIndex index = table->model()->index(row, column);
-        QStyleOptionViewItem option;
-        option.initFrom(table->viewport());
-        option.font = table->font();
-        option.rect = table->visualRect(index);  // as the table paints it, inside the grid
-        if (table->selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
+        const QStyleOptionViewItem option = CellOption(table, index);
         for (const ProfileBarDelegate::DrawnText& text : delegate->Texts(option, index)) {
           if (QFontMetrics(text.font).horizontalAdvance(text.text) > text.box.width() ||
               !option.rect.contains(text.box)) {
@@ -500,11 +507,8 @@ TEST_F(ProfileFormTest, EachScoreIsWrittenBesideItsBar) {
                 onomel::FindRecordOfWord(onomel::Tables(), onomel::Utf8ToCp1251("агата"))->Stress);
   const auto* delegate = static_cast<const ProfileBarDelegate*>(Table()->itemDelegate());
   const auto drawn = [&](int row) {
-    QStyleOptionViewItem option;
-    option.initFrom(Table()->viewport());
-    option.font = Table()->font();
-    option.rect = Table()->visualRect(Table()->model()->index(row, 1));
-    return delegate->Texts(option, Table()->model()->index(row, 1));
+    const QModelIndex index = Table()->model()->index(row, 1);
+    return delegate->Texts(CellOption(Table(), index), index);
   };
   for (int row = 0; row < kScaleCount; ++row) {
     const auto texts = drawn(row);
@@ -575,10 +579,7 @@ TEST_F(ProfileFormTest, TheSecondNamesPoleWordsDoNotLookLikeLinks) {
   int second_marks = 0;
   for (int row = 1; row < kScaleCount; ++row) {  // row 0 is selected
     const QModelIndex index = Table()->model()->index(row, 0);
-    QStyleOptionViewItem option;
-    option.initFrom(Table()->viewport());
-    option.font = Table()->font();
-    option.rect = Table()->visualRect(index);
+    const QStyleOptionViewItem option = CellOption(Table(), index);
     const auto texts = delegate->Texts(option, index);
     ASSERT_EQ(texts.size(), 3u);  // the pole words and the hyphen between them
     for (const ProfileBarDelegate::DrawnText& text : texts) {
