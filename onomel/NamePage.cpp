@@ -61,10 +61,15 @@ void NamePage::EnterPressed() {
 
 void NamePage::Recapitalise() { CapitalizeEdit(list_->lineEdit()); }
 
+bool NamePage::HasUnenteredText() const {
+  return !list_->text().trimmed().isEmpty() && list_->text() != shown_text_;
+}
+
 void NamePage::DisplayMeaning() {
   shown_record_ =
       onomel::FindRecordNumber(*table_, state_.CurrentName.view(), state_.CurrentRecordIndex);
   profile_button_->setEnabled(true);
+  shown_text_ = list_->text();
   const onomel::NameRecord& record = *table_->Record(shown_record_);
   caption_->setCaption(FromCp1251(record.Name.view()));
   pane_->setAccessibleName(QStringLiteral("Значение имени: ") + caption_->text());

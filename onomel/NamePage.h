@@ -9,6 +9,7 @@
 // line.
 #pragma once
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ class NamePage {
   SimpleComboBox* List() const { return list_; }
   // The record the pane shows; 0 while it shows the welcome text.
   int ShownRecord() const { return shown_record_; }
+  // True when the edit line holds a name typed since the pane last changed, not yet looked up.
+  bool HasUnenteredText() const;
 
  private:
   SimpleComboBox* const list_;
@@ -49,4 +52,5 @@ class NamePage {
   const onomel::NameTable* table_ = nullptr;
   std::vector<std::string> items_;  // the list's items as cp1251, for the Enter walk
   int shown_record_ = 0;
+  QString shown_text_;  // the edit line's text when the pane last changed
 };

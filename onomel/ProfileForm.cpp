@@ -2,8 +2,10 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QShortcut>
+#include <algorithm>
 
 #include "Unit3.h"
 #include "core/dictionary/lookup.h"
@@ -24,9 +26,42 @@ namespace {
 
 using kit::PixelFont;
 constexpr int kRowHeight = 18;
-constexpr int kVerdictColumn = 2;
+constexpr int kBarWidth = 170;
+constexpr int kVerdictColumn = ProfileBarDelegate::kVerdictColumn;
+const QString kOpposite = QStringLiteral(": противоположно");
 
-QString HtmlOf(const std::string& cp1251) { return FromCp1251(cp1251).toHtmlEscaped(); }
+// The name with a combining acute after its stressed vowel: "Дени́с".
+QString StressedName(const onomel::ScoreSubject& subject) {
+  QString name = FromCp1251(subject.name);
+  const QString word = FromCp1251(subject.word);
+  const int vowel = subject.stress - 1;
+  if (vowel >= 0 && vowel < name.size() && vowel < word.size() &&
+      name[vowel].toLower() == word[vowel]) {
+    name.insert(vowel + 1, QChar(0x0301));
+  }
+  return name;
+}
+
+QString HtmlOf(const QString& text) { return text.toHtmlEscaped(); }
+
+// The widest verdict a comparison can show, measured in bold, as picked-out rows are drawn: each
+// name on either pole or neutral, picked out when on opposite poles.
+int WidestVerdict(QFont font) {
+  font.setBold(true);
+  const QFontMetrics bold(font);
+  int widest = 0;
+  for (int scale = 0; scale < onomel::kScaleCount; ++scale) {
+    for (const int first : {1000, 3000, 5000}) {
+      for (const int second : {1000, 3000, 5000}) {
+        QString verdict = FromCp1251(onomel::ShortVerdict(scale, first)) + QStringLiteral(" / ") +
+                          FromCp1251(onomel::ShortVerdict(scale, second));
+        if (onomel::OnOppositeSides(first, second)) verdict += kOpposite;
+        widest = std::max(widest, bold.horizontalAdvance(verdict));
+      }
+    }
+  }
+  return widest;
+}
 
 }  // namespace
 
@@ -46,21 +81,34 @@ TProfileForm::TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tabl
   ui->NoteLabel->setText(FromCp1251(onomel::ProfileNote()));
   ui->CompareEdit->setValidator(new Cp1251Validator(kNameLength, ui->CompareEdit));
   ui->CompareEdit->setAccessibleName(QStringLiteral("Сравнить с именем"));
+  ui->ByScaleButton->setAccessibleName(QStringLiteral("Порядок: по шкалам"));
+  ui->ByStrengthButton->setAccessibleName(QStringLiteral("Порядок: по силе"));
+  ui->SecondStressButton->hide();
   ui->SummaryLabel->setFocusPolicy(Qt::TabFocus);  // to be read and selected from the keyboard
 
   QTableWidget* table = ui->ProfileTable;
   table->setColumnCount(3);
   table->setRowCount(onomel::kScaleCount);
   table->setHorizontalHeaderLabels(
-      {QStringLiteral("Шкала"), QStringLiteral("Оценка"), QStringLiteral("Вывод")});
+      {QStringLiteral("Шкала"), QStringLiteral("Оценка"), QStringLiteral("Звучание")});
   table->verticalHeader()->hide();
   table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table->verticalHeader()->setMinimumSectionSize(kRowHeight);
   table->verticalHeader()->setDefaultSectionSize(kRowHeight);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  table->setColumnWidth(ProfileBarDelegate::kNameColumn, 230);
-  table->setColumnWidth(ProfileBarDelegate::kScoreColumn, 200);
-  table->setColumnWidth(kVerdictColumn, 250);
+  // Each column as wide as its widest text can be, whatever the names; the grid line takes the
+  // last pixel of a cell.
+  const int grid = table->showGrid() ? 1 : 0;
+  int widest_name = 0;
+  for (int scale = 0; scale < onomel::kScaleCount; ++scale) {
+    widest_name = std::max(widest_name, ProfileBarDelegate::ScaleNameWidth(
+                                            table->font(), FromCp1251(onomel::ScaleName(scale))));
+  }
+  table->setColumnWidth(ProfileBarDelegate::kNameColumn, widest_name + grid);
+  table->setColumnWidth(ProfileBarDelegate::kScoreColumn,
+                        kBarWidth + ProfileBarDelegate::ScoreTextWidth(table->font()) + grid);
+  table->setColumnWidth(kVerdictColumn,
+                        WidestVerdict(table->font()) + 2 * ProfileBarDelegate::kMargin + grid);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -74,6 +122,8 @@ TProfileForm::TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tabl
                       2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height() +
                           table->verticalHeader()->length());
   table->installEventFilter(this);
+  ui->CompareEdit->installEventFilter(this);
+  ui->SummaryLabel->installEventFilter(this);
   ui->SummaryLabel->setMaximumWidth(table->width());
   ui->NoteLabel->setMaximumWidth(table->width());
   // The window is always as large as its content: the summary grows with a comparison.
@@ -82,11 +132,20 @@ TProfileForm::TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tabl
   connect(ui->ByScaleButton, &QRadioButton::toggled, this, &TProfileForm::OrderChange);
   connect(ui->CompareButton, &QPushButton::clicked, this, &TProfileForm::CompareButtonClick);
   connect(ui->CompareEdit, &QLineEdit::returnPressed, this, &TProfileForm::CompareButtonClick);
+  connect(ui->CompareEdit, &QLineEdit::textEdited, this,
+          [this] { CapitalizeEdit(ui->CompareEdit); });
+  connect(ui->StressButton, &QPushButton::clicked, this, &TProfileForm::StressButtonClick);
+  connect(ui->SecondStressButton, &QPushButton::clicked, this,
+          &TProfileForm::SecondStressButtonClick);
   connect(ui->CopyButton, &QPushButton::clicked, this, &TProfileForm::CopyProfile);
   connect(ui->SaveButton, &QPushButton::clicked, this, &TProfileForm::SaveProfile);
   connect(ui->CloseButton, &QPushButton::clicked, this, &QDialog::close);
   connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
           &TProfileForm::SaveProfile);
+  // Ctrl+C copies the profile wherever the focus is; the edit and the summary, when text is
+  // selected in them, copy that text instead (eventFilter).
+  connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+          &TProfileForm::CopyProfile);
   ui->SaveButton->setToolTip(QStringLiteral("Сохранить как PNG или PDF (Ctrl+S)"));
   ui->CopyButton->setToolTip(QStringLiteral("Копировать как таблицу (Ctrl+C)"));
 }
@@ -100,6 +159,7 @@ bool TProfileForm::ShowName(const onomel::ScoreSubject& subject) {
   first_ = Shown{subject, *scores};
   second_.reset();
   ui->CompareEdit->clear();
+  ui->SecondStressButton->hide();
   FillTable();
   ShowSummary();
   kit::FocusFirstCell(ui->ProfileTable);
@@ -133,12 +193,33 @@ void TProfileForm::CompareButtonClick() {
     second_ = Shown{*subject, *scores};
     ui->CompareEdit->setText(FromCp1251(subject->name));
   }
+  ui->SecondStressButton->setVisible(second_.has_value());
   FillTable();
   ShowSummary();
   // The result is heard, and the table takes the focus on its first row, where both names are.
   // (On opening, a screen reader reads the summary with the window's other texts.)
   kit::Announce(this, ui->SummaryLabel->text());
   kit::FocusFirstCell(ui->ProfileTable);
+}
+
+void TProfileForm::AskStressOf(Shown& shown) {
+  const std::uint8_t stress = TAccentDlg::AskStress(desktop_, shown.subject.word, this);
+  if (stress == 0) return;
+  const std::optional<onomel::ScaleScores> scores =
+      onomel::ScoreAllScales(shown.subject.word, stress);
+  if (!scores) return;
+  shown.subject.stress = stress;
+  shown.scores = *scores;
+  FillTable();
+  ShowSummary();
+}
+
+void TProfileForm::StressButtonClick() {
+  if (first_) AskStressOf(*first_);
+}
+
+void TProfileForm::SecondStressButtonClick() {
+  if (second_) AskStressOf(*second_);
 }
 
 void TProfileForm::OrderChange() {
@@ -163,6 +244,7 @@ void TProfileForm::FillTable() {
                        static_cast<int>(onomel::SideOfScore(first[scale])));
     score_item->setData(ProfileBarDelegate::FirstScoreRole, first[scale]);
     QString score_text = FromCp1251(onomel::ScoreText(first[scale]));
+    QString shown_score = score_text;
     QString verdict = FromCp1251(onomel::ShortVerdict(scale, first[scale]));
     bool opposite = false;
     if (second_) {
@@ -173,11 +255,13 @@ void TProfileForm::FillTable() {
       score_item->setData(ProfileBarDelegate::SecondScoreRole, other);
       score_text = first_name + QLatin1Char(' ') + score_text + QStringLiteral(", ") + second_name +
                    QLatin1Char(' ') + FromCp1251(onomel::ScoreText(other));
+      shown_score += QStringLiteral(" / ") + FromCp1251(onomel::ScoreText(other));
       verdict += QStringLiteral(" / ") + FromCp1251(onomel::ShortVerdict(scale, other));
       opposite = onomel::OnOppositeSides(first[scale], other);
-      if (opposite) verdict += QStringLiteral(": противоположно");
+      if (opposite) verdict += kOpposite;
     }
     score_item->setText(score_text);
+    score_item->setData(ProfileBarDelegate::ShownScoreRole, shown_score);
     score_item->setToolTip(score_text);
     verdict_item->setText(verdict);
     for (QTableWidgetItem* item : {name_item, score_item, verdict_item}) {
@@ -185,7 +269,7 @@ void TProfileForm::FillTable() {
       if (opposite) item->setForeground(Qt::black);
     }
     if (opposite) {
-      QFont bold = verdict_item->font();
+      QFont bold = table->font();
       bold.setBold(true);
       verdict_item->setFont(bold);
     }
@@ -193,7 +277,16 @@ void TProfileForm::FillTable() {
     table->setItem(row, ProfileBarDelegate::kScoreColumn, score_item);
     table->setItem(row, kVerdictColumn, verdict_item);
   }
-  table->setCurrentCell(0, 0);
+  SelectRow(0);
+}
+
+void TProfileForm::SelectRow(int row) {
+  QTableWidget* table = ui->ProfileTable;
+  selected_row_ = row;
+  table->setCurrentCell(row, 0);
+  if (!table->hasFocus()) {
+    table->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
 }
 
 void TProfileForm::ShowSummary() {
@@ -201,17 +294,23 @@ void TProfileForm::ShowSummary() {
   QString title = first_name;
   QString summary = FromCp1251(onomel::SummaryLine(first_->subject.name, first_->scores));
   QString title_html = QStringLiteral("<span style=\"color:#ff0000\">&#9646;</span>&nbsp;") +
-                       HtmlOf(first_->subject.name);
+                       HtmlOf(StressedName(first_->subject));
   if (second_) {
     title += QStringLiteral(" и ") + FromCp1251(second_->subject.name);
     title_html +=
         QStringLiteral("&nbsp;&nbsp; <span style=\"color:#0000ff\">&#9646;</span>&nbsp;") +
-        HtmlOf(second_->subject.name);
+        HtmlOf(StressedName(second_->subject));
+    ui->SecondStressButton->setText(QStringLiteral("Ударе&ние: ") +
+                                    FromCp1251(second_->subject.name) + QStringLiteral("…"));
+    ui->SecondStressButton->setAccessibleName(QStringLiteral("Ударение в имени ") +
+                                              FromCp1251(second_->subject.name));
     summary += QLatin1Char('\n') +
                FromCp1251(onomel::SummaryLine(second_->subject.name, second_->scores)) +
                QLatin1Char('\n') +
                FromCp1251(onomel::OppositeScalesLine(first_->scores, second_->scores));
   }
+  ui->StressButton->setText(QStringLiteral("&Ударение: ") + first_name + QStringLiteral("…"));
+  ui->StressButton->setAccessibleName(QStringLiteral("Ударение в имени ") + first_name);
   ui->TitleLabel->setText(title_html);
   ui->TitleLabel->setAccessibleName(QStringLiteral("Профиль имени: ") + title);
   ui->SummaryLabel->setText(summary);
@@ -222,10 +321,23 @@ void TProfileForm::ShowSummary() {
 
 void TProfileForm::CopyProfile() {
   if (!first_) return;
-  std::optional<onomel::NamedScores> second;
-  if (second_) second = onomel::NamedScores{second_->subject.name, second_->scores};
-  desktop_.setClipboardText(FromCp1251(
-      onomel::ProfileAsTable(onomel::NamedScores{first_->subject.name, first_->scores}, second)));
+  const QTableWidget* table = ui->ProfileTable;
+  QString text =
+      QStringLiteral("Шкала\t") + QStringLiteral("Оценка: ") + FromCp1251(first_->subject.name);
+  if (second_) text += QStringLiteral("\tОценка: ") + FromCp1251(second_->subject.name);
+  text += QStringLiteral("\t") + table->horizontalHeaderItem(kVerdictColumn)->text() +
+          QLatin1Char('\n');
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const QTableWidgetItem* score = table->item(row, ProfileBarDelegate::kScoreColumn);
+    text += table->item(row, ProfileBarDelegate::kNameColumn)->text();
+    for (const int role :
+         {ProfileBarDelegate::FirstScoreRole, ProfileBarDelegate::SecondScoreRole}) {
+      const QVariant value = score->data(role);
+      if (value.isValid()) text += QLatin1Char('\t') + FromCp1251(onomel::ScoreText(value.toInt()));
+    }
+    text += QLatin1Char('\t') + table->item(row, kVerdictColumn)->text() + QLatin1Char('\n');
+  }
+  desktop_.setClipboardText(text);
 }
 
 // The parts of the window that make the profile, one under the other, centred at the top of the
@@ -260,11 +372,24 @@ void TProfileForm::SaveProfile() {
 }
 
 bool TProfileForm::eventFilter(QObject* watched, QEvent* event) {
-  // Ctrl+C in the table copies the whole profile, not only the current cell.
-  if (watched == ui->ProfileTable && event->type() == QEvent::KeyPress &&
+  QTableWidget* table = ui->ProfileTable;
+  if (event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-    CopyProfile();
-    return true;
+    // In the table Ctrl+C copies the whole profile, not only the current cell; in the edit and
+    // the summary, a selected text is copied as it is.
+    const bool selected = (watched == ui->CompareEdit && ui->CompareEdit->hasSelectedText()) ||
+                          (watched == ui->SummaryLabel && ui->SummaryLabel->hasSelectedText());
+    if (!selected) {
+      CopyProfile();
+      return true;
+    }
+  }
+  if (watched == table && event->type() == QEvent::FocusOut) {
+    SelectRow(std::max(table->currentRow(), 0));
+  }
+  if (watched == table && event->type() == QEvent::FocusIn && !table->currentIndex().isValid()) {
+    table->selectionModel()->setCurrentIndex(table->model()->index(selected_row_, 0),
+                                             QItemSelectionModel::NoUpdate);
   }
   return QDialog::eventFilter(watched, event);
 }

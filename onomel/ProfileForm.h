@@ -3,12 +3,14 @@
 // Data flow: the main window hands over a name with its perception word and stress (ShowName).
 // The window scores the word on every scale through the core (ScoreAllScales) and fills the
 // table: one row a scale, its name with the prevailing pole word in bold, the score as a bar
-// with the neutral band shaded, and the verdict in a word. Under the table, the summary names the
-// qualities outside the band, strongest first. A second name typed into the comparison edit is
-// checked as the perception tab checks a name; its stress comes from the letters, from the
-// dictionary, or from the stress dialog; both marks then share the bars, and rows where the two
-// names fall on opposite sides of the band are picked out. The profile can be copied as
-// tab-separated text and saved as a PNG or PDF picture.
+// with the neutral band shaded and the number beside it, and the verdict in a word. Under the
+// table, the summary names the qualities outside the band, strongest first. A second name typed
+// into the comparison edit is checked as the perception tab checks a name; its stress comes from
+// the letters, from the dictionary, or from the stress dialog; both marks then share the bars, and
+// rows where the two names fall on opposite sides of the band are picked out. The title shows the
+// stressed vowel of each name, and the stress buttons change it through the stress dialog. The
+// profile, as the table shows it, can be copied as tab-separated text (Ctrl+C anywhere in the
+// window) and saved as a PNG or PDF picture.
 #pragma once
 
 #include <QDialog>
@@ -48,7 +50,10 @@ class TProfileForm : public QDialog {
   // Compares with the name in the comparison edit, or drops the comparison when it is empty.
   void CompareButtonClick();
   void OrderChange();
-  // The profile as tab-separated text on the clipboard.
+  // Asks the stress of the first name, or of the compared one, and shows the profile with it.
+  void StressButtonClick();
+  void SecondStressButtonClick();
+  // The profile as the table shows it, in its order, as tab-separated text on the clipboard.
   void CopyProfile();
   // Asks for a file and saves the profile there as an A4 page, in PDF or as a PNG picture.
   void SaveProfile();
@@ -67,7 +72,12 @@ class TProfileForm : public QDialog {
   };
   // typed: the comparison edit's text, cp1251.
   std::optional<onomel::ScoreSubject> SubjectOfComparison(std::string_view typed);
+  // Scores shown again with the stress the user picks, when one is picked.
+  void AskStressOf(Shown& shown);
   void FillTable();
+  // Makes row the current one where the table has the focus; elsewhere only selects it, so that
+  // no cell tells a screen reader it has the focus while it has not.
+  void SelectRow(int row);
   void ShowSummary();
   void PaintPage(QPainter& painter, const QRectF& page);
 
@@ -76,4 +86,5 @@ class TProfileForm : public QDialog {
   const onomel::NameTables& tables_;
   std::optional<Shown> first_;
   std::optional<Shown> second_;
+  int selected_row_ = 0;
 };

@@ -130,8 +130,8 @@ TMainForm::TMainForm(OnomelDesktop& desktop, QWidget* parent)
 
   FormCreate();
 
-  // The profile of a name: Ctrl+P, or the button under the page's panel; on a name page it waits
-  // for a record to be shown.
+  // The profile of a name: Ctrl+P, or the button under the page's panel; on a name page the button
+  // waits for a record to be shown, and Ctrl+P looks up a typed name first.
   for (QPushButton* button : {ui->ProfileButtonF, ui->ProfileButtonM, ui->ProfileButtonP}) {
     connect(button, &QPushButton::clicked, this, &TMainForm::OpenProfile);
   }
@@ -283,7 +283,9 @@ void TMainForm::OpenProfile() {
       ShowProfile(*subject);
     }
   } else if (page == ui->TabSheetF || page == ui->TabSheetM) {
-    const NamePage& names = page == ui->TabSheetF ? *female_ : *male_;
+    NamePage& names = page == ui->TabSheetF ? *female_ : *male_;
+    // A name typed but not yet entered is looked up first, as Enter would.
+    if (names.HasUnenteredText()) names.EnterPressed();
     if (names.ShownRecord() != 0) OpenProfileOfRecord(page == ui->TabSheetF, names.ShownRecord());
   }
 }

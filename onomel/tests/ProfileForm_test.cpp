@@ -5,17 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "Unit1.h"
 #include "Unit3.h"
@@ -31,8 +35,11 @@
 #include "tables.h"
 #include "typing.h"
 #include "widgets/cp1251text.h"
+#include "widgets/nameedit.h"
 #include "widgets/pagecontrol.h"
+#include "widgets/profilebars.h"
 #include "widgets/simplecombobox.h"
+#include "widgets/statictext.h"
 
 namespace {
 
@@ -98,6 +105,11 @@ class ProfileFormTest : public MainWindowTest {
       QTest::mouseClick(
           dialog->findChild<QPushButton*>(QStringLiteral("LetterButton%1").arg(stress)),
           Qt::LeftButton);
+      // A letter that cannot carry the stress leaves the dialog open: fail, and close it.
+      if (dialog->isVisible()) {
+        ADD_FAILURE() << "the stress dialog refused letter " << stress;
+        QTest::keyClick(dialog, Qt::Key_Escape);
+      }
     });
     action();
     QApplication::processEvents();
@@ -117,6 +129,99 @@ class ProfileFormTest : public MainWindowTest {
       texts << FromCp1251(onomel::ScoreText(onomel::ScorePerception(word, stress, scale)->score));
     }
     return texts;
+  }
+
+  // The option the table paints the cell at index with: its rect inside the grid, its font, and
+  // whether it is selected.
+  static QStyleOptionViewItem CellOption(QTableWidget* table, const QModelIndex& index) {
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.font = table->font();
+    option.rect = table->visualRect(index);
+    if (table->selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
+    return option;
+  }
+
+  // The texts of the window that do not fit where they are drawn: each text of each table cell
+  // against its box and its cell, and every label and button against its own width.
+  static QStringList CutTexts(TProfileForm* form) {
+    QStringList cut;
+    auto* table = form->findChild<QTableWidget*>(QStringLiteral("ProfileTable"));
+    const auto* delegate = static_cast<const ProfileBarDelegate*>(table->itemDelegate());
+    for (int row = 0; row < table->rowCount(); ++row) {
+      for (int column = 0; column < table->columnCount(); ++column) {
+        const QModelIndex index = table->model()->index(row, column);
+        const QStyleOptionViewItem option = CellOption(table, index);
+        for (const ProfileBarDelegate::DrawnText& text : delegate->Texts(option, index)) {
+          if (QFontMetrics(text.font).horizontalAdvance(text.text) > text.box.width() ||
+              !option.rect.contains(text.box)) {
+            cut << QStringLiteral("%1:%2 %3").arg(row).arg(column).arg(text.text);
+          }
+        }
+      }
+    }
+    form->layout()->activate();
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+      const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                          : label->sizeHint().width() <= label->width();
+      if (!fits) cut << label->objectName() + QLatin1Char(' ') + label->text();
+    }
+    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+      if (button->isVisible() && button->sizeHint().width() > button->width()) {
+        cut << button->objectName() + QLatin1Char(' ') + button->text();
+      }
+    }
+    return cut;
+  }
+
+  // The verdict cells and the summary's qualities whose words do not agree with «звучание»
+  // (neuter: -ое, -ее).
+  QStringList WordsNotAgreeing() {
+    QStringList words;
+    for (int row = 0; row < kScaleCount; ++row) {
+      QString verdict = Table()->item(row, 2)->text();
+      verdict.remove(QStringLiteral(": противоположно"));
+      words << verdict.split(QStringLiteral(" / "));
+    }
+    for (const QString& line :
+         Control<QLabel>(Profile(), "SummaryLabel")->text().split(QLatin1Char('\n'))) {
+      if (!line.startsWith(QStringLiteral("Звучание имени "))) continue;
+      const QString qualities = line.section(QStringLiteral(": "), 1);
+      if (line.contains(QStringLiteral(" нейтральное: "))) continue;
+      words << qualities.split(QStringLiteral(", "));
+    }
+    QStringList wrong;
+    for (const QString& word : words) {
+      if (!word.endsWith(QStringLiteral("ое")) && !word.endsWith(QStringLiteral("ее"))) {
+        wrong << word;
+      }
+    }
+    return wrong;
+  }
+
+  // Whether the table, as painted, has a pixel of colour inside rect.
+  bool PaintedIn(const QRect& rect, const QColor& colour) {
+    const QImage image = Table()->viewport()->grab().toImage();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      for (int x = rect.left(); x <= rect.right(); ++x) {
+        if (image.pixelColor(x, y) == colour) return true;
+      }
+    }
+    return false;
+  }
+
+  // Whether any cell of the table tells a screen reader that it has the focus.
+  QStringList FocusedCells() {
+    QStringList cells;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table());
+    for (int row = 0; row < kScaleCount; ++row) {
+      for (int column = 0; column < 3; ++column) {
+        if (table->tableInterface()->cellAt(row, column)->state().focused) {
+          cells << QStringLiteral("%1:%2").arg(row).arg(column);
+        }
+      }
+    }
+    return cells;
   }
 
   bool asked = false;
@@ -262,7 +367,7 @@ TEST_F(ProfileFormTest, AComparisonPutsBothNamesOnTheBarsAndPicksOutOppositeScal
   }
   const QString summary = Control<QLabel>(Profile(), "SummaryLabel")->text();
   EXPECT_EQ(summary.split('\n').size(), 3);
-  EXPECT_TRUE(summary.split('\n')[1].startsWith(QStringLiteral("Анна: ")));
+  EXPECT_TRUE(summary.split('\n')[1].startsWith(QStringLiteral("Звучание имени Анна: ")));
   EXPECT_EQ(kit::LastAnnouncement(Profile()), QString(summary).replace('\n', ' '))
       << "the comparison is heard";
   EXPECT_EQ(QApplication::focusWidget(), Table());
@@ -287,21 +392,319 @@ TEST_F(ProfileFormTest, AComparisonPutsBothNamesOnTheBarsAndPicksOutOppositeScal
   EXPECT_EQ(ScoreTexts(), TabScores(onomel::Utf8ToCp1251("агата"), agata->Stress));
 }
 
-TEST_F(ProfileFormTest, CtrlCAndTheCopyButtonCopyTheWholeProfileAsATable) {
+// Ctrl+C copies the table as it is shown, in its order, from wherever the focus is; a text
+// selected in the edit or the summary is left to their own copying.
+TEST_F(ProfileFormTest, CtrlCFromAnywhereCopiesTheProfileAsItIsShown) {
   LookUpFemaleName("Агата");
   PressCtrlP();
-  QTest::keySequence(Table(), QKeySequence::Copy);
-  ASSERT_EQ(desktop.clipboard.size(), 1u);
-  const onomel::NameRecord* agata =
-      onomel::FindRecordOfWord(onomel::Tables(), onomel::Utf8ToCp1251("агата"));
-  EXPECT_EQ(desktop.clipboard[0],
-            FromCp1251(onomel::ProfileAsTable(
-                {onomel::Utf8ToCp1251("Агата"),
-                 *onomel::ScoreAllScales(onomel::Utf8ToCp1251("агата"), agata->Stress)},
-                std::nullopt)));
+  auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
+  TypeInto(edit, "Пётр");
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::mouseClick(Control<QRadioButton>(Profile(), "ByStrengthButton"), Qt::LeftButton);
+
+  // Every control the focus can rest on, the table first.
+  const QStringList reached = kit::testing::TabWalk(Table(), 10);
+  ASSERT_GE(reached.size(), 10);
+  for (const QString& name : reached) {
+    auto* control = Profile()->findChild<QWidget*>(name);
+    control->setFocus();
+    desktop.clipboard.clear();
+    QTest::keySequence(control, QKeySequence::Copy);
+    ASSERT_EQ(desktop.clipboard.size(), 1u) << name.toStdString();
+  }
+  desktop.clipboard.clear();
   QTest::mouseClick(Control<QPushButton>(Profile(), "CopyButton"), Qt::LeftButton);
-  ASSERT_EQ(desktop.clipboard.size(), 2u);
-  EXPECT_EQ(desktop.clipboard[1], desktop.clipboard[0]);
+  ASSERT_EQ(desktop.clipboard.size(), 1u);
+  const QString copied = desktop.clipboard[0];
+  EXPECT_FALSE(copied.contains(QLatin1Char('"')));
+
+  const QStringList rows = copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 1 + kScaleCount);
+  EXPECT_EQ(rows[0], QStringLiteral("Шкала\tОценка: Агата\tОценка: Пётр\tЗвучание"));
+  for (int row = 0; row < kScaleCount; ++row) {
+    const QStringList cells = rows[1 + row].split(QLatin1Char('\t'));
+    ASSERT_EQ(cells.size(), 4) << row;
+    EXPECT_EQ(cells[0], Table()->item(row, 0)->text()) << row;
+    EXPECT_EQ(cells[1] + QStringLiteral(" / ") + cells[2],
+              Table()->item(row, 1)->data(ProfileBarDelegate::ShownScoreRole).toString())
+        << row;
+    EXPECT_EQ(cells[3], Table()->item(row, 2)->text()) << row;
+  }
+  // Row by row, strongest scale of Агата first, each scale's own scores and verdicts.
+  const onomel::ScaleScores agata = *onomel::ScoreAllScales(
+      onomel::Utf8ToCp1251("агата"),
+      onomel::FindRecordOfWord(onomel::Tables(), onomel::Utf8ToCp1251("агата"))->Stress);
+  const onomel::ScaleScores petr = *onomel::ScoreAllScales(onomel::Utf8ToCp1251("пётр"), 2);
+  int opposite = 0;
+  for (int row = 0; row < kScaleCount; ++row) {
+    const int scale = onomel::ScalesByStrength(agata)[row];
+    const bool apart = onomel::OnOppositeSides(agata[scale], petr[scale]);
+    opposite += apart;
+    EXPECT_EQ(
+        rows[1 + row],
+        QStringList({FromCp1251(onomel::ScaleName(scale)),
+                     FromCp1251(onomel::ScoreText(agata[scale])),
+                     FromCp1251(onomel::ScoreText(petr[scale])),
+                     FromCp1251(onomel::ShortVerdict(scale, agata[scale])) + QStringLiteral(" / ") +
+                         FromCp1251(onomel::ShortVerdict(scale, petr[scale])) +
+                         (apart ? QStringLiteral(": противоположно") : QString())})
+            .join(QLatin1Char('\t')))
+        << row;
+    // A picked-out row is shaded, the others are not.
+    EXPECT_EQ(Table()->item(row, 2)->background().style() != Qt::NoBrush, apart) << row;
+  }
+  EXPECT_GT(opposite, 0);
+
+  // A selected text in the edit is the edit's to copy; the profile is not copied.
+  edit->setFocus();
+  edit->selectAll();
+  desktop.clipboard.clear();
+  QTest::keySequence(edit, QKeySequence::Copy);
+  EXPECT_TRUE(desktop.clipboard.empty());
+
+  // Alone, in scale order: the shown verdict of the first scale.
+  edit->clear();
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::mouseClick(Control<QRadioButton>(Profile(), "ByScaleButton"), Qt::LeftButton);
+  QTest::keySequence(Control<QPushButton>(Profile(), "CloseButton"), QKeySequence::Copy);
+  ASSERT_FALSE(desktop.clipboard.empty());
+  const QStringList alone = desktop.clipboard.back().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  EXPECT_EQ(alone[0], QStringLiteral("Шкала\tОценка: Агата\tЗвучание"));
+  EXPECT_EQ(alone[1], QStringLiteral("Хороший - Плохой\t") +
+                          FromCp1251(onomel::ScoreText(agata[0])) + QLatin1Char('\t') +
+                          FromCp1251(onomel::ShortVerdict(0, agata[0])));
+}
+
+// Every text of the window fits where it is drawn, for every record of both lists, alone and
+// compared with the longest name of the dictionary.
+TEST_F(ProfileFormTest, NoTextIsCutForAnyRecordAloneOrComparedWithALongName) {
+  TProfileForm form(desktop, onomel::Tables(), window.get());
+  form.show();
+  auto* edit = form.findChild<QLineEdit*>(QStringLiteral("CompareEdit"));
+  // As long as a name can be, of the widest letters; its ё settles the stress.
+  const QString longest = QStringLiteral("Щюмжшщюмжшщюмжё");
+  ASSERT_EQ(longest.size(), kNameLength);
+  int shown = 0;
+  int records = 0;
+  for (const onomel::NamedTable& list : onomel::BothTables()) {
+    records += list.table.Size();
+    for (int number = 1; number <= list.table.Size(); ++number) {
+      const onomel::ScoreSubject subject = onomel::SubjectOfRecord(*list.table.Record(number));
+      if (!form.ShowName(subject)) continue;
+      ++shown;
+      QStringList cut = CutTexts(&form);
+      edit->setText(longest);
+      form.CompareButtonClick();
+      ASSERT_FALSE(asked);
+      ASSERT_TRUE(form.findChild<QPushButton*>(QStringLiteral("SecondStressButton"))->isVisible());
+      cut << CutTexts(&form);
+      ASSERT_TRUE(cut.isEmpty()) << list.what << ' ' << number << ": "
+                                 << cut.join(QStringLiteral(" | ")).toStdString();
+    }
+  }
+  EXPECT_EQ(shown, records);  // every record has sounds
+}
+
+// Each score is written beside its bar, both of a comparison, in the table's own text colour.
+TEST_F(ProfileFormTest, EachScoreIsWrittenBesideItsBar) {
+  LookUpFemaleName("Агата");
+  PressCtrlP();
+  const QStringList alone =
+      TabScores(onomel::Utf8ToCp1251("агата"),
+                onomel::FindRecordOfWord(onomel::Tables(), onomel::Utf8ToCp1251("агата"))->Stress);
+  const auto* delegate = static_cast<const ProfileBarDelegate*>(Table()->itemDelegate());
+  const auto drawn = [&](int row) {
+    const QModelIndex index = Table()->model()->index(row, 1);
+    return delegate->Texts(CellOption(Table(), index), index);
+  };
+  for (int row = 0; row < kScaleCount; ++row) {
+    const auto texts = drawn(row);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, alone[row]) << row;
+  }
+  // Row 1, not selected, shows its number in black.
+  EXPECT_TRUE(PaintedIn(drawn(1)[0].box, Qt::black));
+
+  auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
+  TypeInto(edit, "Анна");
+  QTest::keyClick(edit, Qt::Key_Return);
+  const QStringList anna =
+      TabScores(onomel::Utf8ToCp1251("анна"),
+                onomel::FindRecordOfWord(onomel::Tables(), onomel::Utf8ToCp1251("анна"))->Stress);
+  for (int row = 0; row < kScaleCount; ++row) {
+    EXPECT_EQ(drawn(row)[0].text, alone[row] + QStringLiteral(" / ") + anna[row]) << row;
+  }
+}
+
+// The summary and the verdicts agree with «звучание», so they are grammatical for a female and
+// a male record and for a typed name whatever its gender; the verdict column holds adjectives only.
+TEST_F(ProfileFormTest, TheWordsAgreeForFemaleAndMaleNamesAndTypedOnes) {
+  LookUpFemaleName("Мария");
+  PressCtrlP();
+  const QString summary = Control<QLabel>(Profile(), "SummaryLabel")->text();
+  EXPECT_TRUE(summary.startsWith(QStringLiteral("Звучание имени Мария: ")))
+      << summary.toStdString();
+  EXPECT_EQ(WordsNotAgreeing(), QStringList());
+  QStringList verdicts;
+  for (int row = 0; row < kScaleCount; ++row) verdicts << Table()->item(row, 2)->text();
+  EXPECT_TRUE(verdicts.contains(QStringLiteral("нейтральное")));
+  EXPECT_FALSE(verdicts.contains(QStringLiteral("нейтрально")));
+  EXPECT_EQ(Table()->horizontalHeaderItem(2)->text(), QStringLiteral("Звучание"));
+
+  // A typed name of unknown gender, compared.
+  auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
+  TypeInto(edit, "Зарема");
+  AnsweringTheStressDialog(4, [&] { QTest::keyClick(edit, Qt::Key_Return); });
+  EXPECT_TRUE(asked);
+  const QStringList lines = Control<QLabel>(Profile(), "SummaryLabel")->text().split('\n');
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Звучание имени Зарема")))
+      << lines[1].toStdString();
+  EXPECT_EQ(WordsNotAgreeing(), QStringList());
+
+  Profile()->close();
+  ShowPage(0);
+  auto* list = Control<SimpleComboBox>(window.get(), "ComboBoxM");
+  TypeInto(list->lineEdit(), "Денис");
+  QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+  PressCtrlP();
+  EXPECT_TRUE(Control<QLabel>(Profile(), "SummaryLabel")
+                  ->text()
+                  .startsWith(QStringLiteral("Звучание имени Денис")));
+  EXPECT_EQ(WordsNotAgreeing(), QStringList());
+}
+
+// The scale names mark where each name prevails with its colour's mark, not with underlined blue
+// words: every word is drawn in the table's text colour and none underlined.
+TEST_F(ProfileFormTest, TheSecondNamesPoleWordsDoNotLookLikeLinks) {
+  LookUpFemaleName("Агата");
+  PressCtrlP();
+  auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
+  TypeInto(edit, "Анна");
+  QTest::keyClick(edit, Qt::Key_Return);
+  const auto* delegate = static_cast<const ProfileBarDelegate*>(Table()->itemDelegate());
+  int second_marks = 0;
+  for (int row = 1; row < kScaleCount; ++row) {  // row 0 is selected
+    const QModelIndex index = Table()->model()->index(row, 0);
+    const QStyleOptionViewItem option = CellOption(Table(), index);
+    const auto texts = delegate->Texts(option, index);
+    ASSERT_EQ(texts.size(), 3u);  // the pole words and the hyphen between them
+    for (const ProfileBarDelegate::DrawnText& text : texts) {
+      EXPECT_FALSE(text.font.underline()) << row;
+      EXPECT_EQ(text.colour, Table()->palette().color(QPalette::Text)) << row;
+    }
+    // The mark in the second name's colour sits in front of its prevailing pole word only.
+    const int side = index.data(ProfileBarDelegate::SecondSideRole).toInt();
+    const QRect cell = option.rect;
+    const QRect left_room(cell.left(), cell.top(), texts[0].box.left() - cell.left(),
+                          cell.height());
+    const QRect right_room(texts[1].box.right(), cell.top(),
+                           texts[2].box.left() - texts[1].box.right(), cell.height());
+    EXPECT_EQ(PaintedIn(left_room, ProfileBarDelegate::SecondColour()), side == -1) << row;
+    EXPECT_EQ(PaintedIn(right_room, ProfileBarDelegate::SecondColour()), side == 1) << row;
+    second_marks += side != 0;
+  }
+  EXPECT_GT(second_marks, 3);
+}
+
+TEST_F(ProfileFormTest, TheComparisonEditCapitalisesAsTheUserTypes) {
+  LookUpFemaleName("Агата");
+  PressCtrlP();
+  auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
+  edit->setFocus();
+  TypeKeys(edit, "мАРИЯ");
+  EXPECT_EQ(edit->text(), QStringLiteral("Мария"));
+  EXPECT_EQ(edit->cursorPosition(), 5);
+}
+
+// The title shows the stressed vowel of each name; the stress buttons change it through the
+// stress dialog, for either name, and a cancel changes nothing.
+TEST_F(ProfileFormTest, TheStressIsShownAndCanBeChangedForEitherName) {
+  LookUpFemaleName("Агата");
+  PressCtrlP();
+  const QChar acute(0x0301);
+  auto* title = Control<QLabel>(Profile(), "TitleLabel");
+  const int stored =
+      onomel::FindRecordOfWord(onomel::Tables(), onomel::Utf8ToCp1251("агата"))->Stress;
+  EXPECT_TRUE(title->text().contains(QStringLiteral("Агата").insert(stored, acute)))
+      << title->text().toStdString();
+
+  auto* stress = Control<QPushButton>(Profile(), "StressButton");
+  EXPECT_EQ(stress->accessibleName(), QStringLiteral("Ударение в имени Агата"));
+  const int other = stored == 3 ? 5 : 3;
+  AnsweringTheStressDialog(other, [&] { QTest::mouseClick(stress, Qt::LeftButton); });
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(ScoreTexts(), TabScores(onomel::Utf8ToCp1251("агата"), other));
+  EXPECT_TRUE(title->text().contains(QStringLiteral("Агата").insert(other, acute)));
+  asked = false;
+  AnsweringTheStressDialog(0, [&] { QTest::keyClick(stress, Qt::Key_Space); });
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(ScoreTexts(), TabScores(onomel::Utf8ToCp1251("агата"), other));
+
+  auto* second = Control<QPushButton>(Profile(), "SecondStressButton");
+  EXPECT_FALSE(second->isVisible());
+  auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
+  TypeInto(edit, "Анна");
+  QTest::keyClick(edit, Qt::Key_Return);
+  ASSERT_TRUE(second->isVisible());
+  EXPECT_EQ(second->accessibleName(), QStringLiteral("Ударение в имени Анна"));
+  EXPECT_TRUE(title->text().contains(QStringLiteral("А") + acute + QStringLiteral("нна")));
+  asked = false;
+  AnsweringTheStressDialog(4, [&] { QTest::mouseClick(second, Qt::LeftButton); });
+  EXPECT_TRUE(asked);
+  const QStringList first = TabScores(onomel::Utf8ToCp1251("агата"), other);
+  const QStringList anna = TabScores(onomel::Utf8ToCp1251("анна"), 4);
+  for (int row = 0; row < kScaleCount; ++row) {
+    EXPECT_EQ(Table()->item(row, 1)->text(),
+              QStringLiteral("Агата %1, Анна %2").arg(first[row], anna[row]))
+        << row;
+  }
+  EXPECT_TRUE(title->text().contains(QStringLiteral("Анна") + acute));
+}
+
+// Ctrl+P on a name page with a name typed but not yet entered looks it up first, as Enter would;
+// a name already entered is not looked up again.
+TEST_F(ProfileFormTest, CtrlPOnANamePageLooksUpATypedNameFirst) {
+  LookUpFemaleName("Агата");
+  auto* list = Control<SimpleComboBox>(window.get(), "ComboBoxF");
+  TypeInto(list->lineEdit(), "Надежда");
+  PressCtrlP();
+  ASSERT_NE(Profile(), nullptr);
+  EXPECT_EQ(Profile()->windowTitle(), QStringLiteral("Профиль имени: Надежда"));
+  Profile()->close();
+
+  // Августин: Enter shows Август first, Enter again Августин; Ctrl+P keeps the record shown.
+  ShowPage(0);
+  auto* male = Control<SimpleComboBox>(window.get(), "ComboBoxM");
+  TypeInto(male->lineEdit(), "Августин");
+  QTest::keyClick(male->lineEdit(), Qt::Key_Return);
+  const QString shown = window->findChild<StaticText*>(QStringLiteral("StaticTextM"))->text();
+  PressCtrlP();
+  EXPECT_EQ(Profile()->windowTitle(), QStringLiteral("Профиль имени: ") + shown.trimmed());
+  Profile()->close();
+  PressCtrlP();
+  EXPECT_EQ(Profile()->windowTitle(), QStringLiteral("Профиль имени: ") + shown.trimmed());
+}
+
+// No cell of the table tells a screen reader it has the focus once the focus has left the table;
+// back in it, the row the user was on has it again.
+TEST_F(ProfileFormTest, ACellReportsTheFocusOnlyWhileTheTableHasIt) {
+  LookUpFemaleName("Агата");
+  PressCtrlP();
+  QTest::keyClick(Table(), Qt::Key_Down);
+  QTest::keyClick(Table(), Qt::Key_Down);
+  EXPECT_EQ(FocusedCells(), QStringList{"2:0"});
+  QTest::keyClick(Table(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Control<QRadioButton>(Profile(), "ByScaleButton"));
+  EXPECT_EQ(FocusedCells(), QStringList());
+  // Reordered from the radio buttons, the table still keeps quiet.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  ASSERT_TRUE(Control<QRadioButton>(Profile(), "ByStrengthButton")->isChecked());
+  EXPECT_EQ(FocusedCells(), QStringList());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), Table());
+  EXPECT_EQ(FocusedCells(), QStringList{"0:0"});
+  EXPECT_TRUE(Table()->selectionModel()->isRowSelected(0, QModelIndex()));
 }
 
 TEST_F(ProfileFormTest, SavesAPngOrAPdfPageWhereTheUserChooses) {
@@ -351,10 +754,10 @@ TEST_F(ProfileFormTest, SavesAPngOrAPdfPageWhereTheUserChooses) {
 TEST_F(ProfileFormTest, TheKeyboardReachesEveryPartAndEscapeCloses) {
   LookUpFemaleName("Агата");
   PressCtrlP();
-  const QStringList reached = kit::testing::TabWalk(Table(), 8);
+  const QStringList reached = kit::testing::TabWalk(Table(), 9);
   EXPECT_EQ(reached, (QStringList{"ProfileTable", "ByScaleButton", "CompareEdit", "CompareButton",
-                                  "SummaryLabel", "CopyButton", "SaveButton", "CloseButton",
-                                  "ProfileTable"}));
+                                  "StressButton", "SummaryLabel", "CopyButton", "SaveButton",
+                                  "CloseButton", "ProfileTable"}));
   for (const QString& name : reached) {
     auto* control = Profile()->findChild<QWidget*>(name);
     const QString spoken = control->accessibleName().isEmpty()
@@ -362,6 +765,10 @@ TEST_F(ProfileFormTest, TheKeyboardReachesEveryPartAndEscapeCloses) {
                                : control->accessibleName();
     EXPECT_FALSE(spoken.isEmpty()) << name.toStdString();
   }
+  EXPECT_EQ(Control<QRadioButton>(Profile(), "ByScaleButton")->accessibleName(),
+            QStringLiteral("Порядок: по шкалам"));
+  EXPECT_EQ(Control<QRadioButton>(Profile(), "ByStrengthButton")->accessibleName(),
+            QStringLiteral("Порядок: по силе"));
   QTest::keyClick(Table(), Qt::Key_Escape);
   EXPECT_FALSE(Profile()->isVisible());
 }

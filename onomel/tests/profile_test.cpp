@@ -1,11 +1,10 @@
-// The profile of a name: its scores on all 25 scales, the qualities that stand out, and the
-// profile as text for a spreadsheet.
+// The profile of a name: its scores on all 25 scales and the qualities that stand out, in words
+// that agree with "звучание" whatever the name.
 
 #include "core/perception/profile.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,14 +20,6 @@ ScaleScores Neutral() {
   ScaleScores scores{};
   scores.fill(3000);
   return scores;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream stream(text);
-  while (std::getline(stream, part, separator)) parts.push_back(part);
-  return parts;
 }
 
 // The profile of every record, with its stored stress, is the perception tab's score scale by
@@ -120,18 +111,27 @@ TEST(ProfileTest, TheSummaryNamesOnlyQualitiesOutsideTheBandStrongestFirst) {
   scores[2] = 2600;  // нежный, just outside
   scores[5] = 2650;  // inside the band: not named
   scores[9] = 3350;  // inside the band: not named
-  EXPECT_EQ(Utf8(SummaryLine(Cp("Мария"), scores)), "Мария: тёмный, хороший, нежный");
-  EXPECT_EQ(Utf8(SummaryLine(Cp("Мария"), Neutral())),
-            "Мария: ни одно качество не выделяется, звучание нейтральное");
+  EXPECT_EQ(Utf8(SummaryLine(Cp("Мария"), scores)),
+            "Звучание имени Мария: тёмное, хорошее, нежное");
+  EXPECT_EQ(Utf8(SummaryLine(Cp("Денис"), Neutral())),
+            "Звучание имени Денис нейтральное: ни одно качество не выделяется.");
 }
 
 TEST(ProfileTest, ScoresAndShortVerdictsAsTheTableShowsThem) {
   EXPECT_EQ(ScoreText(1684), "1.684");
   EXPECT_EQ(ScoreText(3050), "3.050");
   EXPECT_EQ(ScoreText(5000), "5.000");
-  EXPECT_EQ(Utf8(ShortVerdict(4, 2000)), "светлый");
-  EXPECT_EQ(Utf8(ShortVerdict(4, 4000)), "тёмный");
-  EXPECT_EQ(Utf8(ShortVerdict(4, 3000)), "нейтрально");
+  EXPECT_EQ(Utf8(ShortVerdict(4, 3000)), "нейтральное");
+  // Every ending of the pole words: -ый, -ой, -ий after г к х, after ж ч ш щ, and soft.
+  const struct {
+    int scale;
+    int score;
+    const char* verdict;
+  } cases[] = {{4, 2000, "светлое"},        {4, 4000, "тёмное"},    {0, 4000, "плохое"},
+               {1, 2000, "большое"},        {1, 4000, "маленькое"}, {19, 4000, "тихое"},
+               {0, 2000, "хорошее"},        {8, 2000, "горячее"},   {23, 2000, "могучее"},
+               {10, 4000, "отталкивающее"}, {22, 4000, "злое"},     {3, 4000, "мужественное"}};
+  for (const auto& c : cases) EXPECT_EQ(Utf8(ShortVerdict(c.scale, c.score)), c.verdict);
 }
 
 // Opposite means one name on each side of the band; a neutral score opposes nothing.
@@ -150,34 +150,6 @@ TEST(ProfileTest, OppositeScalesAreThoseWithOneNameOnEachSideOfTheBand) {
             "Подвижный - Медлительный.");
   EXPECT_EQ(Utf8(OppositeScalesLine(first, first)),
             "Ни на одной шкале имена не звучат противоположно.");
-}
-
-TEST(ProfileTest, TheTableHasAHeaderAndOneRowAScaleWithScoreAndVerdictOfEachName) {
-  const ScaleScores maria = *ScoreAllScales(Cp("мария"), 4);
-  const ScaleScores anna = *ScoreAllScales(Cp("анна"), 1);
-  const std::string one = ProfileAsTable({Cp("Мария"), maria}, std::nullopt);
-  const std::string two = ProfileAsTable({Cp("Мария"), maria}, NamedScores{Cp("Анна"), anna});
-
-  for (const auto& [text, names] : {std::pair{one, 1}, std::pair{two, 2}}) {
-    const std::vector<std::string> rows = Split(text, '\n');
-    ASSERT_EQ(rows.size(), 1u + kScaleCount);
-    const std::vector<std::string> header = Split(rows[0], '\t');
-    ASSERT_EQ(header.size(), 1u + 2 * names);
-    EXPECT_EQ(Utf8(header[0]), "Шкала");
-    EXPECT_EQ(Utf8(header[1]), "Мария: оценка");
-    EXPECT_EQ(Utf8(header[2]), "Мария: вывод");
-    for (int scale = 0; scale < kScaleCount; ++scale) {
-      const std::vector<std::string> cells = Split(rows[1 + scale], '\t');
-      ASSERT_EQ(cells.size(), 1u + 2 * names);
-      EXPECT_EQ(cells[0], ScaleName(scale));
-      const ScoreDisplay shown = DisplayScore(maria[scale], kScaleItems[scale]);
-      EXPECT_EQ(Cp("Оценка: ") + cells[1], shown.mark_hint);
-      EXPECT_EQ(cells[2], shown.verdict);
-      if (names == 2) {
-        EXPECT_EQ(cells[4], DisplayScore(anna[scale], kScaleItems[scale]).verdict);
-      }
-    }
-  }
 }
 
 }  // namespace

@@ -1,18 +1,120 @@
 #include "widgets/profilebars.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "core/perception/score.h"
 
 namespace {
+
+// Before each pole word, room for two marks 3 pixels wide, one pixel apart, and a gap.
+constexpr int kMarkWidth = 3;
+constexpr int kMarkRoom = 2 * kMarkWidth + 1 + 3;
 
 // The bar runs from 1 (left edge) to 5 (right edge) of its area; scores are thousandths.
 int BarX(const QRect& bar, int score) {
   return bar.left() + (score - 1000) * (bar.width() - 1) / 4000;
 }
 
+struct NameParts {
+  QString left;
+  QString right;
+};
+NameParts PartsOf(const QString& name) {
+  const qsizetype hyphen = name.indexOf(QLatin1String(" - "));
+  return {name.left(hyphen), name.mid(hyphen + 3)};
+}
+const QString kHyphen = QStringLiteral(" - ");
+
+QFont Bold(QFont font, bool bold) {
+  font.setBold(bold);
+  return font;
+}
+
+QRect BarArea(const QStyleOptionViewItem& option) {
+  return option.rect.adjusted(6, 3, -(6 + ProfileBarDelegate::ScoreTextWidth(option.font) + 6), -3);
+}
+
 }  // namespace
+
+int ProfileBarDelegate::ScaleNameWidth(const QFont& font, const QString& name) {
+  const NameParts parts = PartsOf(name);
+  const QFontMetrics bold(Bold(font, true));
+  return kMargin + kMarkRoom + bold.horizontalAdvance(parts.left) +
+         QFontMetrics(font).horizontalAdvance(kHyphen) + kMarkRoom +
+         bold.horizontalAdvance(parts.right) + kMargin;
+}
+
+int ProfileBarDelegate::ScoreTextWidth(const QFont& font) {
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    const QString number = QString(4, QLatin1Char(digit)).insert(1, QLatin1Char('.'));
+    widest = std::max(widest, metrics.horizontalAdvance(number + QStringLiteral(" / ") + number));
+  }
+  return widest;
+}
+
+void ProfileBarDelegate::LayOutScaleName(const QStyleOptionViewItem& option,
+                                         const QModelIndex& index, std::vector<DrawnText>* texts,
+                                         std::vector<Mark>* marks) const {
+  const NameParts parts = PartsOf(index.data(Qt::DisplayRole).toString());
+  const int first_side = index.data(FirstSideRole).toInt();
+  const QVariant second_side = index.data(SecondSideRole);
+  const bool selected = option.state & QStyle::State_Selected;
+  const QColor colour = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+  const QRect& cell = option.rect;
+
+  int x = cell.left() + kMargin;
+  const auto pole = [&](const QString& word, int side) {
+    const int mark_top = cell.top() + 3;
+    const int mark_height = cell.height() - 6;
+    if (side == first_side) {
+      marks->push_back({QRect(x, mark_top, kMarkWidth, mark_height), FirstColour()});
+    }
+    if (second_side.isValid() && second_side.toInt() == side) {
+      marks->push_back(
+          {QRect(x + kMarkWidth + 1, mark_top, kMarkWidth, mark_height), SecondColour()});
+    }
+    x += kMarkRoom;
+    const QFont font = Bold(option.font, side == first_side);
+    const int width = QFontMetrics(font).horizontalAdvance(word);
+    texts->push_back({QRect(x, cell.top(), width, cell.height()), font, colour, word});
+    x += width;
+  };
+  pole(parts.left, -1);
+  const int hyphen_width = QFontMetrics(option.font).horizontalAdvance(kHyphen);
+  texts->push_back(
+      {QRect(x, cell.top(), hyphen_width, cell.height()), option.font, colour, kHyphen});
+  x += hyphen_width;
+  pole(parts.right, 1);
+}
+
+std::vector<ProfileBarDelegate::DrawnText> ProfileBarDelegate::Texts(
+    const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  std::vector<DrawnText> texts;
+  const bool selected = option.state & QStyle::State_Selected;
+  QColor colour = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+  if (index.column() == kNameColumn) {
+    std::vector<Mark> marks;
+    LayOutScaleName(option, index, &texts, &marks);
+  } else if (index.column() == kScoreColumn) {
+    const QRect bar = BarArea(option);
+    texts.push_back({QRect(bar.right() + 7, option.rect.top(), ScoreTextWidth(option.font),
+                           option.rect.height()),
+                     option.font, colour, index.data(ShownScoreRole).toString()});
+  } else {
+    const QVariant font = index.data(Qt::FontRole);
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    if (foreground.isValid() && !selected) colour = foreground.value<QBrush>().color();
+    texts.push_back({option.rect.adjusted(kMargin, 0, -kMargin, 0),
+                     font.isValid() ? font.value<QFont>() : option.font, colour,
+                     index.data(Qt::DisplayRole).toString()});
+  }
+  return texts;
+}
 
 void ProfileBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
@@ -23,47 +125,25 @@ void ProfileBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   QStyle* style = view ? view->style() : QApplication::style();
   style->drawControl(QStyle::CE_ItemViewItem, &background, painter, view);
 
-  if (index.column() == kNameColumn) PaintScaleName(painter, option, index);
-  if (index.column() == kScoreColumn) PaintBar(painter, option, index);
-  if (index.column() != kNameColumn && index.column() != kScoreColumn) {
-    QStyledItemDelegate::paint(painter, option, index);
-  }
-}
-
-void ProfileBarDelegate::PaintScaleName(QPainter* painter, const QStyleOptionViewItem& option,
-                                        const QModelIndex& index) const {
-  const QString name = index.data(Qt::DisplayRole).toString();
-  const qsizetype hyphen = name.indexOf(QLatin1String(" - "));
-  const QString words[] = {name.left(hyphen), QStringLiteral(" - "), name.mid(hyphen + 3)};
-  const int first_side = index.data(FirstSideRole).toInt();
-  const QVariant second_side = index.data(SecondSideRole);
-  const bool selected = option.state & QStyle::State_Selected;
-
   painter->save();
-  int x = option.rect.left() + 4;
-  for (int part = 0; part < 3; ++part) {
-    const int side = part == 0 ? -1 : part == 2 ? 1 : 0;
-    QFont font = option.font;
-    font.setBold(side != 0 && side == first_side);
-    QColor colour = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-    if (side != 0 && second_side.isValid() && second_side.toInt() == side && !selected) {
-      colour = SecondColour();
-      font.setUnderline(true);
-    }
-    painter->setFont(font);
-    painter->setPen(colour);
-    const QFontMetrics metrics(font);
-    painter->drawText(QRect(x, option.rect.top(), option.rect.right() - x, option.rect.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter, words[part]);
-    x += metrics.horizontalAdvance(words[part]);
+  if (index.column() == kScoreColumn) PaintBar(painter, option, index);
+  if (index.column() == kNameColumn) {
+    std::vector<DrawnText> texts;
+    std::vector<Mark> marks;
+    LayOutScaleName(option, index, &texts, &marks);
+    for (const Mark& mark : marks) painter->fillRect(mark.box, mark.colour);
+  }
+  for (const DrawnText& text : Texts(option, index)) {
+    painter->setFont(text.font);
+    painter->setPen(text.colour);
+    painter->drawText(text.box, Qt::AlignLeft | Qt::AlignVCenter, text.text);
   }
   painter->restore();
 }
 
 void ProfileBarDelegate::PaintBar(QPainter* painter, const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
-  const QRect bar = option.rect.adjusted(6, 3, -6, -3);
-  painter->save();
+  const QRect bar = BarArea(option);
   // the neutral band, and the axis with a tick at every whole point
   painter->fillRect(QRect(QPoint(BarX(bar, onomel::kNeutralLow), bar.top()),
                           QPoint(BarX(bar, onomel::kNeutralHigh), bar.bottom())),
@@ -80,5 +160,4 @@ void ProfileBarDelegate::PaintBar(QPainter* painter, const QStyleOptionViewItem&
   };
   mark(index.data(SecondScoreRole), SecondColour());
   mark(index.data(FirstScoreRole), FirstColour());
-  painter->restore();
 }

@@ -19,11 +19,23 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void AppendRow(std::string& table, int scale_index, int score) {
-  table += '\t';
-  table += ScoreText(score);
-  table += '\t';
-  table += DisplayScore(score, kScaleItems[scale_index]).verdict;
+// A pole word (a masculine adjective, "Хороший") in the neuter and in small letters ("хорошее"),
+// to agree with "звучание".
+std::string NeuterOf(std::string_view pole) {
+  std::string word(LowCaseRus(pole).view());
+  if (word.size() < 3) return word;
+  const std::string ending = word.substr(word.size() - 2);
+  const char before = word[word.size() - 3];
+  const std::string stem = word.substr(0, word.size() - 2);
+  const auto is = [](char letter, const char* utf8_letters) {
+    return Utf8ToCp1251(utf8_letters).find(letter) != std::string::npos;
+  };
+  if (ending == Utf8ToCp1251("ый") || ending == Utf8ToCp1251("ой"))
+    return stem + Utf8ToCp1251("ое");
+  if (ending == Utf8ToCp1251("ий")) {
+    return stem + Utf8ToCp1251(is(before, "гкх") ? "ое" : "ее");  // тихое, хорошее, синее
+  }
+  return word;
 }
 
 }  // namespace
@@ -67,8 +79,8 @@ std::string ScoreText(int score) {
 
 std::string ShortVerdict(int scale_index, int score) {
   const std::string pole = PrevailingPole(scale_index, score);
-  if (pole.empty()) return Utf8ToCp1251("нейтрально");
-  return std::string(LowCaseRus(pole).view());
+  if (pole.empty()) return Utf8ToCp1251("нейтральное");
+  return NeuterOf(pole);
 }
 
 std::array<int, kScaleCount> ScalesByStrength(const ScaleScores& scores) {
@@ -81,18 +93,18 @@ std::array<int, kScaleCount> ScalesByStrength(const ScaleScores& scores) {
 }
 
 std::string SummaryLine(std::string_view display_name, const ScaleScores& scores) {
-  std::string line(display_name);
-  line += ": ";
-  bool any = false;
+  std::string qualities;
   for (int scale : ScalesByStrength(scores)) {
     const std::string pole = PrevailingPole(scale, scores[scale]);
     if (pole.empty()) continue;
-    if (any) line += ", ";
-    line += LowCaseRus(pole).view();
-    any = true;
+    if (!qualities.empty()) qualities += ", ";
+    qualities += NeuterOf(pole);
   }
-  if (!any) line += Utf8ToCp1251("ни одно качество не выделяется, звучание нейтральное");
-  return line;
+  const std::string name = Utf8ToCp1251("Звучание имени ") + std::string(display_name);
+  if (qualities.empty()) {
+    return name + Utf8ToCp1251(" нейтральное: ни одно качество не выделяется.");
+  }
+  return name + ": " + qualities;
 }
 
 bool OnOppositeSides(int first_score, int second_score) {
@@ -124,23 +136,6 @@ std::string_view ProfileNote() {
   static const std::string note =
       Utf8ToCp1251("Профиль описывает звучание имени, а не человека, который его носит.");
   return note;
-}
-
-std::string ProfileAsTable(const NamedScores& first, const std::optional<NamedScores>& second) {
-  std::string table = Utf8ToCp1251("Шкала");
-  for (const NamedScores* named : {&first, second ? &*second : nullptr}) {
-    if (named == nullptr) continue;
-    table += '\t' + named->name + ": " + Utf8ToCp1251("оценка");
-    table += '\t' + named->name + ": " + Utf8ToCp1251("вывод");
-  }
-  table += "\n";
-  for (int scale = 0; scale < kScaleCount; ++scale) {
-    table += ScaleName(scale);
-    AppendRow(table, scale, first.scores[scale]);
-    if (second) AppendRow(table, scale, second->scores[scale]);
-    table += "\n";
-  }
-  return table;
 }
 
 }  // namespace onomel

@@ -39,15 +39,17 @@ std::string PrevailingPole(int scale_index, int score);
 // A score as the perception tab's hint writes it, without the caption: "1.684".
 std::string ScoreText(int score);
 
-// The verdict in one word, in small letters: the prevailing pole word, or "нейтрально".
+// The verdict in one word, in small letters, as it agrees with "звучание" (neuter): the
+// prevailing pole word ("хорошее", "горячее"), or "нейтральное" inside the band.
 std::string ShortVerdict(int scale_index, int score);
 
 // The scales in the order of their strength: the distance of the score from 3 (the middle),
 // largest first; scales of equal strength keep their scale order.
 std::array<int, kScaleCount> ScalesByStrength(const ScaleScores& scores);
 
-// The line that names the qualities outside the neutral band, strongest first, in small letters:
-// "Мария: хороший, светлый, нежный"; when none stands out, says so.
+// The line that names the qualities outside the neutral band, strongest first, in small letters,
+// agreeing with "звучание" whatever the name's gender: "Звучание имени Мария: хорошее, светлое";
+// when none stands out, says so.
 std::string SummaryLine(std::string_view display_name, const ScaleScores& scores);
 
 // True when two scores lie on opposite sides of the neutral band (neither inside it).
@@ -61,13 +63,5 @@ std::string OppositeScalesLine(const ScaleScores& first, const ScaleScores& seco
 
 // The note under the summary: the profile describes a sound, not a person.
 std::string_view ProfileNote();
-
-// The profile as tab-separated text, one row a scale in scale order after a header row: scale,
-// score ("1.684") and verdict of the first name, and of the second when it is given.
-struct NamedScores {
-  std::string name;
-  ScaleScores scores;
-};
-std::string ProfileAsTable(const NamedScores& first, const std::optional<NamedScores>& second);
 
 }  // namespace onomel
