@@ -72,7 +72,7 @@ def main(binary):
         # The search window, from the male page.
         session.step("Ctrl+Tab", keys=["ctrl+Tab"], once=["Вкладка «Мужские имена»"])
         session.step("Ctrl+F", keys=["ctrl+f"], expect=["Подбор имени"])
-        session.step("types «любим»", text="любим", once=["Найдено: 28."])
+        session.step("types «любим»", text="любим", expect=["м ", "Найдено: 28."])
         session.step("Tab", keys=["Tab"], expect=["Происхождение"])
         session.step("Tab", keys=["Tab"], expect=["Шкала 1"])
         session.step("Down", keys=["Down"], once=["Хороший - Плохой. Найдено: 12."])
