@@ -250,6 +250,9 @@ TEST(SystemDesktopTest, UnderQtsRussianTranslationTheBoxesKeepTheirTexts) {
       << save_buttons.join(", ").toStdString();
   EXPECT_TRUE(save_buttons.contains(QStringLiteral("Отмена")))
       << save_buttons.join(", ").toStdString();
+  // On Windows the printer dialog is the system's own, which speaks the system's language and
+  // which a test cannot reach through Qt's widgets.
+#ifndef Q_OS_WIN
   QTimer::singleShot(0, [&print_buttons] {
     auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
@@ -263,6 +266,7 @@ TEST(SystemDesktopTest, UnderQtsRussianTranslationTheBoxesKeepTheirTexts) {
       .choosePrinter(&owner, printer);
   EXPECT_TRUE(print_buttons.contains(QStringLiteral("Отмена")))
       << print_buttons.join(", ").toStdString();
+#endif
 
   QCoreApplication::removeTranslator(translator);
   delete translator;
