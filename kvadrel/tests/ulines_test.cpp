@@ -147,17 +147,19 @@ TEST_F(TflinesTest, TheTableHoldsEachLineWithCellsStrengthAndReading) {
   OpenFor(15, 7, 1985);
   const std::vector<QStringList> expected = {
       {"Цель (строка 1-4-7)", "111 4 777", "7, сильная"},
-      {"Семья (строка 2-5-8)", "— 55 8", "3, средняя"},
+      {"Семья (строка 2-5-8)", "— 55 8", "3, слабая"},
       {"Стабильность (строка 3-6-9)", "33 66 99", "6, сильная"},
-      {"Самооценка (столбец 1-2-3)", "111 — 33", "5, сильная"},
+      {"Самооценка (столбец 1-2-3)", "111 — 33", "5, слабая"},
       {"Работа (столбец 4-5-6)", "4 55 66", "5, сильная"},
       {"Талант (столбец 7-8-9)", "777 8 99", "6, сильная"},
-      {"Духовность (диагональ 1-5-9)", "111 55 99", "7, сильная"},
+      {"Духовность (диагональ 1-5-9)", "111 55 99", "7, средняя"},
       {"Темперамент (диагональ 3-5-7)", "33 55 777", "7, сильная"}};
   QTableWidget* table = Control<QTableWidget>("TableLines");
   ASSERT_EQ(table->rowCount(), 8);
   for (int row = 0; row < 8; ++row) {
-    const kvadrel::LineBand band = row == 1 ? kvadrel::LineBand::Middle : kvadrel::LineBand::Strong;
+    const kvadrel::LineBand band = row == 1 || row == 3 ? kvadrel::LineBand::Weak
+                                   : row == 6           ? kvadrel::LineBand::Middle
+                                                        : kvadrel::LineBand::Strong;
     QStringList shown = expected[row];
     shown.append(Text(kvadrel::LineReading(row, band)));
     EXPECT_EQ(Row("TableLines", row), shown) << row;
@@ -180,7 +182,7 @@ TEST_F(TflinesTest, TheViewFollowsANewResultOfTheMainWindow) {
   In<SpinEdit>(main.get(), "YEAR")->setValue(2000);
   QTest::mouseClick(In<QToolButton>(main.get(), "SpeedButton1"), Qt::LeftButton);
   EXPECT_EQ(Control<QLabel>("FirstDate")->text(), "01.01.2000");
-  EXPECT_EQ(Row("TableLines", 0).mid(1, 2), (QStringList{"11 4444 —", "6, сильная"}));
+  EXPECT_EQ(Row("TableLines", 0).mid(1, 2), (QStringList{"11 4444 —", "6, средняя"}));
   EXPECT_EQ(Row("TableCompare", 1),
             (QStringList{"Семья", "3: 2 — 88", "7: 22222 — 88", "4, заметная"}));
 }

@@ -135,7 +135,7 @@ def check_lines(program):
                                                       "7, сильная"], "the first line of 15.07.1985")
     row = table_row(lines, 0)
     check(row[3].startswith("Очень целеустремленные люди."), True, f"the reading of цель in {row}")
-    check(table_row(lines, 1)[:3], ["Семья (строка 2-5-8)", "— 55 8", "3, средняя"],
+    check(table_row(lines, 1)[:3], ["Семья (строка 2-5-8)", "— 55 8", "3, слабая"],
           "the second line")
     try:
         at.wait_until(lambda: any(detail == 1 and source == "Цель (строка 1-4-7)"

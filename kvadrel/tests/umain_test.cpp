@@ -807,7 +807,7 @@ TEST_F(TfmainTest, CtrlCCopiesTheSquareUnlessTextIsSelected) {
   EXPECT_TRUE(square.contains("111 | 4  | 777\n—   | 55 | 8\n33  | 66 | 99\n"));
   EXPECT_TRUE(square.contains(PaneLines()[0]));
   EXPECT_TRUE(square.contains("Цель (строка 1-4-7): 111 4 777, сила 7 (сильная). "));
-  EXPECT_TRUE(square.contains("Семья (строка 2-5-8): — 55 8, сила 3 (средняя). "));
+  EXPECT_TRUE(square.contains("Семья (строка 2-5-8): — 55 8, сила 3 (слабая). "));
 
   const std::pair<const char*, QString> selections[] = {{"RichEdit1", PaneLines()[0]},
                                                         {"YEAR", "1985"}};
