@@ -121,8 +121,9 @@ bool Tfmain::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     DAYKeyPress(key);
     // A closed date list does nothing with Enter on the classic desktop, but under GTK's desktop
-    // theme Enter opens it, over the result just computed.
-    if (kit::IsEnter(key) && qobject_cast<QComboBox*>(watched)) return true;
+    // theme Enter opens it, over the result just computed. The year field would select its
+    // text again, and Ctrl+C then copy the year instead of the square just computed.
+    if (kit::IsEnter(key) && watched != ui->RichEdit1) return true;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -148,6 +149,9 @@ const kvadrel::SquareResult* Tfmain::ShowSquareOfDate() {
   ui->RichEdit1->setLines(lines);
   if (lines_ && lines_->isVisible()) lines_->ShowSquare(square);
   square_ = square;
+  // The year's text, selected by the field itself when the keyboard came to it, is no choice of
+  // the user's: right after computing, Ctrl+C copies the square.
+  if (auto* year = ui->YEAR->findChild<QLineEdit*>()) year->deselect();
   return &square_;
 }
 

@@ -828,6 +828,51 @@ TEST_F(TfmainTest, CtrlCCopiesTheSquareUnlessTextIsSelected) {
   }
 }
 
+// Right after computing, Ctrl+C copies the square: the year typed and entered, or reached by Tab
+// (which selects its text) and entered, is no selection of the user's. A selection the user makes
+// afterwards is copied as it is.
+TEST_F(TfmainTest, CtrlCRightAfterComputingCopiesTheSquare) {
+  const QString square =
+      QString::fromStdString(kvadrel::SquareText(kvadrel::ComputeSquare(15, 7, 1985)));
+  SpinEdit* year = Control<SpinEdit>("YEAR");
+  QLineEdit* year_text = year->findChild<QLineEdit*>();
+  SetDate(15, 7, 2000);
+  Control<QComboBox>("MONTH")->setFocus();
+  QTest::keyClick(Control<QComboBox>("MONTH"), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), year);
+  QTest::keyClicks(year, "1985");
+  for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    desktop.clipboard.clear();
+    QTest::keyClick(year, enter);
+    EXPECT_EQ(year_text->text(), "1985");
+    EXPECT_FALSE(year_text->hasSelectedText()) << enter;
+    QTest::keyClick(year, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(desktop.clipboard, std::vector<QString>{square}) << enter;
+  }
+  // Tab selects the year's text; Enter or the button computes and Ctrl+C copies the square.
+  for (bool by_button : {false, true}) {
+    desktop.clipboard.clear();
+    Control<QComboBox>("MONTH")->setFocus();
+    QTest::keyClick(Control<QComboBox>("MONTH"), Qt::Key_Tab);
+    ASSERT_TRUE(year_text->hasSelectedText());
+    if (by_button) {
+      QTest::mouseClick(Control<QToolButton>("SpeedButton1"), Qt::LeftButton);
+    } else {
+      QTest::keyClick(year, Qt::Key_Return);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(desktop.clipboard, std::vector<QString>{square}) << by_button;
+  }
+  desktop.clipboard.clear();
+  QApplication::clipboard()->clear();
+  QTest::keyClick(year, Qt::Key_End);
+  QTest::keyClick(year, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(year, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(year, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(desktop.clipboard.empty());
+  EXPECT_EQ(QApplication::clipboard()->text(), "85");
+}
+
 // Printing, saving and copying before anything is computed compute the date first, as the button
 // would; an impossible date is reported once and nothing is printed, saved or copied.
 TEST_F(TfmainTest, KeepingTheSquareComputesTheDateFirst) {
