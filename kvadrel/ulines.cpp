@@ -12,6 +12,7 @@
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
 #include "kit/desktop.h"
+#include "kit/enterpress.h"
 #include "kit/fonts.h"
 #include "kit/keys.h"
 #include "kit/windowplacement.h"
@@ -70,6 +71,7 @@ Tflines::Tflines(kit::Desktop& desktop, QWidget* parent)
   }
   connect(ui->ButtonCompare, &QToolButton::clicked, this, &Tflines::ButtonCompareClick);
   connect(ui->ButtonClose, &QToolButton::clicked, this, &QWidget::close);
+  kit::PressFocusedButtonOnEnter(this);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
 }

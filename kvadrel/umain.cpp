@@ -14,6 +14,7 @@
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
 #include "kit/desktop.h"
+#include "kit/enterpress.h"
 #include "kit/fonts.h"
 #include "kit/keys.h"
 #include "kit/pagesave.h"
@@ -86,6 +87,7 @@ Tfmain::Tfmain(kit::Desktop& desktop, QWidget* parent)
   connect(ui->Label6, &kit::LinkLabel::clicked, this, &Tfmain::Label6Click);
 
   connect(ui->ButtonLines, &QToolButton::clicked, this, &Tfmain::ButtonLinesClick);
+  kit::PressFocusedButtonOnEnter(this);
   const std::pair<QKeySequence, void (Tfmain::*)()> shortcuts[] = {
       {QKeySequence(Qt::CTRL | Qt::Key_L), &Tfmain::ButtonLinesClick},
       {QKeySequence(Qt::CTRL | Qt::Key_P), &Tfmain::PrintSquare},

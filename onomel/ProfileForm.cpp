@@ -11,6 +11,7 @@
 #include "core/perception/score.h"
 #include "kit/classicpalette.h"
 #include "kit/desktop.h"
+#include "kit/enterpress.h"
 #include "kit/fonts.h"
 #include "kit/pagesave.h"
 #include "kit/windowplacement.h"
@@ -84,6 +85,7 @@ TProfileForm::TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tabl
   connect(ui->CopyButton, &QPushButton::clicked, this, &TProfileForm::CopyProfile);
   connect(ui->SaveButton, &QPushButton::clicked, this, &TProfileForm::SaveProfile);
   connect(ui->CloseButton, &QPushButton::clicked, this, &QDialog::close);
+  kit::PressFocusedButtonOnEnter(this);
   connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
           &TProfileForm::SaveProfile);
   ui->SaveButton->setToolTip(QStringLiteral("Сохранить как PNG или PDF (Ctrl+S)"));

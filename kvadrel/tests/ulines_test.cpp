@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include <QAccessible>
@@ -268,6 +269,35 @@ TEST_F(TflinesTest, TheButtonAndEnterCompareAnImpossibleDateChangesNothing) {
   Control<SpinEdit>("YEAR2")->setValue(2000);
   QTest::mouseClick(Control<QToolButton>("ButtonCompare"), Qt::LeftButton);
   EXPECT_EQ(Row("TableCompare", 1)[2], "3: 2 — 88");
+}
+
+// Enter, keypad Enter and Space press each button of the view, and the main window's «Линии...»,
+// while it has the focus.
+TEST_F(TflinesTest, EnterAndSpacePressEveryButton) {
+  const std::pair<const char*, std::function<void(QWidget*)>> keys[] = {
+      {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }},
+      {"keypad Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier); }},
+      {"Space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }}};
+  OpenFor(15, 7, 1985);
+  View()->close();
+  const auto press = [](const auto& key, QWidget* button) {
+    button->setFocus();
+    key(button);
+  };
+  for (const auto& [what, key] : keys) {
+    press(key, In<QToolButton>(main.get(), "ButtonLines"));
+    ASSERT_TRUE(View()->isVisible()) << what;
+    Control<QComboBox>("DAY2")->setCurrentIndex(19);
+    Control<QComboBox>("MONTH2")->setCurrentIndex(1);
+    Control<SpinEdit>("YEAR2")->setValue(2000);
+    Control<QTableWidget>("TableCompare")->item(0, 3)->setText(QString());
+    press(key, Control<QToolButton>("ButtonCompare"));
+    EXPECT_EQ(Row("TableCompare", 0)[3], "7, заметная") << what;
+    EXPECT_EQ(View()->focusWidget(), Control<QTableWidget>("TableCompare")) << what;
+    press(key, Control<QToolButton>("ButtonClose"));
+    EXPECT_FALSE(View()->isVisible()) << what;
+  }
+  EXPECT_TRUE(desktop.boxes.empty());
 }
 
 // Tab walks the date controls, the button, both tables, the notes and the close button and comes
