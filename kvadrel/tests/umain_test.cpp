@@ -31,6 +31,7 @@
 #include "core/lines.h"
 #include "core/readings.h"
 #include "core/squaretext.h"
+#include "everydate.h"
 #include "kit/classicpalette.h"
 #include "kit/linklabel.h"
 #include "kit/pagesave.h"
@@ -562,6 +563,64 @@ TEST_F(TfmainTest, TheWindowHasItsFixedSizeAndTitle) {
   EXPECT_FALSE(window->windowIcon().isNull());
   EXPECT_EQ(Control<QToolButton>("SpeedButton1")->icon().pixmap(16, 16).size(), QSize(16, 16));
   EXPECT_EQ(Control<QLabel>("Image1")->pixmap().size(), QSize(126, 97));
+}
+
+// Every cell of every date is shown whole in its panel, on one line: a caption too wide for the
+// panel's 21-pixel font is drawn smaller, and a caption that fits keeps that font. Eleven ones
+// (14.11.1111) are the longest caption of all.
+TEST_F(TfmainTest, EveryCellOfEveryDateIsShownWhole) {
+  std::array<std::size_t, 10> longest = {};
+  for (const kvadrel::SquareResult& square : kvadrel::testing::SquaresOfEveryShape()) {
+    for (int cell = 1; cell <= 9; ++cell) {
+      longest[cell] = std::max(longest[cell], square.Cells[cell].size());
+    }
+  }
+  EXPECT_EQ(longest, (std::array<std::size_t, 10>{0, 11, 9, 8, 9, 8, 9, 8, 9, 8}));
+  for (int cell = 1; cell <= 9; ++cell) {
+    auto* panel = Control<BevelPanel>(("Kvadrel_panel_" + std::to_string(cell)).c_str());
+    for (std::size_t digits = 1; digits <= longest[cell]; ++digits) {
+      const QString caption(static_cast<qsizetype>(digits), QChar('0' + cell));
+      panel->setText(caption);
+      const QFont drawn = panel->captionFont();
+      const QFontMetrics metrics(drawn);
+      const QRect room = panel->captionRect();
+      EXPECT_LE(metrics.horizontalAdvance(caption), room.width()) << caption.toStdString();
+      EXPECT_LE(metrics.height(), room.height()) << caption.toStdString();
+      EXPECT_TRUE(panel->rect().contains(room));
+      // Smaller only when it must be.
+      if (QFontMetrics(panel->font()).horizontalAdvance(caption) <= room.width()) {
+        EXPECT_EQ(drawn, panel->font()) << caption.toStdString();
+      } else {
+        QFont larger = drawn;
+        larger.setPixelSize(drawn.pixelSize() + 1);
+        EXPECT_GT(QFontMetrics(larger).horizontalAdvance(caption), room.width())
+            << caption.toStdString();
+      }
+    }
+  }
+  // The usual square keeps the panels' own font; the longest caption is drawn, not cut.
+  SetDate(1, 1, 2000);
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+  EXPECT_EQ(Control<BevelPanel>("Kvadrel_panel_4")->captionFont().pixelSize(), 21);
+  SetDate(14, 11, 1111);
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+  auto* ones = Control<BevelPanel>("Kvadrel_panel_1");
+  ASSERT_EQ(ones->text(), "11111111111");
+  EXPECT_LT(ones->captionFont().pixelSize(), 21);
+  // Below the teal cell number, the caption's ink keeps clear of the edges of its room.
+  const QImage drawn = ones->grab().toImage();
+  const QRect room = ones->captionRect();
+  int ink_left = room.right(), ink_right = room.left();
+  for (int y = 30; y <= room.bottom(); ++y) {
+    for (int x = room.left(); x <= room.right(); ++x) {
+      if (QColor(drawn.pixel(x, y)).lightness() >= 60) continue;
+      ink_left = std::min(ink_left, x);
+      ink_right = std::max(ink_right, x);
+    }
+  }
+  EXPECT_LT(ink_left, ink_right) << "the caption is drawn";
+  EXPECT_GT(ink_left, room.left()) << "the first 1 is drawn whole";
+  EXPECT_LT(ink_right, room.right()) << "the last 1 is drawn whole";
 }
 
 // Each control in its place, with its font and colour: what the user sees of the window before
