@@ -58,9 +58,10 @@ Tflines::Tflines(kit::Desktop& desktop, QWidget* parent)
   ui->TableLines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   PrepareTable(ui->TableCompare, {QStringLiteral("Линия"), QStringLiteral("Первая дата"),
                                   QStringLiteral("Вторая дата"), QStringLiteral("Разница")});
-  ui->TableCompare->setColumnWidth(0, 105);
-  ui->TableCompare->setColumnWidth(1, 105);
-  ui->TableCompare->setColumnWidth(2, 105);
+  // Wide enough for the longest line of any date, "15: 1111111 22222222 —", in bold.
+  ui->TableCompare->setColumnWidth(0, 96);
+  ui->TableCompare->setColumnWidth(1, 145);
+  ui->TableCompare->setColumnWidth(2, 145);
   ui->TableCompare->setWordWrap(false);
   ui->TableCompare->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 

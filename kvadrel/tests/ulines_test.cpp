@@ -8,13 +8,20 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include "core/lines.h"
+#include "core/squaretext.h"
+#include "everydate.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/fakedesktop.h"
 #include "kit/testing/qtprint.h"
@@ -171,6 +178,95 @@ TEST_F(TflinesTest, TheTableHoldsEachLineWithCellsStrengthAndReading) {
     const QRect needed = table->fontMetrics().boundingRect(
         QRect(0, 0, cell.width() - 8, 1000), Qt::TextWordWrap, table->item(row, 3)->text());
     EXPECT_GE(cell.height(), needed.height()) << row;
+  }
+}
+
+// Every text of both tables is whole for every date: the comparison's single lines fit their
+// columns in bold (as a picked-out line is drawn), the lines table's wrapped texts their rows.
+TEST_F(TflinesTest, EveryTextOfEveryDateIsWhole) {
+  OpenFor(15, 7, 1985);
+  QTableWidget* lines = Control<QTableWidget>("TableLines");
+  QTableWidget* compare = Control<QTableWidget>("TableCompare");
+  // The delegate keeps this much clear on either side of a cell's text.
+  const int margins =
+      2 * (compare->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, compare) + 1);
+  QFont bold = compare->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  std::array<int, 4> widest = {};
+  std::array<QString, 4> widest_text;
+  const auto measure = [&](int column, const std::string& utf8) {
+    const QString text = QString::fromStdString(utf8);
+    const int width = metrics.horizontalAdvance(text);
+    if (width > widest[column]) {
+      widest[column] = width;
+      widest_text[column] = text;
+    }
+  };
+  // A difference is at most the strongest line's strength.
+  int strongest = 0;
+  for (const kvadrel::SquareResult& square : kvadrel::testing::SquaresOfEveryShape()) {
+    for (const kvadrel::ComparisonRow& row : kvadrel::ComparisonRows(square, square)) {
+      measure(0, std::string(row.Name));
+      measure(1, row.First);
+      strongest = std::max(strongest, std::stoi(row.First));
+    }
+  }
+  EXPECT_EQ(strongest, 15);
+  for (int difference = 0; difference <= strongest; ++difference) {
+    measure(3, std::to_string(difference) + ", заметная");
+  }
+  widest[2] = widest[1];
+  for (int column = 0; column < 4; ++column) {
+    EXPECT_LE(widest[column] + margins, compare->columnWidth(column))
+        << column << ": " << widest_text[column].toStdString();
+  }
+  EXPECT_EQ(compare->horizontalHeader()->length(), compare->viewport()->width());
+
+  // The lines table: the longest line texts wrap within their rows.
+  for (const char* date : {"14.11.1111", "02.12.1122", "06.06.3666", "28.08.2222"}) {
+    const QDate day = QDate::fromString(date, "dd.MM.yyyy");
+    OpenFor(day.day(), day.month(), day.year());
+    for (int row = 0; row < 8; ++row) {
+      for (int column = 0; column < 4; ++column) {
+        const QRect cell = lines->visualItemRect(lines->item(row, column));
+        const QRect needed =
+            lines->fontMetrics().boundingRect(QRect(0, 0, cell.width() - margins, 1000),
+                                              Qt::TextWordWrap, lines->item(row, column)->text());
+        EXPECT_GE(cell.height(), needed.height()) << date << ", " << row << ", " << column;
+        EXPECT_LE(needed.width(), cell.width() - margins) << date << ", " << row << ", " << column;
+      }
+    }
+    EXPECT_EQ(lines->verticalScrollBar()->maximum(), 0) << date << ": every row in sight";
+  }
+}
+
+// The notes show every sentence without scrolling, up to all eight lines picked out (09.09.0066
+// against 02.12.0022, the longest notes of any two dates), and four lines apart (11.11.1111
+// against 15.07.1985); the window keeps its size.
+TEST_F(TflinesTest, TheNotesShowEverySentenceWithoutScrolling) {
+  struct Pair {
+    QDate first, second;
+    int picked;
+  };
+  const Pair pairs[] = {{QDate(66, 9, 9), QDate(22, 12, 2), 8},
+                        {QDate(1111, 11, 11), QDate(1985, 7, 15), 6},
+                        {QDate(1985, 7, 15), QDate(2000, 2, 20), 7}};
+  for (const Pair& pair : pairs) {
+    OpenFor(pair.first.day(), pair.first.month(), pair.first.year());
+    const QSize size = View()->size();
+    CompareWith(pair.second.day(), pair.second.month(), pair.second.year());
+    auto* notes = Control<QPlainTextEdit>("NotesCompare");
+    const QStringList shown = notes->toPlainText().split('\n');
+    EXPECT_EQ(shown.size(), 1 + pair.picked + 1) << pair.second.toString().toStdString();
+    EXPECT_TRUE(shown.back().contains("не предсказание"));
+    QTextCursor end(notes->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_EQ(notes->verticalScrollBar()->maximum(), 0)
+        << pair.first.toString().toStdString() << " and " << pair.second.toString().toStdString();
+    EXPECT_LE(notes->cursorRect(end).bottom(), notes->viewport()->height())
+        << "the last line whole";
+    EXPECT_EQ(View()->size(), size);
   }
 }
 
