@@ -449,15 +449,11 @@ TEST_F(TflinesTest, ScreenReadersReadTheTablesCellByCell) {
   QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(View());
   EXPECT_EQ(frame->role(), QAccessible::Window);
   EXPECT_EQ(frame->text(QAccessible::Name), "Линии квадрата");
-  const std::pair<const char*, const char*> names[] = {{"DAY2", "День второй даты"},
-                                                       {"MONTH2", "Месяц второй даты"},
-                                                       {"YEAR2", "Год второй даты"},
-                                                       {"ButtonCompare", "Сравнить"},
-                                                       {"ButtonClose", "Закрыть"},
-                                                       {"TableLines", "Линии квадрата"},
-                                                       {"TableCompare", "Сравнение линий"},
-                                                       {"NotesCompare", "Что значат различия"},
-                                                       {"FirstDate", "Первая дата: 15.07.1985"}};
+  const std::pair<const char*, const char*> names[] = {
+      {"DAY2", "День второй даты"},        {"MONTH2", "Месяц второй даты"},
+      {"YEAR2", "Год второй даты"},        {"ButtonCompare", "Сравнить"},
+      {"ButtonClose", "Закрыть"},          {"TableLines", "Линии квадрата"},
+      {"TableCompare", "Сравнение линий"}, {"NotesCompare", "Что значат различия"}};
   for (const auto& [object, name] : names) {
     EXPECT_EQ(Control<QWidget>(object)->accessibleName(), QString::fromUtf8(name)) << object;
   }
@@ -468,12 +464,61 @@ TEST_F(TflinesTest, ScreenReadersReadTheTablesCellByCell) {
   EXPECT_EQ(table->columnCount(), 4);
   EXPECT_EQ(table->columnDescription(3), "Толкование");
   EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "Цель (строка 1-4-7)");
+  // A cell away from the first column is heard with its line's name.
   EXPECT_EQ(table->cellAt(2, 3)->text(QAccessible::Name),
-            Text(kvadrel::LineReading(2, kvadrel::LineBand::Strong)));
+            "Стабильность: " + Text(kvadrel::LineReading(2, kvadrel::LineBand::Strong)));
+  EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), "Семья: 3, слабая");
   QAccessibleTableInterface* compared =
       QAccessible::queryAccessibleInterface(Control<QWidget>("TableCompare"))->tableInterface();
   ASSERT_NE(compared, nullptr);
-  EXPECT_EQ(compared->cellAt(4, 3)->text(QAccessible::Name), "3, заметная");
+  EXPECT_EQ(compared->cellAt(4, 3)->text(QAccessible::Name), "Работа: 3, заметная");
+  EXPECT_EQ(compared->cellAt(4, 0)->text(QAccessible::Name), "Работа");
+  EXPECT_EQ(compared->cellAt(4, 1)->text(QAccessible::Name), "Работа: 5: 4 55 66");
+
+  // The date is heard once, labelled by its caption.
+  QAccessibleInterface* date = QAccessible::queryAccessibleInterface(Control<QWidget>("FirstDate"));
+  EXPECT_EQ(date->text(QAccessible::Name), "15.07.1985");
+  const auto labels = date->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels[0].first->text(QAccessible::Name), "первая дата");
+
+  // The hidden row headers say nothing; no row number is offered.
+  for (const char* name : {"TableLines", "TableCompare"}) {
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(Control<QWidget>(name));
+    for (int i = 0; i < view->childCount(); ++i) {
+      QAccessibleInterface* child = view->child(i);
+      if (child->role() == QAccessible::RowHeader) {
+        EXPECT_TRUE(child->text(QAccessible::Name).isEmpty())
+            << name << ": " << child->text(QAccessible::Name).toStdString();
+      }
+    }
+  }
+}
+
+// Only the cell with the keyboard reports itself focused: a table the keyboard leaves has no
+// focused cell, and gets its place back when the keyboard returns.
+TEST_F(TflinesTest, OnlyTheCellWithTheKeyboardIsFocused) {
+  OpenFor(15, 7, 1985);
+  CompareWith(20, 2, 2000);
+  QTableWidget* compared = Control<QTableWidget>("TableCompare");
+  QAccessibleTableInterface* cells =
+      QAccessible::queryAccessibleInterface(compared)->tableInterface();
+  ASSERT_TRUE(cells->cellAt(0, 3)->state().focused);
+  QTest::keyClick(compared, Qt::Key_Down);
+  ASSERT_TRUE(cells->cellAt(1, 3)->state().focused);
+  QTest::keyClick(compared, Qt::Key_Tab);
+  EXPECT_EQ(View()->focusWidget(), Control<QWidget>("NotesCompare"));
+  for (int row = 0; row < 8; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      EXPECT_FALSE(cells->cellAt(row, column)->state().focused) << row << ", " << column;
+    }
+  }
+  QTest::keyClick(Control<QWidget>("NotesCompare"), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(View()->focusWidget(), compared);
+  EXPECT_EQ(compared->currentRow(), 1);
+  EXPECT_EQ(compared->currentColumn(), 3);
+  EXPECT_TRUE(cells->cellAt(1, 3)->state().focused);
+  EXPECT_EQ(compared->selectedItems().size(), 1);
 }
 
 // The view keeps its classic colours under a dark desktop theme, like the main window.
