@@ -324,6 +324,14 @@ TEST_F(TflinesTest, ASecondDatePicksOutTheLinesThatDiffer) {
             "Талант, Духовность, Темперамент.");
   EXPECT_EQ(pane.back(), Text(kvadrel::ComparisonCaveat()));
   EXPECT_EQ(pane.size(), 1 + 7 + 1);
+  // The sentences in the order of the lines.
+  QStringList in_order = {pane.front()};
+  for (int row = 0; row < 8; ++row) {
+    if (row != 3)
+      in_order.append(expected[row][0] + ": " + Text(kvadrel::LineDifferenceMeaning(row)));
+  }
+  in_order.append(Text(kvadrel::ComparisonCaveat()));
+  EXPECT_EQ(pane, in_order);
   EXPECT_EQ(table->accessibleDescription(), pane.front());
   EXPECT_EQ(QApplication::focusWidget(), table);
   EXPECT_EQ(table->currentRow(), 0);
