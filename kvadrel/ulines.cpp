@@ -12,6 +12,7 @@
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
 #include "kit/desktop.h"
+#include "kit/enterpress.h"
 #include "kit/fonts.h"
 #include "kit/keys.h"
 #include "kit/windowplacement.h"
@@ -23,6 +24,9 @@ namespace {
 // A line picked out in the comparison: pale red behind dark red text.
 constexpr QColor kPickedBack(0xff, 0xd8, 0xd0);
 constexpr QColor kPickedText(0x80, 0x00, 0x00);
+
+// Where a table without the keyboard keeps its current cell, as a point (column, row).
+constexpr const char* kKeptCell = "keptCell";
 
 QTableWidgetItem* Item(const QString& text) {
   auto* item = new QTableWidgetItem(text);
@@ -49,6 +53,9 @@ Tflines::Tflines(kit::Desktop& desktop, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   kit::FixAndCentre(this);
 
+  // The caption "первая дата" labels the date, which a screen reader then hears as the date
+  // alone rather than as the caption twice.
+  ui->LabelFirst->setBuddy(ui->FirstDate);
   PrepareTable(ui->TableLines, {QStringLiteral("Линия"), QStringLiteral("Ячейки"),
                                 QStringLiteral("Сила"), QStringLiteral("Толкование")});
   ui->TableLines->setColumnWidth(0, 170);
@@ -57,9 +64,10 @@ Tflines::Tflines(kit::Desktop& desktop, QWidget* parent)
   ui->TableLines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   PrepareTable(ui->TableCompare, {QStringLiteral("Линия"), QStringLiteral("Первая дата"),
                                   QStringLiteral("Вторая дата"), QStringLiteral("Разница")});
-  ui->TableCompare->setColumnWidth(0, 105);
-  ui->TableCompare->setColumnWidth(1, 105);
-  ui->TableCompare->setColumnWidth(2, 105);
+  // Wide enough for the longest line of any date, "15: 1111111 22222222 —", in bold.
+  ui->TableCompare->setColumnWidth(0, 96);
+  ui->TableCompare->setColumnWidth(1, 145);
+  ui->TableCompare->setColumnWidth(2, 145);
   ui->TableCompare->setWordWrap(false);
   ui->TableCompare->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -70,6 +78,7 @@ Tflines::Tflines(kit::Desktop& desktop, QWidget* parent)
   }
   connect(ui->ButtonCompare, &QToolButton::clicked, this, &Tflines::ButtonCompareClick);
   connect(ui->ButtonClose, &QToolButton::clicked, this, &QWidget::close);
+  kit::PressFocusedButtonOnEnter(this);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
@@ -90,18 +99,28 @@ void Tflines::PrepareTable(QTableWidget* table, const QStringList& headers) {
   table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   table->setItemDelegate(new QStyledItemDelegate(table));
   for (int row = 0; row < table->rowCount(); ++row) {
+    // The hidden row headers are still offered to screen readers, which would read the rows'
+    // numbers: they say nothing.
+    table->setVerticalHeaderItem(row, new QTableWidgetItem(QString()));
     for (int column = 0; column < table->columnCount(); ++column) {
       table->setItem(row, column, Item(QString()));
     }
   }
 }
 
+// A cell reached away from its row's first column is heard with the line's name: "Цель: 7,
+// заметная".
+static void SetCellText(QTableWidget* table, int row, int column, const QString& line,
+                        const QString& text) {
+  QTableWidgetItem* item = table->item(row, column);
+  item->setText(text);
+  item->setData(Qt::AccessibleTextRole, column == 0 ? text : line + QStringLiteral(": ") + text);
+}
+
 void Tflines::ShowSquare(const kvadrel::SquareResult& first) {
   first_ = first;
   const QString date = FromUtf8(kvadrel::SquareDate(first));
   ui->FirstDate->setText(date);
-  // A screen reader hears a label by its name only: the name carries the date.
-  ui->FirstDate->setAccessibleName(QStringLiteral("Первая дата: ") + date);
   FillLines(first);
   FillComparison(first, second_);
 }
@@ -134,10 +153,18 @@ void Tflines::DAY2KeyPress(int key) {
 bool Tflines::eventFilter(QObject* watched, QEvent* event) {
   // Only the table with the keyboard shows its current cell selected, so that the eye finds the
   // focus in one place.
+  // A screen reader takes a table's current cell for the focused one, so a table without the
+  // keyboard keeps its place aside and has no current cell until the keyboard comes back.
   if (auto* table = qobject_cast<QTableWidget*>(watched)) {
-    if (event->type() == QEvent::FocusOut) table->clearSelection();
-    if (event->type() == QEvent::FocusIn && table->currentItem()) {
-      table->currentItem()->setSelected(true);
+    if (event->type() == QEvent::FocusOut && table->currentIndex().isValid()) {
+      table->setProperty(kKeptCell, QPoint(table->currentColumn(), table->currentRow()));
+      table->clearSelection();
+      table->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    if (event->type() == QEvent::FocusIn) {
+      const QPoint kept = table->property(kKeptCell).toPoint();
+      if (!table->currentIndex().isValid()) table->setCurrentCell(kept.y(), kept.x());
+      if (table->currentItem()) table->currentItem()->setSelected(true);
     }
     return QWidget::eventFilter(watched, event);
   }
@@ -154,10 +181,11 @@ void Tflines::FillLines(const kvadrel::SquareResult& first) {
   QTableWidget* table = ui->TableLines;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = static_cast<int>(i);
-    table->item(row, 0)->setText(FromUtf8(rows[i].Title));
-    table->item(row, 1)->setText(FromUtf8(rows[i].Cells));
-    table->item(row, 2)->setText(FromUtf8(rows[i].Strength));
-    table->item(row, 3)->setText(FromUtf8(rows[i].Reading));
+    const QString name = FromUtf8(kvadrel::kLines[i].Name);
+    SetCellText(table, row, 0, name, FromUtf8(rows[i].Title));
+    SetCellText(table, row, 1, name, FromUtf8(rows[i].Cells));
+    SetCellText(table, row, 2, name, FromUtf8(rows[i].Strength));
+    SetCellText(table, row, 3, name, FromUtf8(rows[i].Reading));
   }
   table->resizeRowsToContents();
 }
@@ -172,10 +200,11 @@ int Tflines::FillComparison(const kvadrel::SquareResult& first,
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = static_cast<int>(i);
     const kvadrel::ComparisonRow& line = rows[i];
-    table->item(row, 0)->setText(FromUtf8(line.Name));
-    table->item(row, 1)->setText(FromUtf8(line.First));
-    table->item(row, 2)->setText(FromUtf8(line.Second));
-    table->item(row, 3)->setText(FromUtf8(line.Difference));
+    const QString name = FromUtf8(line.Name);
+    SetCellText(table, row, 0, name, name);
+    SetCellText(table, row, 1, name, FromUtf8(line.First));
+    SetCellText(table, row, 2, name, FromUtf8(line.Second));
+    SetCellText(table, row, 3, name, FromUtf8(line.Difference));
     for (int column = 0; column < table->columnCount(); ++column) {
       QTableWidgetItem* item = table->item(row, column);
       item->setBackground(line.Notable ? QBrush(kPickedBack) : QBrush());

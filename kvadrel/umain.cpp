@@ -14,6 +14,7 @@
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
 #include "kit/desktop.h"
+#include "kit/enterpress.h"
 #include "kit/fonts.h"
 #include "kit/keys.h"
 #include "kit/pagesave.h"
@@ -92,6 +93,7 @@ Tfmain::Tfmain(kit::Desktop& desktop, QWidget* parent)
   connect(ui->Label6, &kit::LinkLabel::clicked, this, &Tfmain::Label6Click);
 
   connect(ui->ButtonLines, &QToolButton::clicked, this, &Tfmain::ButtonLinesClick);
+  kit::PressFocusedButtonOnEnter(this);
   const std::pair<QKeySequence, void (Tfmain::*)()> shortcuts[] = {
       {QKeySequence(Qt::CTRL | Qt::Key_L), &Tfmain::ButtonLinesClick},
       {QKeySequence(Qt::CTRL | Qt::Key_P), &Tfmain::PrintSquare},
@@ -127,8 +129,9 @@ bool Tfmain::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     DAYKeyPress(key);
     // A closed date list does nothing with Enter on the classic desktop, but under GTK's desktop
-    // theme Enter opens it, over the result just computed.
-    if (kit::IsEnter(key) && qobject_cast<QComboBox*>(watched)) return true;
+    // theme Enter opens it, over the result just computed. The year field would select its
+    // text again, and Ctrl+C then copy the year instead of the square just computed.
+    if (kit::IsEnter(key) && watched != ui->RichEdit1) return true;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -160,6 +163,9 @@ const kvadrel::SquareResult* Tfmain::ShowSquareOfDate() {
   kit::Announce(this, cells.join(QStringLiteral(", ")) + QStringLiteral(". ") + lines.join(u' '));
   if (lines_ && lines_->isVisible()) lines_->ShowSquare(square);
   square_ = square;
+  // The year's text, selected by the field itself when the keyboard came to it, is no choice of
+  // the user's: right after computing, Ctrl+C copies the square.
+  if (auto* year = ui->YEAR->findChild<QLineEdit*>()) year->deselect();
   return &square_;
 }
 

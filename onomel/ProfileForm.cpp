@@ -14,6 +14,7 @@
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
 #include "kit/desktop.h"
+#include "kit/enterpress.h"
 #include "kit/fonts.h"
 #include "kit/pagesave.h"
 #include "kit/windowplacement.h"
@@ -140,6 +141,7 @@ TProfileForm::TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tabl
   connect(ui->CopyButton, &QPushButton::clicked, this, &TProfileForm::CopyProfile);
   connect(ui->SaveButton, &QPushButton::clicked, this, &TProfileForm::SaveProfile);
   connect(ui->CloseButton, &QPushButton::clicked, this, &QDialog::close);
+  kit::PressFocusedButtonOnEnter(this);
   connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
           &TProfileForm::SaveProfile);
   // Ctrl+C copies the profile wherever the focus is; the edit and the summary, when text is

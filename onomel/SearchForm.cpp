@@ -12,6 +12,7 @@
 #include "core/perception/soundtables.h"
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
+#include "kit/enterpress.h"
 #include "kit/fonts.h"
 #include "kit/keys.h"
 #include "kit/windowplacement.h"
@@ -179,6 +180,7 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
   connect(ui->ButtonProfile, &QPushButton::clicked, this,
           [this] { ForCurrentResult(&TSearchForm::profileRequested); });
   connect(ui->ButtonClose, &QPushButton::clicked, this, &QDialog::close);
+  kit::PressFocusedButtonOnEnter(this);
 
   Search();
 }

@@ -107,9 +107,11 @@ int LineStrength(const SquareResult& square, const SquareLine& line) {
 
 }  // namespace
 
-LineBand BandOf(int strength) {
-  if (strength <= 2) return LineBand::Weak;
-  if (strength <= 4) return LineBand::Middle;
+LineBand BandOf(std::size_t line, int strength) {
+  if (line >= kLineCount) return LineBand::Weak;
+  const LineBands& bands = kLineBands[line];
+  if (strength <= bands.WeakUpTo) return LineBand::Weak;
+  if (strength <= bands.MiddleUpTo) return LineBand::Middle;
   return LineBand::Strong;
 }
 
@@ -134,7 +136,7 @@ std::array<LineResult, kLineCount> SquareLines(const SquareResult& square) {
   std::array<LineResult, kLineCount> lines;
   for (std::size_t i = 0; i < kLineCount; ++i) {
     const int strength = LineStrength(square, kLines[i]);
-    const LineBand band = BandOf(strength);
+    const LineBand band = BandOf(i, strength);
     lines[i] = {strength, band, LineReading(i, band)};
   }
   return lines;

@@ -32,10 +32,30 @@ inline constexpr std::array<SquareLine, kLineCount> kLines = {{
     {"Темперамент", "диагональ", {3, 5, 7}},
 }};
 
-// How strong a line is read: weak for 0 to 2 digits, middle for 3 or 4, strong for 5 and more.
 enum class LineBand { Weak, Middle, Strong };
 
-LineBand BandOf(int strength);
+// Where a line's bands end: weak up to WeakUpTo digits, middle up to MiddleUpTo, strong above.
+struct LineBands {
+  int WeakUpTo;
+  int MiddleUpTo;
+};
+
+// The bands of each line (in the order of kLines), set so that each band holds about a third of
+// the real birth dates of 1920 to 2030 and none holds more than 45 % of them (weak / middle /
+// strong share of those dates in the comments).
+inline constexpr std::array<LineBands, kLineCount> kLineBands = {{
+    {5, 6},  // Цель          38.2 / 22.9 / 38.9 %
+    {4, 6},  // Семья         34.7 / 41.2 / 24.1 %
+    {3, 5},  // Стабильность  32.2 / 39.3 / 28.5 %
+    {7, 8},  // Самооценка    33.8 / 24.3 / 41.9 %
+    {3, 4},  // Работа        40.4 / 25.0 / 34.6 %
+    {2, 4},  // Талант        26.7 / 44.4 / 28.9 %
+    {5, 7},  // Духовность    32.9 / 40.6 / 26.4 %
+    {2, 4},  // Темперамент   27.1 / 39.4 / 33.5 %
+}};
+
+// The band of a strength on line 0 to 7 (in the order of kLines); weak for another line number.
+LineBand BandOf(std::size_t line, int strength);
 
 // "слабая", "средняя", "сильная": the band as an adjective for a line.
 std::string_view BandName(LineBand band);

@@ -24,8 +24,16 @@ int CountedStrength(const SquareResult& square, const SquareLine& line) {
   return count;
 }
 
-LineBand BandByHand(int strength) {
-  return strength < 3 ? LineBand::Weak : strength < 5 ? LineBand::Middle : LineBand::Strong;
+// The first strength of the middle and of the strong band of each line, written out apart from
+// the program's table.
+constexpr std::array<std::pair<int, int>, kLineCount> kMiddleAndStrongFrom = {
+    {{6, 7}, {5, 7}, {4, 6}, {8, 9}, {4, 5}, {3, 5}, {6, 8}, {3, 5}}};
+
+LineBand BandByHand(std::size_t line, int strength) {
+  const auto [middle, strong] = kMiddleAndStrongFrom[line];
+  return strength < middle   ? LineBand::Weak
+         : strength < strong ? LineBand::Middle
+                             : LineBand::Strong;
 }
 
 template <typename Visit>
@@ -74,12 +82,26 @@ TEST(Lines, WorkedExamples) {
   }
 }
 
-TEST(Lines, BandsAreWeakToTwoMiddleToFourStrongFromFive) {
-  const std::pair<int, LineBand> cases[] = {
-      {0, LineBand::Weak},   {1, LineBand::Weak},    {2, LineBand::Weak},
-      {3, LineBand::Middle}, {4, LineBand::Middle},  {5, LineBand::Strong},
-      {6, LineBand::Strong}, {13, LineBand::Strong}, {27, LineBand::Strong}};
-  for (const auto& [strength, band] : cases) EXPECT_EQ(BandOf(strength), band) << strength;
+TEST(Lines, EachLineHasItsOwnBands) {
+  struct Case {
+    std::size_t line;
+    int strength;
+    LineBand band;
+  };
+  const Case cases[] = {
+      {0, 5, LineBand::Weak},          {0, 6, LineBand::Middle}, {0, 7, LineBand::Strong},
+      {1, 4, LineBand::Weak},          {1, 5, LineBand::Middle}, {1, 6, LineBand::Middle},
+      {1, 7, LineBand::Strong},        {2, 3, LineBand::Weak},   {2, 4, LineBand::Middle},
+      {2, 6, LineBand::Strong},        {3, 7, LineBand::Weak},   {3, 8, LineBand::Middle},
+      {3, 9, LineBand::Strong},        {4, 3, LineBand::Weak},   {4, 4, LineBand::Middle},
+      {4, 5, LineBand::Strong},        {5, 2, LineBand::Weak},   {5, 3, LineBand::Middle},
+      {5, 5, LineBand::Strong},        {6, 5, LineBand::Weak},   {6, 7, LineBand::Middle},
+      {6, 8, LineBand::Strong},        {7, 2, LineBand::Weak},   {7, 4, LineBand::Middle},
+      {7, 5, LineBand::Strong},        {0, 0, LineBand::Weak},   {3, 27, LineBand::Strong},
+      {kLineCount, 27, LineBand::Weak}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(BandOf(c.line, c.strength), c.band) << c.line << ", " << c.strength;
+  }
   EXPECT_EQ(BandName(LineBand::Weak), "слабая");
   EXPECT_EQ(BandName(LineBand::Middle), "средняя");
   EXPECT_EQ(BandName(LineBand::Strong), "сильная");
@@ -96,8 +118,8 @@ TEST(Lines, EveryLineOfEveryDateMatchesACountOfItsCells) {
     for (std::size_t i = 0; i < kLineCount; ++i) {
       const int counted = CountedStrength(square, kLines[i]);
       const LineResult& line = lines[i];
-      if (line.Strength != counted || line.Band != BandByHand(counted) ||
-          line.Reading != LineReading(i, BandByHand(counted))) {
+      if (line.Strength != counted || line.Band != BandByHand(i, counted) ||
+          line.Reading != LineReading(i, BandByHand(i, counted))) {
         if (++wrong <= 10) {
           ADD_FAILURE() << day << "." << month << "." << year << ", " << kLines[i].Name << ": "
                         << line.Strength << " against " << counted << " counted";
@@ -187,6 +209,30 @@ TEST(LineTexts, AreGivenDistinctAndSentences) {
   EXPECT_NE(ComparisonCaveat().find("не предсказание"), std::string_view::npos);
   EXPECT_TRUE(LineReading(kLineCount, LineBand::Weak).empty());
   EXPECT_TRUE(LineDifferenceMeaning(kLineCount).empty());
+}
+
+// The bands tell people apart: over the birth dates of 1920 to 2030 no band of any line holds
+// more than 60 % of the dates, and each holds at least a fifth of them.
+TEST(Lines, NoBandHoldsMostOfTheRealBirthDates) {
+  std::array<std::array<int, 3>, kLineCount> counts = {};
+  int dates = 0;
+  for (int year = 1920; year <= 2030; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; IsValidDate(day, month, year); ++day) {
+        ++dates;
+        const auto lines = SquareLines(ComputeSquare(day, month, year));
+        for (std::size_t i = 0; i < kLineCount; ++i) ++counts[i][static_cast<int>(lines[i].Band)];
+      }
+    }
+  }
+  ASSERT_EQ(dates, 40543);
+  for (std::size_t i = 0; i < kLineCount; ++i) {
+    for (int band = 0; band < 3; ++band) {
+      const double share = 100.0 * counts[i][band] / dates;
+      EXPECT_LE(share, 60.0) << kLines[i].Name << ", band " << band;
+      EXPECT_GE(share, 20.0) << kLines[i].Name << ", band " << band;
+    }
+  }
 }
 
 TEST(Lines, AnImpossibleDateHasOnlyWeakEmptyLines) {

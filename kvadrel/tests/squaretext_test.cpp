@@ -18,7 +18,7 @@ TEST(SquareText, NamesTheDateTheLinesAndTheirCells) {
   EXPECT_EQ(LineCells(square, kLines[0]), "111 4 777");
   EXPECT_EQ(LineCells(square, kLines[1]), "— 55 8") << "an empty cell is a dash";
   EXPECT_EQ(LineStrengthText(square, 0), "111 4 777, сила 7 (сильная)");
-  EXPECT_EQ(LineStrengthText(square, 1), "— 55 8, сила 3 (средняя)");
+  EXPECT_EQ(LineStrengthText(square, 1), "— 55 8, сила 3 (слабая)");
 }
 
 // The copy: the grid's columns as wide as their widest cell with no blanks at a row's end, a
@@ -47,8 +47,10 @@ TEST(SquareText, GivesTheRowsOfTheLinesAndOfTheirComparison) {
   const auto rows = LineRows(first);
   EXPECT_EQ(rows[1].Title, "Семья (строка 2-5-8)");
   EXPECT_EQ(rows[1].Cells, "— 55 8");
-  EXPECT_EQ(rows[1].Strength, "3, средняя");
-  EXPECT_EQ(rows[1].Reading, LineReading(1, LineBand::Middle));
+  EXPECT_EQ(rows[1].Strength, "3, слабая");
+  EXPECT_EQ(rows[1].Reading, LineReading(1, LineBand::Weak));
+  EXPECT_EQ(rows[6].Strength, "7, средняя");
+  EXPECT_EQ(rows[6].Reading, LineReading(6, LineBand::Middle));
 
   const auto compared = ComparisonRows(first, second);
   EXPECT_EQ(compared[0].Name, "Цель");

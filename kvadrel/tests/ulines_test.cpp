@@ -2,18 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include "core/lines.h"
+#include "core/squaretext.h"
+#include "everydate.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/fakedesktop.h"
 #include "kit/testing/qtprint.h"
@@ -147,17 +155,19 @@ TEST_F(TflinesTest, TheTableHoldsEachLineWithCellsStrengthAndReading) {
   OpenFor(15, 7, 1985);
   const std::vector<QStringList> expected = {
       {"Цель (строка 1-4-7)", "111 4 777", "7, сильная"},
-      {"Семья (строка 2-5-8)", "— 55 8", "3, средняя"},
+      {"Семья (строка 2-5-8)", "— 55 8", "3, слабая"},
       {"Стабильность (строка 3-6-9)", "33 66 99", "6, сильная"},
-      {"Самооценка (столбец 1-2-3)", "111 — 33", "5, сильная"},
+      {"Самооценка (столбец 1-2-3)", "111 — 33", "5, слабая"},
       {"Работа (столбец 4-5-6)", "4 55 66", "5, сильная"},
       {"Талант (столбец 7-8-9)", "777 8 99", "6, сильная"},
-      {"Духовность (диагональ 1-5-9)", "111 55 99", "7, сильная"},
+      {"Духовность (диагональ 1-5-9)", "111 55 99", "7, средняя"},
       {"Темперамент (диагональ 3-5-7)", "33 55 777", "7, сильная"}};
   QTableWidget* table = Control<QTableWidget>("TableLines");
   ASSERT_EQ(table->rowCount(), 8);
   for (int row = 0; row < 8; ++row) {
-    const kvadrel::LineBand band = row == 1 ? kvadrel::LineBand::Middle : kvadrel::LineBand::Strong;
+    const kvadrel::LineBand band = row == 1 || row == 3 ? kvadrel::LineBand::Weak
+                                   : row == 6           ? kvadrel::LineBand::Middle
+                                                        : kvadrel::LineBand::Strong;
     QStringList shown = expected[row];
     shown.append(Text(kvadrel::LineReading(row, band)));
     EXPECT_EQ(Row("TableLines", row), shown) << row;
@@ -171,6 +181,95 @@ TEST_F(TflinesTest, TheTableHoldsEachLineWithCellsStrengthAndReading) {
   }
 }
 
+// Every text of both tables is whole for every date: the comparison's single lines fit their
+// columns in bold (as a picked-out line is drawn), the lines table's wrapped texts their rows.
+TEST_F(TflinesTest, EveryTextOfEveryDateIsWhole) {
+  OpenFor(15, 7, 1985);
+  QTableWidget* lines = Control<QTableWidget>("TableLines");
+  QTableWidget* compare = Control<QTableWidget>("TableCompare");
+  // The delegate keeps this much clear on either side of a cell's text.
+  const int margins =
+      2 * (compare->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, compare) + 1);
+  QFont bold = compare->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  std::array<int, 4> widest = {};
+  std::array<QString, 4> widest_text;
+  const auto measure = [&](int column, const std::string& utf8) {
+    const QString text = QString::fromStdString(utf8);
+    const int width = metrics.horizontalAdvance(text);
+    if (width > widest[column]) {
+      widest[column] = width;
+      widest_text[column] = text;
+    }
+  };
+  // A difference is at most the strongest line's strength.
+  int strongest = 0;
+  for (const kvadrel::SquareResult& square : kvadrel::testing::SquaresOfEveryShape()) {
+    for (const kvadrel::ComparisonRow& row : kvadrel::ComparisonRows(square, square)) {
+      measure(0, std::string(row.Name));
+      measure(1, row.First);
+      strongest = std::max(strongest, std::stoi(row.First));
+    }
+  }
+  EXPECT_EQ(strongest, 15);
+  for (int difference = 0; difference <= strongest; ++difference) {
+    measure(3, std::to_string(difference) + ", заметная");
+  }
+  widest[2] = widest[1];
+  for (int column = 0; column < 4; ++column) {
+    EXPECT_LE(widest[column] + margins, compare->columnWidth(column))
+        << column << ": " << widest_text[column].toStdString();
+  }
+  EXPECT_EQ(compare->horizontalHeader()->length(), compare->viewport()->width());
+
+  // The lines table: the longest line texts wrap within their rows.
+  for (const char* date : {"14.11.1111", "02.12.1122", "06.06.3666", "28.08.2222"}) {
+    const QDate day = QDate::fromString(date, "dd.MM.yyyy");
+    OpenFor(day.day(), day.month(), day.year());
+    for (int row = 0; row < 8; ++row) {
+      for (int column = 0; column < 4; ++column) {
+        const QRect cell = lines->visualItemRect(lines->item(row, column));
+        const QRect needed =
+            lines->fontMetrics().boundingRect(QRect(0, 0, cell.width() - margins, 1000),
+                                              Qt::TextWordWrap, lines->item(row, column)->text());
+        EXPECT_GE(cell.height(), needed.height()) << date << ", " << row << ", " << column;
+        EXPECT_LE(needed.width(), cell.width() - margins) << date << ", " << row << ", " << column;
+      }
+    }
+    EXPECT_EQ(lines->verticalScrollBar()->maximum(), 0) << date << ": every row in sight";
+  }
+}
+
+// The notes show every sentence without scrolling, up to all eight lines picked out (09.09.0066
+// against 02.12.0022, the longest notes of any two dates), and four lines apart (11.11.1111
+// against 15.07.1985); the window keeps its size.
+TEST_F(TflinesTest, TheNotesShowEverySentenceWithoutScrolling) {
+  struct Pair {
+    QDate first, second;
+    int picked;
+  };
+  const Pair pairs[] = {{QDate(66, 9, 9), QDate(22, 12, 2), 8},
+                        {QDate(1111, 11, 11), QDate(1985, 7, 15), 6},
+                        {QDate(1985, 7, 15), QDate(2000, 2, 20), 7}};
+  for (const Pair& pair : pairs) {
+    OpenFor(pair.first.day(), pair.first.month(), pair.first.year());
+    const QSize size = View()->size();
+    CompareWith(pair.second.day(), pair.second.month(), pair.second.year());
+    auto* notes = Control<QPlainTextEdit>("NotesCompare");
+    const QStringList shown = notes->toPlainText().split('\n');
+    EXPECT_EQ(shown.size(), 1 + pair.picked + 1) << pair.second.toString().toStdString();
+    EXPECT_TRUE(shown.back().contains("не предсказание"));
+    QTextCursor end(notes->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_EQ(notes->verticalScrollBar()->maximum(), 0)
+        << pair.first.toString().toStdString() << " and " << pair.second.toString().toStdString();
+    EXPECT_LE(notes->cursorRect(end).bottom(), notes->viewport()->height())
+        << "the last line whole";
+    EXPECT_EQ(View()->size(), size);
+  }
+}
+
 // A new result in the main window shows in the open view at once.
 TEST_F(TflinesTest, TheViewFollowsANewResultOfTheMainWindow) {
   OpenFor(15, 7, 1985);
@@ -180,7 +279,7 @@ TEST_F(TflinesTest, TheViewFollowsANewResultOfTheMainWindow) {
   In<SpinEdit>(main.get(), "YEAR")->setValue(2000);
   QTest::mouseClick(In<QToolButton>(main.get(), "SpeedButton1"), Qt::LeftButton);
   EXPECT_EQ(Control<QLabel>("FirstDate")->text(), "01.01.2000");
-  EXPECT_EQ(Row("TableLines", 0).mid(1, 2), (QStringList{"11 4444 —", "6, сильная"}));
+  EXPECT_EQ(Row("TableLines", 0).mid(1, 2), (QStringList{"11 4444 —", "6, средняя"}));
   EXPECT_EQ(Row("TableCompare", 1),
             (QStringList{"Семья", "3: 2 — 88", "7: 22222 — 88", "4, заметная"}));
 }
@@ -225,6 +324,14 @@ TEST_F(TflinesTest, ASecondDatePicksOutTheLinesThatDiffer) {
             "Талант, Духовность, Темперамент.");
   EXPECT_EQ(pane.back(), Text(kvadrel::ComparisonCaveat()));
   EXPECT_EQ(pane.size(), 1 + 7 + 1);
+  // The sentences in the order of the lines.
+  QStringList in_order = {pane.front()};
+  for (int row = 0; row < 8; ++row) {
+    if (row != 3)
+      in_order.append(expected[row][0] + ": " + Text(kvadrel::LineDifferenceMeaning(row)));
+  }
+  in_order.append(Text(kvadrel::ComparisonCaveat()));
+  EXPECT_EQ(pane, in_order);
   EXPECT_EQ(table->accessibleDescription(), pane.front());
   EXPECT_EQ(QApplication::focusWidget(), table);
   EXPECT_EQ(table->currentRow(), 0);
@@ -266,6 +373,35 @@ TEST_F(TflinesTest, TheButtonAndEnterCompareAnImpossibleDateChangesNothing) {
   Control<SpinEdit>("YEAR2")->setValue(2000);
   QTest::mouseClick(Control<QToolButton>("ButtonCompare"), Qt::LeftButton);
   EXPECT_EQ(Row("TableCompare", 1)[2], "3: 2 — 88");
+}
+
+// Enter, keypad Enter and Space press each button of the view, and the main window's «Линии...»,
+// while it has the focus.
+TEST_F(TflinesTest, EnterAndSpacePressEveryButton) {
+  const std::pair<const char*, std::function<void(QWidget*)>> keys[] = {
+      {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }},
+      {"keypad Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier); }},
+      {"Space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }}};
+  OpenFor(15, 7, 1985);
+  View()->close();
+  const auto press = [](const auto& key, QWidget* button) {
+    button->setFocus();
+    key(button);
+  };
+  for (const auto& [what, key] : keys) {
+    press(key, In<QToolButton>(main.get(), "ButtonLines"));
+    ASSERT_TRUE(View()->isVisible()) << what;
+    Control<QComboBox>("DAY2")->setCurrentIndex(19);
+    Control<QComboBox>("MONTH2")->setCurrentIndex(1);
+    Control<SpinEdit>("YEAR2")->setValue(2000);
+    Control<QTableWidget>("TableCompare")->item(0, 3)->setText(QString());
+    press(key, Control<QToolButton>("ButtonCompare"));
+    EXPECT_EQ(Row("TableCompare", 0)[3], "7, заметная") << what;
+    EXPECT_EQ(View()->focusWidget(), Control<QTableWidget>("TableCompare")) << what;
+    press(key, Control<QToolButton>("ButtonClose"));
+    EXPECT_FALSE(View()->isVisible()) << what;
+  }
+  EXPECT_TRUE(desktop.boxes.empty());
 }
 
 // Tab walks the date controls, the button, both tables, the notes and the close button and comes
@@ -321,15 +457,11 @@ TEST_F(TflinesTest, ScreenReadersReadTheTablesCellByCell) {
   QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(View());
   EXPECT_EQ(frame->role(), QAccessible::Window);
   EXPECT_EQ(frame->text(QAccessible::Name), "Линии квадрата");
-  const std::pair<const char*, const char*> names[] = {{"DAY2", "День второй даты"},
-                                                       {"MONTH2", "Месяц второй даты"},
-                                                       {"YEAR2", "Год второй даты"},
-                                                       {"ButtonCompare", "Сравнить"},
-                                                       {"ButtonClose", "Закрыть"},
-                                                       {"TableLines", "Линии, их сила и значение"},
-                                                       {"TableCompare", "Сравнение линий"},
-                                                       {"NotesCompare", "Что значат различия"},
-                                                       {"FirstDate", "Первая дата: 15.07.1985"}};
+  const std::pair<const char*, const char*> names[] = {
+      {"DAY2", "День второй даты"},        {"MONTH2", "Месяц второй даты"},
+      {"YEAR2", "Год второй даты"},        {"ButtonCompare", "Сравнить"},
+      {"ButtonClose", "Закрыть"},          {"TableLines", "Линии, их сила и значение"},
+      {"TableCompare", "Сравнение линий"}, {"NotesCompare", "Что значат различия"}};
   for (const auto& [object, name] : names) {
     EXPECT_EQ(Control<QWidget>(object)->accessibleName(), QString::fromUtf8(name)) << object;
   }
@@ -340,12 +472,61 @@ TEST_F(TflinesTest, ScreenReadersReadTheTablesCellByCell) {
   EXPECT_EQ(table->columnCount(), 4);
   EXPECT_EQ(table->columnDescription(3), "Толкование");
   EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "Цель (строка 1-4-7)");
+  // A cell away from the first column is heard with its line's name.
   EXPECT_EQ(table->cellAt(2, 3)->text(QAccessible::Name),
-            Text(kvadrel::LineReading(2, kvadrel::LineBand::Strong)));
+            "Стабильность: " + Text(kvadrel::LineReading(2, kvadrel::LineBand::Strong)));
+  EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), "Семья: 3, слабая");
   QAccessibleTableInterface* compared =
       QAccessible::queryAccessibleInterface(Control<QWidget>("TableCompare"))->tableInterface();
   ASSERT_NE(compared, nullptr);
-  EXPECT_EQ(compared->cellAt(4, 3)->text(QAccessible::Name), "3, заметная");
+  EXPECT_EQ(compared->cellAt(4, 3)->text(QAccessible::Name), "Работа: 3, заметная");
+  EXPECT_EQ(compared->cellAt(4, 0)->text(QAccessible::Name), "Работа");
+  EXPECT_EQ(compared->cellAt(4, 1)->text(QAccessible::Name), "Работа: 5: 4 55 66");
+
+  // The date is heard once, labelled by its caption.
+  QAccessibleInterface* date = QAccessible::queryAccessibleInterface(Control<QWidget>("FirstDate"));
+  EXPECT_EQ(date->text(QAccessible::Name), "15.07.1985");
+  const auto labels = date->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels[0].first->text(QAccessible::Name), "первая дата");
+
+  // The hidden row headers say nothing; no row number is offered.
+  for (const char* name : {"TableLines", "TableCompare"}) {
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(Control<QWidget>(name));
+    for (int i = 0; i < view->childCount(); ++i) {
+      QAccessibleInterface* child = view->child(i);
+      if (child->role() == QAccessible::RowHeader) {
+        EXPECT_TRUE(child->text(QAccessible::Name).isEmpty())
+            << name << ": " << child->text(QAccessible::Name).toStdString();
+      }
+    }
+  }
+}
+
+// Only the cell with the keyboard reports itself focused: a table the keyboard leaves has no
+// focused cell, and gets its place back when the keyboard returns.
+TEST_F(TflinesTest, OnlyTheCellWithTheKeyboardIsFocused) {
+  OpenFor(15, 7, 1985);
+  CompareWith(20, 2, 2000);
+  QTableWidget* compared = Control<QTableWidget>("TableCompare");
+  QAccessibleTableInterface* cells =
+      QAccessible::queryAccessibleInterface(compared)->tableInterface();
+  ASSERT_TRUE(cells->cellAt(0, 3)->state().focused);
+  QTest::keyClick(compared, Qt::Key_Down);
+  ASSERT_TRUE(cells->cellAt(1, 3)->state().focused);
+  QTest::keyClick(compared, Qt::Key_Tab);
+  EXPECT_EQ(View()->focusWidget(), Control<QWidget>("NotesCompare"));
+  for (int row = 0; row < 8; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      EXPECT_FALSE(cells->cellAt(row, column)->state().focused) << row << ", " << column;
+    }
+  }
+  QTest::keyClick(Control<QWidget>("NotesCompare"), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(View()->focusWidget(), compared);
+  EXPECT_EQ(compared->currentRow(), 1);
+  EXPECT_EQ(compared->currentColumn(), 3);
+  EXPECT_TRUE(cells->cellAt(1, 3)->state().focused);
+  EXPECT_EQ(compared->selectedItems().size(), 1);
 }
 
 // The view keeps its classic colours under a dark desktop theme, like the main window.

@@ -131,12 +131,25 @@ def check_lines(program):
     program.find("frame", "Линии квадрата")
     give_keyboard("Линии квадрата")
     lines = program.find("table", "Линии, их сила и значение")
-    at.wait_until(lambda: table_row(lines, 0)[:3] == ["Цель (строка 1-4-7)", "111 4 777",
-                                                      "7, сильная"], "the first line of 15.07.1985")
+    at.wait_until(lambda: table_row(lines, 0)[:3] == ["Цель (строка 1-4-7)", "Цель: 111 4 777",
+                                                      "Цель: 7, сильная"],
+                  "the first line of 15.07.1985")
     row = table_row(lines, 0)
-    check(row[3].startswith("Очень целеустремленные люди."), True, f"the reading of цель in {row}")
-    check(table_row(lines, 1)[:3], ["Семья (строка 2-5-8)", "— 55 8", "3, средняя"],
+    check(row[3].startswith("Цель: Очень целеустремленные люди."), True,
+          f"the reading of цель in {row}")
+    check(table_row(lines, 1)[:3], ["Семья (строка 2-5-8)", "Семья: — 55 8", "Семья: 3, слабая"],
           "the second line")
+    # The hidden row headers offer no row numbers; the first date is heard once, as the date
+    # labelled by its caption.
+    for table in (lines, program.find("table", "Сравнение линий")):
+        headers = [at.name(node) for node in at.descendants(table)
+                   if at.role(node) == "row header"]
+        check([header for header in headers if header], [], "the names of the row headers")
+    date = program.find("label", "15.07.1985")
+    check([at.name(label) for label in at.relation_targets(date, at.Atspi.RelationType.LABELLED_BY)],
+          ["первая дата"], "the label of the first date")
+    check(program.find_all("label", prefix="Первая дата"), [],
+          "no second label naming the first date")
     try:
         at.wait_until(lambda: any(detail == 1 and source == "Цель (строка 1-4-7)"
                                   for _, source, detail in focus.events),
@@ -155,20 +168,32 @@ def check_lines(program):
     at.keys("Return")
     compared = program.find("table", "Сравнение линий")
     try:
-        at.wait_until(lambda: table_row(compared, 4) == ["Работа", "5: 4 55 66", "2: — — 66",
-                                                         "3, заметная"], "работа picked out")
+        at.wait_until(lambda: table_row(compared, 4) == ["Работа", "Работа: 5: 4 55 66",
+                                                         "Работа: 2: — — 66",
+                                                         "Работа: 3, заметная"],
+                      "работа picked out")
     except at.WaitTimeout as error:
         failures.append(f"{error}; it reads {table_row(compared, 4)}")
-    check(table_row(compared, 3), ["Самооценка", "5: 111 — 33", "5: — 22222 —", "0"],
+    check(table_row(compared, 3), ["Самооценка", "Самооценка: 5: 111 — 33",
+                                   "Самооценка: 5: — 22222 —", "Самооценка: 0"],
           "самооценка, alike")
     check(at.description(compared).startswith("Вторая дата 20.02.2000. Заметно различаются: Цель,"),
           True, f"the summary {at.description(compared)!r}")
     try:
-        at.wait_until(lambda: any(detail == 1 and source == "7, заметная"
+        at.wait_until(lambda: any(detail == 1 and source == "Цель: 7, заметная"
                                   for _, source, detail in focus.events),
-                      "the focus on the first line picked out")
+                      "the focus on the first line picked out, with its name")
     except at.WaitTimeout as error:
         failures.append(f"{error}; focus went to {focus.events}")
+    # Tab leaves the table: none of its cells is focused any more.
+    at.keys("Tab")
+    at.wait_until(lambda: at.is_focused(program.find("text", "Что значат различия")),
+                  "the focus on the notes")
+    interface = compared.get_table_iface()
+    still = [at.name(Atspi.Table.get_accessible_at(interface, row, column))
+             for row in range(8) for column in range(4)
+             if at.is_focused(Atspi.Table.get_accessible_at(interface, row, column))]
+    check(still, [], "cells focused after the focus left the table")
     notes = at.text(program.find("text", "Что значат различия")).split("\n")
     check(notes[1].startswith("Цель: Один из двоих идет к цели заметно упорнее"), True,
           f"the sentence on цель in {notes[:2]}")

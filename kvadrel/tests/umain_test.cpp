@@ -32,6 +32,7 @@
 #include "core/lines.h"
 #include "core/readings.h"
 #include "core/squaretext.h"
+#include "everydate.h"
 #include "kit/classicpalette.h"
 #include "kit/linklabel.h"
 #include "kit/pagesave.h"
@@ -564,6 +565,64 @@ TEST_F(TfmainTest, TheWindowHasItsFixedSizeAndTitle) {
   EXPECT_EQ(Control<QLabel>("Image1")->pixmap().size(), QSize(126, 97));
 }
 
+// Every cell of every date is shown whole in its panel, on one line: a caption too wide for the
+// panel's 21-pixel font is drawn smaller, and a caption that fits keeps that font. Eleven ones
+// (14.11.1111) are the longest caption of all.
+TEST_F(TfmainTest, EveryCellOfEveryDateIsShownWhole) {
+  std::array<std::size_t, 10> longest = {};
+  for (const kvadrel::SquareResult& square : kvadrel::testing::SquaresOfEveryShape()) {
+    for (int cell = 1; cell <= 9; ++cell) {
+      longest[cell] = std::max(longest[cell], square.Cells[cell].size());
+    }
+  }
+  EXPECT_EQ(longest, (std::array<std::size_t, 10>{0, 11, 9, 8, 9, 8, 9, 8, 9, 8}));
+  for (int cell = 1; cell <= 9; ++cell) {
+    auto* panel = Control<BevelPanel>(("Kvadrel_panel_" + std::to_string(cell)).c_str());
+    for (std::size_t digits = 1; digits <= longest[cell]; ++digits) {
+      const QString caption(static_cast<qsizetype>(digits), QChar('0' + cell));
+      panel->setText(caption);
+      const QFont drawn = panel->captionFont();
+      const QFontMetrics metrics(drawn);
+      const QRect room = panel->captionRect();
+      EXPECT_LE(metrics.horizontalAdvance(caption), room.width()) << caption.toStdString();
+      EXPECT_LE(metrics.height(), room.height()) << caption.toStdString();
+      EXPECT_TRUE(panel->rect().contains(room));
+      // Smaller only when it must be.
+      if (QFontMetrics(panel->font()).horizontalAdvance(caption) <= room.width()) {
+        EXPECT_EQ(drawn, panel->font()) << caption.toStdString();
+      } else {
+        QFont larger = drawn;
+        larger.setPixelSize(drawn.pixelSize() + 1);
+        EXPECT_GT(QFontMetrics(larger).horizontalAdvance(caption), room.width())
+            << caption.toStdString();
+      }
+    }
+  }
+  // The usual square keeps the panels' own font; the longest caption is drawn, not cut.
+  SetDate(1, 1, 2000);
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+  EXPECT_EQ(Control<BevelPanel>("Kvadrel_panel_4")->captionFont().pixelSize(), 21);
+  SetDate(14, 11, 1111);
+  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+  auto* ones = Control<BevelPanel>("Kvadrel_panel_1");
+  ASSERT_EQ(ones->text(), "11111111111");
+  EXPECT_LT(ones->captionFont().pixelSize(), 21);
+  // Below the teal cell number, the caption's ink keeps clear of the edges of its room.
+  const QImage drawn = ones->grab().toImage();
+  const QRect room = ones->captionRect();
+  int ink_left = room.right(), ink_right = room.left();
+  for (int y = 30; y <= room.bottom(); ++y) {
+    for (int x = room.left(); x <= room.right(); ++x) {
+      if (QColor(drawn.pixel(x, y)).lightness() >= 60) continue;
+      ink_left = std::min(ink_left, x);
+      ink_right = std::max(ink_right, x);
+    }
+  }
+  EXPECT_LT(ink_left, ink_right) << "the caption is drawn";
+  EXPECT_GT(ink_left, room.left()) << "the first 1 is drawn whole";
+  EXPECT_LT(ink_right, room.right()) << "the last 1 is drawn whole";
+}
+
 // Each control in its place, with its font and colour: what the user sees of the window before
 // anything is computed. Fonts are read back as the fonts actually used, the metric twins of
 // the designed families.
@@ -811,7 +870,7 @@ TEST_F(TfmainTest, CtrlCCopiesTheSquareUnlessTextIsSelected) {
   EXPECT_TRUE(square.contains("111 | 4  | 777\n—   | 55 | 8\n33  | 66 | 99\n"));
   EXPECT_TRUE(square.contains(PaneLines()[0]));
   EXPECT_TRUE(square.contains("Цель (строка 1-4-7): 111 4 777, сила 7 (сильная). "));
-  EXPECT_TRUE(square.contains("Семья (строка 2-5-8): — 55 8, сила 3 (средняя). "));
+  EXPECT_TRUE(square.contains("Семья (строка 2-5-8): — 55 8, сила 3 (слабая). "));
 
   const std::pair<const char*, QString> selections[] = {{"RichEdit1", PaneLines()[0]},
                                                         {"YEAR", "1985"}};
@@ -830,6 +889,51 @@ TEST_F(TfmainTest, CtrlCCopiesTheSquareUnlessTextIsSelected) {
     EXPECT_TRUE(desktop.clipboard.empty()) << name;
     EXPECT_EQ(QApplication::clipboard()->text(), selected) << name;
   }
+}
+
+// Right after computing, Ctrl+C copies the square: the year typed and entered, or reached by Tab
+// (which selects its text) and entered, is no selection of the user's. A selection the user makes
+// afterwards is copied as it is.
+TEST_F(TfmainTest, CtrlCRightAfterComputingCopiesTheSquare) {
+  const QString square =
+      QString::fromStdString(kvadrel::SquareText(kvadrel::ComputeSquare(15, 7, 1985)));
+  SpinEdit* year = Control<SpinEdit>("YEAR");
+  QLineEdit* year_text = year->findChild<QLineEdit*>();
+  SetDate(15, 7, 2000);
+  Control<QComboBox>("MONTH")->setFocus();
+  QTest::keyClick(Control<QComboBox>("MONTH"), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), year);
+  QTest::keyClicks(year, "1985");
+  for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    desktop.clipboard.clear();
+    QTest::keyClick(year, enter);
+    EXPECT_EQ(year_text->text(), "1985");
+    EXPECT_FALSE(year_text->hasSelectedText()) << enter;
+    QTest::keyClick(year, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(desktop.clipboard, std::vector<QString>{square}) << enter;
+  }
+  // Tab selects the year's text; Enter or the button computes and Ctrl+C copies the square.
+  for (bool by_button : {false, true}) {
+    desktop.clipboard.clear();
+    Control<QComboBox>("MONTH")->setFocus();
+    QTest::keyClick(Control<QComboBox>("MONTH"), Qt::Key_Tab);
+    ASSERT_TRUE(year_text->hasSelectedText());
+    if (by_button) {
+      QTest::mouseClick(Control<QToolButton>("SpeedButton1"), Qt::LeftButton);
+    } else {
+      QTest::keyClick(year, Qt::Key_Return);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(desktop.clipboard, std::vector<QString>{square}) << by_button;
+  }
+  desktop.clipboard.clear();
+  QApplication::clipboard()->clear();
+  QTest::keyClick(year, Qt::Key_End);
+  QTest::keyClick(year, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(year, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(year, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(desktop.clipboard.empty());
+  EXPECT_EQ(QApplication::clipboard()->text(), "85");
 }
 
 // Printing, saving and copying before anything is computed compute the date first, as the button

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QToolTip>
 
 #include "kit/bevel.h"
@@ -78,9 +79,32 @@ bool BevelPanel::event(QEvent* event) {
   return LinkLabel::event(event);
 }
 
-void BevelPanel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);  // the panel draws its own focus frame, inside its bevels
+QRect BevelPanel::captionRect() const {
+  const int bevels = (outer_ != None ? 1 : 0) + (inner_ != None ? 1 : 0);
+  return rect().adjusted(bevels + 1, bevels + 1, -bevels - 1, -bevels - 1);
+}
+
+QFont BevelPanel::captionFont() const {
+  QFont fitted = font();
+  const QRect room = captionRect();
+  while (fitted.pixelSize() > 6) {
+    const QFontMetrics metrics(fitted);
+    if (metrics.horizontalAdvance(text()) <= room.width() && metrics.height() <= room.height()) {
+      break;
+    }
+    fitted.setPixelSize(fitted.pixelSize() - 1);
+  }
+  return fitted;
+}
+
+// The caption is drawn here rather than by the label, which would cut a long one at the sides.
+void BevelPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  if (!text().isEmpty()) {
+    painter.setFont(captionFont());
+    style()->drawItemText(&painter, captionRect(), static_cast<int>(alignment()), palette(),
+                          isEnabled(), text(), foregroundRole());
+  }
   QRect frame = rect();
   for (Bevel bevel : {outer_, inner_}) {
     frame = kit::DrawBevel(painter, frame, static_cast<kit::Bevel>(bevel), 1, palette());

@@ -24,6 +24,12 @@ class BevelPanel : public kit::LinkLabel {
   void setBevelOuter(Bevel bevel);
   void setBevelInner(Bevel bevel);
 
+  // Where the caption is drawn: inside the bevels, a pixel clear of them.
+  QRect captionRect() const;
+  // The font the caption is drawn in: the panel's own, or for a caption too wide for it the
+  // same font at the largest pixel size that shows it whole on one line.
+  QFont captionFont() const;
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

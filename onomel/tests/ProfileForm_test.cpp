@@ -792,3 +792,36 @@ TEST_F(ProfileFormTest, KeepsItsLookUnderADarkTheme) {
 }
 
 }  // namespace
+
+// Enter, keypad Enter and Space press each of the window's buttons while it has the focus.
+TEST_F(ProfileFormTest, EnterAndSpacePressEveryButton) {
+  const std::pair<const char*, std::function<void(QWidget*)>> keys[] = {
+      {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }},
+      {"keypad Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier); }},
+      {"Space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }}};
+  LookUpFemaleName("Агата");
+  for (const auto& [what, press] : keys) {
+    PressCtrlP();
+    const auto key = [&, press = press](const char* name) {
+      auto* button = Control<QAbstractButton>(Profile(), name);
+      button->setFocus();
+      press(button);
+    };
+    key("ByStrengthButton");
+    EXPECT_TRUE(Control<QRadioButton>(Profile(), "ByStrengthButton")->isChecked()) << what;
+    key("ByScaleButton");
+    EXPECT_TRUE(Control<QRadioButton>(Profile(), "ByScaleButton")->isChecked()) << what;
+    const QString title = Profile()->windowTitle();
+    Control<QLineEdit>(Profile(), "CompareEdit")->setText(QStringLiteral("Анна"));
+    key("CompareButton");
+    EXPECT_NE(Profile()->windowTitle(), title) << what << ": compared with Анна";
+    const std::size_t copies = desktop.clipboard.size();
+    key("CopyButton");
+    EXPECT_EQ(desktop.clipboard.size(), copies + 1) << what;
+    const std::size_t asked_where = desktop.suggested_names.size();
+    key("SaveButton");  // the fake desktop answers "cancelled"
+    EXPECT_EQ(desktop.suggested_names.size(), asked_where + 1) << what;
+    key("CloseButton");
+    EXPECT_FALSE(Profile()->isVisible()) << what;
+  }
+}

@@ -614,3 +614,42 @@ TEST_F(SearchFormTest, KeepsItsLookUnderADarkTheme) {
 }
 
 }  // namespace
+
+// Enter, keypad Enter and Space press each of the window's buttons while it has the focus.
+TEST_F(SearchFormTest, EnterAndSpacePressEveryButton) {
+  const std::pair<const char*, std::function<void(QWidget*)>> keys[] = {
+      {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }},
+      {"keypad Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier); }},
+      {"Space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }}};
+  for (const auto& [what, press] : keys) {
+    ActivateMain();
+    OpenSearch();
+    Meaning()->clear();
+    TypeInto(Meaning(), "победитель");
+    const auto key = [&, press = press](const char* name) {
+      auto* button = Search<QAbstractButton>(name);
+      button->setFocus();
+      press(button);
+    };
+    key("RadioMale");
+    EXPECT_TRUE(Search<QRadioButton>("RadioMale")->isChecked()) << what;
+    key("RadioBoth");
+    EXPECT_TRUE(Search<QRadioButton>("RadioBoth")->isChecked()) << what;
+    Results()->setCurrentRow(1);
+    ASSERT_NE(Results()->currentItem(), nullptr) << what;
+    const QString chosen = Results()->currentItem()->data(Qt::AccessibleTextRole).toString();
+    key("ButtonProfile");
+    auto* profile = window->findChild<TProfileForm*>();
+    ASSERT_NE(profile, nullptr) << what;
+    EXPECT_TRUE(profile->isVisible()) << what;
+    EXPECT_EQ(profile->windowTitle(), QStringLiteral("Профиль имени: ") + chosen) << what;
+    profile->close();
+    QApplication::setActiveWindow(window->SearchForm());
+    key("ButtonOpen");
+    EXPECT_EQ(Pages()->currentWidget()->objectName(), "TabSheetM")
+        << what << ": " << chosen.toStdString();
+    OpenSearch();
+    key("ButtonClose");
+    EXPECT_FALSE(window->SearchForm()->isVisible()) << what;
+  }
+}
