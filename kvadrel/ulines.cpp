@@ -2,9 +2,12 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <algorithm>
 
 #include "core/lines.h"
@@ -32,6 +35,26 @@ QTableWidgetItem* Item(const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   return item;
+}
+
+// The notes' letters: the pane holds the longest notes of any two dates at this height.
+constexpr int kNotesPixels = 15;
+
+QFont NotesFont(int pixels) { return kit::PixelFont("Times New Roman", pixels, false, true); }
+
+// Keeps every sentence of the notes in sight: a font engine that sets the lines taller than
+// the one the pane was sized with (Windows' own) has the letters a pixel smaller, as often as
+// needed.
+void FitNotes(QPlainTextEdit* notes) {
+  for (int pixels = kNotesPixels; pixels > kNotesPixels - 4; --pixels) {
+    notes->setFont(NotesFont(pixels));
+    QTextCursor end(notes->document());
+    end.movePosition(QTextCursor::End);
+    if (notes->verticalScrollBar()->maximum() == 0 &&
+        notes->cursorRect(end).bottom() <= notes->viewport()->height()) {
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -237,6 +260,7 @@ int Tflines::FillComparison(const kvadrel::SquareResult& first,
   pane.append(notes);
   if (second.Valid) pane.append(FromUtf8(kvadrel::ComparisonCaveat()));
   ui->NotesCompare->setLines(pane);
+  FitNotes(ui->NotesCompare);
   return std::max(first_picked, 0);
 }
 
@@ -246,6 +270,6 @@ void Tflines::ApplyLook() {
   ui->PanelDates->setAutoFillBackground(true);
   kit::SetColour(ui->PanelDates, QPalette::Window, kit::kSilver);
   ui->FirstDate->setFont(kit::PixelFont("MS Sans Serif", 11, true));
-  ui->NotesCompare->setFont(kit::PixelFont("Times New Roman", 15, false, true));
+  ui->NotesCompare->setFont(NotesFont(kNotesPixels));
   kit::SetColour(ui->NotesCompare, QPalette::Base, kit::kFace);
 }
