@@ -167,6 +167,8 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
   }
 
   ui->ListResults->setItemDelegate(new MatchDelegate(ui->ListResults));
+  // Every row is one line in one font: the list measures one, not all 884 on each key.
+  ui->ListResults->setUniformItemSizes(true);
   ui->ListResults->installEventFilter(this);
   for (QListWidget* list : {static_cast<QListWidget*>(ui->ListOrigins), ui->ListResults}) {
     kit::SayCurrentItemOnFocus(list);
