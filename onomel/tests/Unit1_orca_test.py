@@ -23,12 +23,13 @@ def main(binary):
         if any("Список имён" in utterance for utterance in heard):
             session.failures.append(f"Enter moved the screen reader into the list: {heard}")
 
-        session.step("Ctrl+Tab", keys=["ctrl+Tab"], once=["Вкладка «Число имени»"])
+        session.step("Ctrl+Tab", keys=["ctrl+Tab"],
+                     once=["Вкладка «Число имени»", "Имя, Число имени"])
         session.step("Enter", keys=["Return"],
                      once=["Число имени: 2. Люди с таким числом имени обычно мягкие"])
 
         session.step("Ctrl+Tab", keys=["ctrl+Tab"],
-                     expect=["Имя, Восприятие"], once=["Вкладка «Восприятие»"])
+                     expect=["Имя, Восприятие"], once=["Вкладка «Восприятие»", "Имя, Восприятие"])
         edit = program.find("text", "Имя, Восприятие")
         session.step("End, Shift+Home", keys=["End", "shift+Home"])
         session.step("types «глеб» over the selection", text="глеб")
@@ -43,7 +44,7 @@ def main(binary):
         session.step("Space on «?»", keys=["space"],
                      once=["Хороший - Плохой: Оценка: 2.774. Оценка нейтральная"])
         session.step("Shift+Tab, to the mark", keys=["shift+Tab", "shift+Tab"],
-                     expect=["Оценка: 2.774"])
+                     once=["Оценка: 2.774. Оценка нейтральная"])
         session.step("Shift+Tab, to the scales", keys=["shift+Tab"],
                      expect=["Хороший - Плохой combo box"])
         session.step("Down", keys=["Down"], once=["Большой - Маленький: Оценка: 2.673. Оценка нейтральная"])
