@@ -1,6 +1,6 @@
 """Kvadrel heard through the Orca screen reader: one keyboard session that picks a date with the
-arrows, computes the square with Enter, opens the lines window and a cell's reading, checking that each new value
-of a date box and the square are spoken once when they appear.
+arrows, computes the square with Enter, opens the lines window and a cell's reading, checking that
+each new value of a date box, the square and the reading are spoken once when they appear.
 
     scripts/atspi-run /usr/bin/python3 kvadrel/tests/umain_orca_test.py build/test/kvadrel/kvadrel
 """

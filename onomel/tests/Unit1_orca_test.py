@@ -1,7 +1,7 @@
 """Onomel heard through the Orca screen reader: one keyboard session through the name pages, the
-name-number page, the perception page and the profile window, checking that each result is
-spoken once when it appears, that a page change says the page and that the speech stays where
-the keyboard is.
+name-number page, the perception page, the profile window, the search window and the about box
+that closing the program shows, checking that each result is spoken once when it appears, that a
+page change says the page and that the speech stays where the keyboard is.
 
     scripts/atspi-run /usr/bin/python3 onomel/tests/Unit1_orca_test.py build/test/onomel/onomel
 """
@@ -87,6 +87,20 @@ def main(binary):
         first = at.name(results.get_child_at_index(0))
         session.step("Tab", keys=["Tab"], expect=["Найденные имена", first])
         session.step("Enter", keys=["Return"], once=[f"Значение имени: {first}."])
+
+        mark = orca.mark()
+        program.close_window("Подбор имени")
+        session.record("closes the search window (Alt+F4)", mark)
+        program.give_keyboard()
+
+        # Closing the program shows the about box once.
+        mark = orca.mark()
+        program.close_window("Onomel 3.0")
+        session.record("closes the window (Alt+F4)", mark,
+                       expect=["О программе Onomel", "ОК, закрыть"],
+                       once=["О программе Onomel", "Ономель-Софт"])
+        session.step("Enter on «OK»", keys=["Return"])
+        program.wait_ended()
         session.write_transcript("Onomel")
         if session.failures:
             print("\n".join(session.failures), file=sys.stderr)
