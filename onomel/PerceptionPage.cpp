@@ -128,15 +128,16 @@ void PerceptionPage::ScoreName() {
   const QString verdict = FromCp1251(score->verdict);
   ui_.ScaleMark->move(MarkLeft(score->score), ui_.ScaleMark->y());
   ui_.ScaleMark->setToolTip(mark_hint);
-  ui_.ScaleMark->setAccessibleName(mark_hint);
-  ui_.ScaleMark->setAccessibleDescription(verdict);
+  // A screen reader says a label's name but never its description: the mark reached by Tab is
+  // heard with its verdict.
+  const QString score_and_verdict = QStringLiteral("%1. %2").arg(mark_hint, verdict);
+  ui_.ScaleMark->setAccessibleName(score_and_verdict);
   ui_.ScaleMark->show();
   ui_.ImageScale->setToolTip(verdict);
   ui_.ImageScale->setAccessibleDescription(verdict);
   // Heard where the keyboard is, on "?" and while the user goes through the scales.
-  kit::Announce(
-      window_,
-      QStringLiteral("%1: %2. %3").arg(ui_.ComboBoxScale->currentText(), mark_hint, verdict));
+  kit::Announce(window_,
+                QStringLiteral("%1: %2").arg(ui_.ComboBoxScale->currentText(), score_and_verdict));
 }
 
 // The pole words of the chosen scale at the two ends of the bar, each as wide as its word: the

@@ -197,10 +197,13 @@ void TMainForm::DrawScale() { perception_->DrawScale(); }
 
 void TMainForm::PageControl1Changing(int leaving) {
   const QWidget* page = ui->PageControl1->widget(leaving);
+  edits_carried_into_.clear();
   if (page == ui->TabSheetM || page == ui->TabSheetF) {
     const QString name = (page == ui->TabSheetM ? male_ : female_)->List()->text();
-    SetTextIfChanged(ui->EditName1, name);
-    SetTextIfChanged(ui->EditName2, name);
+    for (QLineEdit* edit : {ui->EditName1, ui->EditName2}) {
+      if (edit->text() != name) edits_carried_into_.append(edit);
+      SetTextIfChanged(edit, name);
+    }
     ResetNameNumber();
     state_.CurrentRecordIndex = 0;
   } else if (page == ui->TabSheetN) {
@@ -216,8 +219,13 @@ void TMainForm::FocusPageStart(int index) {
                          : page == ui->TabSheetN ? ui->EditName1
                                                  : ui->EditName2;
   start->setFocus(Qt::OtherFocusReason);
-  // A screen reader does not say the page a page change leads to.
-  kit::Announce(this, QStringLiteral("Вкладка «%1»").arg(ui->PageControl1->tabText(index)));
+  // A screen reader does not say the page a page change leads to. Nor does Orca say an edit that
+  // a name was just carried into: the edit's caret move, sent before the focus, reaches Orca
+  // after it, and Orca takes the focus silently from it. The announcement then names the edit.
+  QString announcement = QStringLiteral("Вкладка «%1»").arg(ui->PageControl1->tabText(index));
+  if (edits_carried_into_.contains(start))
+    announcement += QStringLiteral(". ") + start->accessibleName();
+  kit::Announce(this, announcement);
 }
 
 void TMainForm::ComboBoxFClick() { female_->Click(); }

@@ -17,6 +17,7 @@
 // pages share live in one OnomelState.
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -92,6 +93,8 @@ class TMainForm : public QWidget {
   std::unique_ptr<NamePage> male_;
   std::unique_ptr<PerceptionPage> perception_;
   bool enter_pressed_in_name_edit_ = false;
+  // The name edits whose text the last page change carried a name into.
+  QList<const QWidget*> edits_carried_into_;
   std::unique_ptr<TProfileForm> profile_;
 
  public:

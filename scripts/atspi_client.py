@@ -30,6 +30,9 @@ relation_targets() follows relations such as LABELLED_BY. On leaving the `with` 
 must still be running (a crash or a sanitizer report fails the test); it is then stopped.
 """
 
+import ctypes
+import ctypes.util
+import re
 import signal
 import subprocess
 import time
@@ -240,6 +243,44 @@ def focus(accessible, max_tabs=40):
     raise WaitTimeout(f"no {what} after {max_tabs} presses of Tab")
 
 
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("message", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def _send_delete_window(window):
+    x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.POINTER(_XEvent)]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise AssertionError("no X display")
+    try:
+        event = _XEvent()
+        event.message.type = 33  # ClientMessage
+        event.message.window = window
+        event.message.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", False)
+        event.message.format = 32
+        event.message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", False)
+        event.message.data[1] = 0  # CurrentTime
+        x11.XSendEvent(display, window, False, 0, ctypes.byref(event))
+        x11.XFlush(display)
+    finally:
+        x11.XCloseDisplay(display)
+
+
 # --- The program under test ----------------------------------------------------------------------
 
 
@@ -251,6 +292,7 @@ class Program:
         self.timeout = timeout
         self.process = None
         self.application = None
+        self._ended = False
 
     def __enter__(self):
         self.process = subprocess.Popen(self.argv)
@@ -265,6 +307,19 @@ class Program:
         window = wait_until(self._x_window, f"a window of {self.argv[0]}", self.timeout)
         _xdotool("windowfocus", window)
 
+    def close_window(self, title):
+        """Asks the program's window of this caption to close, as a window manager does on Alt+F4:
+        sends it the WM_DELETE_WINDOW message (there is no window manager to do it)."""
+        window = wait_until(lambda: self._x_window(title), f"the window «{title}»", self.timeout)
+        _send_delete_window(int(window))
+
+    def wait_ended(self):
+        """Waits until the program has ended by itself, as the user closed it, with status 0."""
+        wait_until(lambda: self.process.poll() is not None, f"{self.argv[0]} to end", self.timeout)
+        if self.process.returncode != 0:
+            raise AssertionError(f"{self.argv[0]} ended with status {self.process.returncode}")
+        self._ended = True
+
     def __exit__(self, kind, value, traceback):
         alive = self.process.poll() is None
         if alive:
@@ -274,7 +329,7 @@ class Program:
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait(timeout=self.timeout)
-        if kind is None and not alive:
+        if kind is None and not alive and not self._ended:
             raise AssertionError(f"{self.argv[0]} ended early with status {self.process.returncode}")
         return False
 
@@ -288,9 +343,11 @@ class Program:
                 return application if application.get_child_count() > 0 else None
         return None
 
-    def _x_window(self):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
-                               capture_output=True, text=True, timeout=self.timeout)
+    def _x_window(self, title=None):
+        by_title = ["--name", f"^{re.escape(title)}$"] if title else []
+        found = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), *by_title],
+            capture_output=True, text=True, timeout=self.timeout)
         windows = found.stdout.split()
         return windows[0] if windows else None
 

@@ -229,6 +229,11 @@ class Session:
             at.keys(*keys)
         if text:
             at.type_text(text)
+        return self.record(pressed, mark, expect, once)
+
+    def record(self, pressed, mark, expect=(), once=()):
+        """As step, for what the test did itself since the mark (what a window manager does on a
+        key, where none runs)."""
         try:
             if expect:
                 self.orca.wait_heard(*expect, since=mark)

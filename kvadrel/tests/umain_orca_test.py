@@ -1,6 +1,6 @@
 """Kvadrel heard through the Orca screen reader: one keyboard session that picks a date with the
-arrows, computes the square with Enter and opens the lines window, checking that each new value
-of a date box and the square are spoken once when they appear.
+arrows, computes the square with Enter, opens the lines window and a cell's reading, checking that
+each new value of a date box, the square and the reading are spoken once when they appear.
 
     scripts/atspi-run /usr/bin/python3 kvadrel/tests/umain_orca_test.py build/test/kvadrel/kvadrel
 """
@@ -28,6 +28,21 @@ def main(binary):
         session.step("Ctrl+L", keys=["ctrl+l"], once=["Линии квадрата", "Цель (строка 1-4-7)"])
         session.step("Tab", keys=["Tab"])
         session.step("Escape", keys=["Escape"])
+        program.give_keyboard()  # no window manager hands it back from the closed window
+
+        # A cell's reading, in a message box of its own.
+        for _ in range(20):
+            heard = session.step("Tab", keys=["Tab"])
+            if any("Ячейка 1:" in utterance for utterance in heard):
+                break
+        else:
+            session.failures.append("Tab never reached cell 1")
+        session.step("Enter on cell 1", keys=["Return"],
+                     expect=["Магический квадрат Пифагора"],
+                     once=["Ячейка 1 целеустремленность, воля, упорство, эгоизм."])
+        session.step("Enter on «OK»", keys=["Return"])
+        program.give_keyboard()
+        session.step("Tab", keys=["Tab"], expect=["Ячейка 2:"])
         session.write_transcript("Kvadrel")
         if session.failures:
             print("\n".join(session.failures), file=sys.stderr)

@@ -62,14 +62,16 @@ def score(program, typed, shown):
     button.get_action_iface().do_action(0)  # pressed as a screen reader presses it
 
 
-def read_score(program, mark_name, verdict):
+def read_score(program, mark_hint, verdict):
+    # The mark's name is its hint and the verdict, which a screen reader says when Tab reaches it.
+    mark_name = f"{mark_hint}. {verdict}"
     try:
         mark = program.find("label", mark_name)
         check(at.name(mark), mark_name, "the score")
     except at.WaitTimeout as error:
         failures.append(str(error))
     bar = program.find("image", "Шкала оценки")
-    check(at.description(bar), verdict, f"the verdict of {mark_name}")
+    check(at.description(bar), verdict, f"the verdict of {mark_hint}")
 
 
 def perception(program):

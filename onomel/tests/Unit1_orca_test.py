@@ -1,7 +1,7 @@
 """Onomel heard through the Orca screen reader: one keyboard session through the name pages, the
-name-number page, the perception page and the profile window, checking that each result is
-spoken once when it appears, that a page change says the page and that the speech stays where
-the keyboard is.
+name-number page, the perception page, the profile window, the search window and the about box
+that closing the program shows, checking that each result is spoken once when it appears, that a
+page change says the page and that the speech stays where the keyboard is.
 
     scripts/atspi-run /usr/bin/python3 onomel/tests/Unit1_orca_test.py build/test/onomel/onomel
 """
@@ -23,12 +23,13 @@ def main(binary):
         if any("Список имён" in utterance for utterance in heard):
             session.failures.append(f"Enter moved the screen reader into the list: {heard}")
 
-        session.step("Ctrl+Tab", keys=["ctrl+Tab"], once=["Вкладка «Число имени»"])
+        session.step("Ctrl+Tab", keys=["ctrl+Tab"],
+                     once=["Вкладка «Число имени»", "Имя, Число имени"])
         session.step("Enter", keys=["Return"],
                      once=["Число имени: 2. Люди с таким числом имени обычно мягкие"])
 
         session.step("Ctrl+Tab", keys=["ctrl+Tab"],
-                     expect=["Имя, Восприятие"], once=["Вкладка «Восприятие»"])
+                     expect=["Имя, Восприятие"], once=["Вкладка «Восприятие»", "Имя, Восприятие"])
         edit = program.find("text", "Имя, Восприятие")
         session.step("End, Shift+Home", keys=["End", "shift+Home"])
         session.step("types «глеб» over the selection", text="глеб")
@@ -43,7 +44,7 @@ def main(binary):
         session.step("Space on «?»", keys=["space"],
                      once=["Хороший - Плохой: Оценка: 2.774. Оценка нейтральная"])
         session.step("Shift+Tab, to the mark", keys=["shift+Tab", "shift+Tab"],
-                     expect=["Оценка: 2.774"])
+                     once=["Оценка: 2.774. Оценка нейтральная"])
         session.step("Shift+Tab, to the scales", keys=["shift+Tab"],
                      expect=["Хороший - Плохой combo box"])
         session.step("Down", keys=["Down"], once=["Большой - Маленький: Оценка: 2.673. Оценка нейтральная"])
@@ -86,6 +87,20 @@ def main(binary):
         first = at.name(results.get_child_at_index(0))
         session.step("Tab", keys=["Tab"], expect=["Найденные имена", first])
         session.step("Enter", keys=["Return"], once=[f"Значение имени: {first}."])
+
+        mark = orca.mark()
+        program.close_window("Подбор имени")
+        session.record("closes the search window (Alt+F4)", mark)
+        program.give_keyboard()
+
+        # Closing the program shows the about box once.
+        mark = orca.mark()
+        program.close_window("Onomel 3.0")
+        session.record("closes the window (Alt+F4)", mark,
+                       expect=["О программе Onomel", "ОК, закрыть"],
+                       once=["О программе Onomel", "Ономель-Софт"])
+        session.step("Enter on «OK»", keys=["Return"])
+        program.wait_ended()
         session.write_transcript("Onomel")
         if session.failures:
             print("\n".join(session.failures), file=sys.stderr)

@@ -584,7 +584,9 @@ TEST_P(ScoreTest, ShowsTheMarkAndTheHints) {
   EXPECT_TRUE(Mark()->isVisible());
   EXPECT_EQ(Mark()->x(), c.mark_left);
   EXPECT_EQ(Mark()->toolTip(), QString::fromUtf8(c.mark_hint));
-  EXPECT_EQ(Mark()->accessibleName(), QString::fromUtf8(c.mark_hint));
+  EXPECT_EQ(Mark()->accessibleName(),
+            QString::fromUtf8(c.mark_hint) + ". " + QString::fromUtf8(c.verdict))
+      << "the mark reached by Tab says its verdict";
   EXPECT_EQ(Bar()->toolTip(), QString::fromUtf8(c.verdict));
   EXPECT_EQ(Bar()->accessibleDescription(), QString::fromUtf8(c.verdict));
   EXPECT_TRUE(desktop.boxes.size() == (c.stress ? 1u : 0u)) << "only the confirmation";
@@ -892,6 +894,33 @@ TEST_F(MainFormTest, CtrlTabChangesThePageFromEveryControl) {
   EXPECT_EQ(window->focusWidget(), Edit("EditName1")) << "a click on a tab too";
 }
 
+// A page change announces the page; where it has carried a name into the edit the keyboard goes
+// to, the announcement names the edit too (Orca takes the focus of such an edit silently).
+TEST_F(MainFormTest, APageChangeAnnouncesThePageAndAnEditANameWasCarriedInto) {
+  QLineEdit* edit = List('F')->lineEdit();
+  Type(edit, "мария");
+  QTest::keyClick(edit, Qt::Key_Return);
+  struct Step {
+    Qt::KeyboardModifiers keys;  // Ctrl+Tab, or Ctrl+Shift+Tab
+    QString page;
+    QString announcement;
+  };
+  const Qt::KeyboardModifiers back = Qt::ControlModifier | Qt::ShiftModifier;
+  const Step steps[] = {
+      {Qt::ControlModifier, "Число имени", "Вкладка «Число имени». Имя, Число имени"},
+      {Qt::ControlModifier, "Восприятие", "Вкладка «Восприятие»"},
+      {back, "Число имени", "Вкладка «Число имени»"},
+      {back, "Женские имена", "Вкладка «Женские имена»"},
+      // The edit holds the name already.
+      {Qt::ControlModifier, "Число имени", "Вкладка «Число имени»"}};
+  for (const Step& step : steps) {
+    QTest::keyClick(window->focusWidget(), step.keys == back ? Qt::Key_Backtab : Qt::Key_Tab,
+                    step.keys);
+    ASSERT_EQ(Pages()->tabText(Pages()->currentIndex()), step.page);
+    EXPECT_EQ(kit::LastAnnouncement(window.get()), step.announcement) << step.page.toStdString();
+  }
+}
+
 // A meaning is selected and copied with the keyboard alone, and leaves the pane marked.
 TEST_F(MainFormTest, AMeaningIsCopiedWithTheKeyboard) {
   QLineEdit* edit = List('F')->lineEdit();
@@ -997,9 +1026,10 @@ TEST_F(PerceptionTest, TheScoreIsHeardWhereTheUserIs) {
   QWidget* const before = window->focusWidget();
   ASSERT_EQ(Score(1), "анна");
   EXPECT_EQ(window->focusWidget(), before) << "the keyboard stays where it was";
-  EXPECT_EQ(Mark()->accessibleName(), "Оценка: 1.684");
-  EXPECT_EQ(Mark()->accessibleDescription(), Bar()->toolTip());
   EXPECT_FALSE(Bar()->toolTip().isEmpty());
+  EXPECT_EQ(Mark()->toolTip(), "Оценка: 1.684");
+  EXPECT_EQ(Mark()->accessibleName(), "Оценка: 1.684. " + Bar()->toolTip())
+      << "the mark reached by Tab says its verdict";
   EXPECT_EQ(kit::LastAnnouncement(window.get()),
             scale->currentText() + ": Оценка: 1.684. " + Bar()->toolTip());
 
@@ -1008,7 +1038,7 @@ TEST_F(PerceptionTest, TheScoreIsHeardWhereTheUserIs) {
   EXPECT_TRUE(Mark()->isVisible());
   EXPECT_TRUE(Bar()->toolTip().contains("Активный")) << "the verdict of the new scale";
   EXPECT_EQ(kit::LastAnnouncement(window.get()),
-            scale->currentText() + ": " + Mark()->accessibleName() + ". " + Bar()->toolTip());
+            scale->currentText() + ": " + Mark()->accessibleName());
 
   QTest::keyClick(Edit("EditName2"), Qt::Key_Backspace);
   EXPECT_FALSE(Mark()->isVisible());
