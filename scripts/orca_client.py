@@ -26,6 +26,7 @@ import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -259,3 +260,11 @@ class Session:
                 out.write(f"- {pressed}\n")
                 for utterance in heard:
                     out.write(f"    Orca: {utterance}\n")
+
+    def finish(self, title):
+        """Writes the transcript and prints the failures; the test's exit status (0: all heard)."""
+        self.write_transcript(title)
+        if self.failures:
+            print("\n".join(self.failures), file=sys.stderr)
+            return 1
+        return 0

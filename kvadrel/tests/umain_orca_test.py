@@ -43,11 +43,7 @@ def main(binary):
         session.step("Enter on «OK»", keys=["Return"])
         program.give_keyboard()
         session.step("Tab", keys=["Tab"], expect=["Ячейка 2:"])
-        session.write_transcript("Kvadrel")
-        if session.failures:
-            print("\n".join(session.failures), file=sys.stderr)
-            return 1
-    return 0
+        return session.finish("Kvadrel")
 
 
 if __name__ == "__main__":

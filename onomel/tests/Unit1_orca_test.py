@@ -101,11 +101,7 @@ def main(binary):
                        once=["О программе Onomel", "Ономель-Софт"])
         session.step("Enter on «OK»", keys=["Return"])
         program.wait_ended()
-        session.write_transcript("Onomel")
-        if session.failures:
-            print("\n".join(session.failures), file=sys.stderr)
-            return 1
-    return 0
+        return session.finish("Onomel")
 
 
 if __name__ == "__main__":
