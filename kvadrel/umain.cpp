@@ -157,8 +157,8 @@ const kvadrel::SquareResult* Tfmain::ShowSquareOfDate() {
   ui->RichEdit1->setLines(lines);
   QStringList cells;
   for (int cell = 1; cell <= 9; ++cell) {
-    cells.append(CellPanel(cell)->accessibleName() + QStringLiteral(": ") +
-                 CellPanel(cell)->text());
+    // As Tab to the panel says it: "Ячейка 5: пусто" for an empty cell.
+    cells.append(QAccessible::queryAccessibleInterface(CellPanel(cell))->text(QAccessible::Name));
   }
   kit::Announce(this, cells.join(QStringLiteral(", ")) + QStringLiteral(". ") + lines.join(u' '));
   if (lines_ && lines_->isVisible()) lines_->ShowSquare(square);

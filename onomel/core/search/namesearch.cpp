@@ -167,15 +167,24 @@ std::string NormalisedWord(std::string_view word) {
   return normalised;
 }
 
-std::vector<std::string> WordsOf(std::string_view text) {
-  std::vector<std::string> words;
+// Where the words of a text stand: the runs of word bytes, as begin and length.
+std::vector<std::pair<std::size_t, std::size_t>> WordSpans(std::string_view text) {
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
   std::size_t begin = 0;
   while (begin < text.size()) {
     while (begin < text.size() && !IsWordByte(text[begin])) ++begin;
     std::size_t end = begin;
     while (end < text.size() && IsWordByte(text[end])) ++end;
-    if (end > begin) words.push_back(NormalisedWord(text.substr(begin, end - begin)));
+    if (end > begin) spans.emplace_back(begin, end - begin);
     begin = end;
+  }
+  return spans;
+}
+
+std::vector<std::string> WordsOf(std::string_view text) {
+  std::vector<std::string> words;
+  for (const auto& [begin, length] : WordSpans(text)) {
+    words.push_back(NormalisedWord(text.substr(begin, length)));
   }
   return words;
 }
@@ -210,18 +219,11 @@ std::vector<MeaningWord> MeaningWords(const NameRecord& record,
   const std::vector<std::string> lines = MeaningLines(record);
   for (std::size_t line = 0; line < lines.size(); ++line) {
     const std::string text = WithoutMarks(lines[line]);
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-      while (begin < text.size() && !IsWordByte(text[begin])) ++begin;
-      std::size_t end = begin;
-      while (end < text.size() && IsWordByte(text[end])) ++end;
-      if (end > begin) {
-        const std::string_view raw = std::string_view(text).substr(begin, end - begin);
-        tokens.push_back({{NormalisedWord(raw), static_cast<int>(line), static_cast<int>(begin),
-                           static_cast<int>(end - begin)},
-                          IsCapital(raw.front())});
-      }
-      begin = end;
+    for (const auto& [begin, length] : WordSpans(text)) {
+      const std::string_view raw = std::string_view(text).substr(begin, length);
+      tokens.push_back({{NormalisedWord(raw), static_cast<int>(line), static_cast<int>(begin),
+                         static_cast<int>(length)},
+                        IsCapital(raw.front())});
     }
   }
 
@@ -283,7 +285,7 @@ NameIndex::NameIndex(const NameTables& tables) : tables_(tables) {
   }
 
   const std::vector<std::string> names = ListNames(tables);
-  std::unordered_map<std::string, int> key_of_form;  // each form stemmed once
+  std::vector<int> key_of_form;  // by the form's number: each form stemmed once
   std::map<std::string, int> counts;
   std::vector<std::vector<std::string>> marks_of_entries;
   for (const bool female : {true, false}) {
@@ -293,8 +295,8 @@ NameIndex::NameIndex(const NameTables& tables) : tables_(tables) {
       Entry entry{female, number, {}, {}, false, {}};
       for (const MeaningWord& word : MeaningWords(record, names)) {
         const auto [form, added] = forms_.try_emplace(word.text, static_cast<int>(forms_.size()));
-        if (added) key_of_form[word.text] = KeyId(SearchStem(word.text));
-        entry.words.push_back({key_of_form[word.text],
+        if (added) key_of_form.push_back(KeyId(SearchStem(word.text)));
+        entry.words.push_back({key_of_form[static_cast<std::size_t>(form->second)],
                                form->second,
                                {MatchKind::Exact, word.line, word.begin, word.length}});
       }
