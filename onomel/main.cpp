@@ -2,19 +2,16 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
-#include "kit/classicpalette.h"
-#include "kit/fonts.h"
-#include "kit/translation.h"
+#include "kit/application.h"
 #include "widgets/desktop.h"
 #include "widgets/hintdelay.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Onomel"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Onomel"));
-  QApplication::setStyle(kit::ClassicStyle());
-  kit::RegisterFontSubstitutes();
-  kit::InstallQtRussian();  // Qt's own dialogs in Russian
+  kit::SetUpApplication({.name = QStringLiteral("Onomel"),
+                         .display_name = {},
+                         .desktop_file = QStringLiteral("org.example.Onomel")},
+                        ClassicStyleWithHintDelay());
   SystemOnomelDesktop desktop;
   TMainForm main_form(desktop);  // runs FormCreate
   main_form.show();

@@ -26,8 +26,8 @@ class FirstPaint final : public QObject {
 };
 
 // Shows the window the first argument asks for until it is painted and returns the exit code.
-// `make_window` makes the program's window; the baselines are `size` large and their label shows
-// `sample`. Call with the application made and named as the program does.
+// `make_window` sets the application up as the program does and makes the program's window; the
+// baselines are `size` large, their label shows `sample`, and they skip the program's set-up.
 inline int ShowUntilPainted(QSize size, const QString& sample,
                             const std::function<std::unique_ptr<QWidget>()>& make_window) {
   const QString shown = QCoreApplication::arguments().value(1);

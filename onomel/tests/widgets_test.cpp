@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTabBar>
@@ -278,8 +279,18 @@ TEST_F(WidgetTest, APageControlTellsThePageLeftBeforeShowingTheNext) {
 }
 
 TEST_F(WidgetTest, TheHintDelayIsTheApplicationsOwn) {
-  SetHintDelay(200);
+  SetHintDelay(200);  // installs the style where the application has another
   EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 200);
+
+  // Set after the windows are made, as at start-up: a new style would polish them all again.
+  QApplication::setStyle(ClassicStyleWithHintDelay());
+  const QStyle* style = QApplication::style();
+  EXPECT_EQ(style->styleHint(QStyle::SH_ToolTip_WakeUpDelay),
+            QProxyStyle(kit::ClassicStyle()).styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+  SetHintDelay(300);
+  EXPECT_EQ(QApplication::style(), style);
+  EXPECT_EQ(style->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 300);
+  QApplication::setStyle(kit::ClassicStyle());  // as the other tests have it
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QProxyStyle>
+#include <optional>
 
 #include "kit/classicpalette.h"
 
@@ -10,17 +11,28 @@ namespace {
 // The classic style with its own hint delay.
 class HintDelayStyle final : public QProxyStyle {
  public:
-  explicit HintDelayStyle(int delay) : QProxyStyle(kit::ClassicStyle()), delay_(delay) {}
+  HintDelayStyle() : QProxyStyle(kit::ClassicStyle()) {}
+  void setDelay(int delay) { delay_ = delay; }
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* answer) const override {
-    if (hint == SH_ToolTip_WakeUpDelay) return delay_;
+    if (hint == SH_ToolTip_WakeUpDelay && delay_) return *delay_;
     return QProxyStyle::styleHint(hint, option, widget, answer);
   }
 
  private:
-  int delay_;
+  std::optional<int> delay_;
 };
 
 }  // namespace
 
-void SetHintDelay(int milliseconds) { QApplication::setStyle(new HintDelayStyle(milliseconds)); }
+QStyle* ClassicStyleWithHintDelay() { return new HintDelayStyle; }
+
+void SetHintDelay(int milliseconds) {
+  // A new application style would polish every control of every window again.
+  if (auto* style = dynamic_cast<HintDelayStyle*>(QApplication::style())) {
+    style->setDelay(milliseconds);
+    return;
+  }
+  QApplication::setStyle(ClassicStyleWithHintDelay());
+  SetHintDelay(milliseconds);
+}
