@@ -32,7 +32,7 @@ PerceptionPage::PerceptionPage(Ui::TMainForm& ui, kit::Desktop& desktop, onomel:
       window_(window),
       ask_stress_(std::move(ask_stress)) {}
 
-void PerceptionPage::Setup() {
+void PerceptionPage::ApplyLook() {
   SetLook(ui_.PsychoValLabel, PixelFont("Times New Roman Cyr", 27, true, true), Qt::blue);
   // The title is as wide as its text, which the italic overhang makes a little wider here.
   ui_.PsychoValLabel->adjustSize();
@@ -41,7 +41,6 @@ void PerceptionPage::Setup() {
   ui_.GroupBoxNamSc->setFont(PixelFont("Arial", 15));
   SetLook(ui_.EditName2, PixelFont("Times New Roman Cyr", 24, true, true), kit::kNavy);
   ui_.ComboBoxScale->setFont(PixelFont("Arial Cyr", 15, true));
-  ui_.ComboBoxScale->setItemDelegate(new FixedHeightDelegate(18, ui_.ComboBoxScale));
   for (QLabel* pole : {ui_.LabelL, ui_.LabelR}) {
     SetLook(pole, PixelFont("Arial", 13, true), Qt::black);
   }
@@ -49,7 +48,10 @@ void PerceptionPage::Setup() {
     SetLook(number, PixelFont("Arial", 11), kit::kNavy);
   }
   SetLook(ui_.ScaleMark, PixelFont("Arial", 15, true), Qt::red);
+}
 
+void PerceptionPage::Setup() {
+  ui_.ComboBoxScale->setItemDelegate(new FixedHeightDelegate(18, ui_.ComboBoxScale));
   ui_.EditName2->setValidator(new Cp1251Validator(kNameLength, ui_.EditName2));
   ui_.ImageScale->setAccessibleName(QStringLiteral("Шкала оценки"));
   for (int i = 0; i < onomel::kScaleCount; ++i) {

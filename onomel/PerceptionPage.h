@@ -35,8 +35,10 @@ class PerceptionPage {
   PerceptionPage(Ui::TMainForm& ui, kit::Desktop& desktop, onomel::OnomelState& state,
                  QWidget* window, AskStress ask_stress);
 
-  // The page's fonts and colours, and its controls made ready: the scale list filled, none chosen.
+  // The page's controls made ready: the scale list filled, none chosen.
   void Setup();
+  // The page's fonts and colours.
+  void ApplyLook();
   // Draws the ticks of the bar.
   void DrawScale();
 

@@ -111,6 +111,7 @@ TMainForm::TMainForm(OnomelDesktop& desktop, QWidget* parent)
       *ui, desktop_, state_, this,
       [this](std::string_view word) { return ShowAccentDialog(word); });
   ApplyLook();
+  perception_->Setup();
 
   ui->EditName1->setValidator(new Cp1251Validator(kNameLength, ui->EditName1));
   // The four name edits say which page they are on.
@@ -139,6 +140,8 @@ TMainForm::TMainForm(OnomelDesktop& desktop, QWidget* parent)
           &TMainForm::OpenProfile);
 
   connect(ui->PageControl1, &PageControl::changing, this, &TMainForm::PageControl1Changing);
+  connect(ui->PageControl1, &QTabWidget::currentChanged, this,
+          &TMainForm::ApplyPageLookOnFirstShow);
   connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TMainForm::FocusPageStart);
   // Ctrl+Tab and Ctrl+Shift+Tab change the page from every control, also from those that would
   // keep the keys for themselves.
@@ -334,24 +337,35 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The classic fonts and colours of the controls. The font heights are in pixels, which a form
-// cannot state, so the whole look is set in code: the pages' own here through the pages.
+// cannot state, so the whole look is set in code: the pages' own here through the pages, the
+// name-number and perception pages' as they are first shown.
 void TMainForm::ApplyLook() {
   ui->PageControl1->tabBar()->setFont(PixelFont("Arial Cyr", 15));
   ui->PageControl1->setTabSize(QSize(129, 30));
   female_->ApplyLook();
   male_->ApplyLook();
-
   SetColour(ui->MemoN, QPalette::Base, kFace);
   SetColour(ui->MemoN, QPalette::Text, kNavy);
-  ui->MemoN->setFont(PixelFont("Arial Cyr", 14));
-  SetLook(ui->NameNumLabel, PixelFont("Times New Roman Cyr", 27, true, true), Qt::blue);
-  SetLook(ui->EditName1, PixelFont("Times New Roman Cyr", 27, true, true), kNavy);
-  SetLook(ui->Button1, PixelFont("Times New Roman Cyr", 27, true), Qt::blue);
-  SetLook(ui->StaticText3, PixelFont("Times New Roman", 27, true, true), Qt::blue);
-  // The title is as wide as its text, which the italic overhang makes a little wider here.
-  ui->NameNumLabel->adjustSize();
+}
 
-  perception_->Setup();
+// An edit or a label given a font lays its text out at once, loading the face, and the two pages
+// the window starts without showing have faces of their own: their fonts wait until the user
+// first turns to them (before the page is painted).
+void TMainForm::ApplyPageLookOnFirstShow(int index) {
+  const QWidget* page = ui->PageControl1->widget(index);
+  if (pages_dressed_.contains(page)) return;
+  pages_dressed_.append(page);
+  if (page == ui->TabSheetN) {
+    ui->MemoN->setFont(PixelFont("Arial Cyr", 14));
+    SetLook(ui->NameNumLabel, PixelFont("Times New Roman Cyr", 27, true, true), Qt::blue);
+    SetLook(ui->EditName1, PixelFont("Times New Roman Cyr", 27, true, true), kNavy);
+    SetLook(ui->Button1, PixelFont("Times New Roman Cyr", 27, true), Qt::blue);
+    SetLook(ui->StaticText3, PixelFont("Times New Roman", 27, true, true), Qt::blue);
+    // The title is as wide as its text, which the italic overhang makes a little wider here.
+    ui->NameNumLabel->adjustSize();
+  } else if (page == ui->TabSheetP) {
+    perception_->ApplyLook();
+  }
 }
 
 std::uint8_t TMainForm::ShowAccentDialog(std::string_view word) {

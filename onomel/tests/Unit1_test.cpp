@@ -1106,8 +1106,10 @@ TEST_F(MainFormTest, EveryPageKeepsItsLookUnderADarkTheme) {
   }
 }
 
-// The fonts and text colours of the controls a user reads.
+// The fonts and text colours of the controls a user reads, on each page as the user sees it:
+// the pages the window starts without showing get their fonts as they are first shown.
 TEST_F(MainFormTest, ControlsHaveTheirFontsAndColours) {
+  for (const int page : {2, 3, 1}) ClickTab(page);
   const struct {
     const char* control;
     const char* family;
