@@ -4,8 +4,8 @@
 
 namespace kit {
 
-QPixmap LoadPngPicture(const QString& path) {
-  QImageReader reader(path, "png");
+QPixmap LoadBmpPicture(const QString& path) {
+  QImageReader reader(path, "bmp");
   reader.setAutoDetectImageFormat(false);  // only the named format's reader is asked
   return QPixmap::fromImage(reader.read());
 }

@@ -1,4 +1,5 @@
-// The programs' own pictures, PNG files in their resources.
+// The programs' own pictures, BMP files in their resources: Qt reads BMP itself, where a PNG
+// picture at start-up would bring in libpng and zlib, a fifth of a megabyte of code.
 #pragma once
 
 #include <QtGlobal>
@@ -8,10 +9,11 @@
 
 namespace kit {
 
-// Reads a PNG picture with Qt's built-in reader; a null pixmap when there is none at `path` or it
-// is no PNG. Left to guess the format, as a form or QIcon does, Qt first loads every image plugin
-// installed to ask it; that costs start-up time and memory for pictures whose format is known.
-QPixmap LoadPngPicture(const QString& path);
+// Reads a BMP picture (alpha channel included) with Qt's built-in reader; a null pixmap when
+// there is none at `path` or it is no BMP. Left to guess the format, as a form or QIcon does, Qt
+// first loads every image plugin installed to ask it; that costs start-up time and memory for
+// pictures whose format is known.
+QPixmap LoadBmpPicture(const QString& path);
 
 }  // namespace kit
 

@@ -57,9 +57,9 @@ Tfmain::Tfmain(kit::Desktop& desktop, QWidget* parent)
       date_(SetUpForm(this, *ui)) {
   ui->LabelVersion->setText(VersionLine());
   // The pictures are set here and not in the form, which would probe every image plugin.
-  setWindowIcon(QIcon(kit::LoadPngPicture(QStringLiteral(":/kvadrel/kvadrel.png"))));
-  ui->SpeedButton1->setIcon(QIcon(kit::LoadPngPicture(QStringLiteral(":/kvadrel/compute.png"))));
-  ui->Image1->setPixmap(kit::LoadPngPicture(QStringLiteral(":/kvadrel/logo.png")));
+  setWindowIcon(QIcon(kit::LoadBmpPicture(QStringLiteral(":/kvadrel/kvadrel.bmp"))));
+  ui->SpeedButton1->setIcon(QIcon(kit::LoadBmpPicture(QStringLiteral(":/kvadrel/compute.bmp"))));
+  ui->Image1->setPixmap(kit::LoadBmpPicture(QStringLiteral(":/kvadrel/logo.bmp")));
   ApplyLook();
   // A fixed dialog frame with a system menu and a close button only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -35,7 +35,7 @@ namespace {
 using kit::FixAndCentre;
 using kit::kFace;
 using kit::kNavy;
-using kit::LoadPngPicture;
+using kit::LoadBmpPicture;
 using kit::PixelFont;
 using kit::SetColour;
 using kit::SetLook;
@@ -97,7 +97,7 @@ TMainForm::TMainForm(OnomelDesktop& desktop, QWidget* parent)
   // The captions of the name pages name the program until a name is looked up there.
   ui->StaticTextM->setText(QStringLiteral(ONOMEL_PRODUCT));
   ui->StaticTextF->setText(QStringLiteral(ONOMEL_PRODUCT));
-  setWindowIcon(QIcon(LoadPngPicture(QStringLiteral(":/onomel/onomel.png"))));
+  setWindowIcon(QIcon(LoadBmpPicture(QStringLiteral(":/onomel/onomel.bmp"))));
   // A fixed single border with a system menu and a minimise button, no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

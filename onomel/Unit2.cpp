@@ -16,7 +16,7 @@ namespace {
 
 using kit::FixAndCentre;
 using kit::kNavy;
-using kit::LoadPngPicture;
+using kit::LoadBmpPicture;
 using kit::PixelFont;
 using kit::SetLook;
 
@@ -64,7 +64,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
     ApplyLook();
     FormActivate();
     // Set here and not in the form, which would probe every image plugin.
-    ui->ProgramIcon->setPixmap(LoadPngPicture(QStringLiteral(":/onomel/about.png")));
+    ui->ProgramIcon->setPixmap(LoadBmpPicture(QStringLiteral(":/onomel/about.bmp")));
   }
   ui->OKButton->setFocus();
   QDialog::showEvent(event);

@@ -120,7 +120,7 @@ TEST_F(AboutBoxTest, LooksAsDesigned) {
     EXPECT_TRUE(icon->hasScaledContents());
     const QImage picture = icon->pixmap().toImage();
     EXPECT_EQ(picture.size(), QSize(32, 32));
-    EXPECT_NE(picture, QImage(":/onomel/onomel.png")) << "not the window icon";
+    EXPECT_NE(picture, QImage(":/onomel/onomel.bmp")) << "not the window icon";
     EXPECT_EQ(icon->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(icon->toolTip(), "Go to Onomel Home Page");
 
