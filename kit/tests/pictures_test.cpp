@@ -19,8 +19,8 @@ class PicturesTest : public testing::Test {
   // see-through and one half see-through pixel, as the icons have at their edges.
   static QImage Sample() {
     QImage image(4, 2, QImage::Format_ARGB32);
-    const QColor colours[] = {Qt::red,   Qt::green,  Qt::blue,           Qt::transparent,
-                              Qt::white, Qt::black,  Qt::yellow,         QColor(0, 0, 0x80, 0x80)};
+    const QColor colours[] = {Qt::red,   Qt::green, Qt::blue,   Qt::transparent,
+                              Qt::white, Qt::black, Qt::yellow, QColor(0, 0, 0x80, 0x80)};
     for (int i = 0; i < 8; ++i) image.setPixelColor(i % 4, i / 4, colours[i]);
     return image;
   }
@@ -40,7 +40,7 @@ class PicturesTest : public testing::Test {
         << quint16(32) << quint32(3) << pixels_size << qint32(2835) << qint32(2835) << quint32(0)
         << quint32(0);
     out << quint32(0x00ff0000) << quint32(0x0000ff00) << quint32(0x000000ff) << quint32(0xff000000);
-    out << quint32(0x73524742);                          // sRGB
+    out << quint32(0x73524742);                         // sRGB
     for (int i = 0; i < 9 + 3; ++i) out << quint32(0);  // no end points, no gamma
     for (int y = image.height() - 1; y >= 0; --y) {     // bottom row first
       for (int x = 0; x < image.width(); ++x) out << quint32(image.pixel(x, y));
