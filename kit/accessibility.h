@@ -10,6 +10,25 @@ class QWidget;
 
 namespace kit {
 
+// Makes `Interface` (a QAccessibleWidget made from a Widget*) the accessible interface of every
+// Widget and of the classes derived from it that have none of their own: Qt asks the factories
+// once for each class of a widget's ancestry, the widget's own class first, so this one answers
+// before Qt's answer for Widget's base class. Call from Widget's constructor; the factory is
+// installed once.
+template <typename Widget, typename Interface>
+void UseAccessibleInterface() {
+  [[maybe_unused]] static const bool installed =
+      (QAccessible::installFactory(
+           [](const QString& class_name, QObject* object) -> QAccessibleInterface* {
+             if (class_name != QLatin1String(Widget::staticMetaObject.className()) ||
+                 !object->isWidgetType()) {
+               return nullptr;
+             }
+             return new Interface(static_cast<Widget*>(object));
+           }),
+       true);
+}
+
 // Gives a widget the accessible role a screen reader should meet it with. Call before anything
 // asks for the widget's accessible interface, i.e. right after the widget is made (setting a
 // label's text already asks).

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <map>
 
+#include "accessibility.h"
+
 namespace kit {
 namespace {
 
@@ -97,21 +99,10 @@ class CheckListAccessible final : public QAccessibleWidget {
   mutable std::map<int, QAccessible::Id> item_ids_;
 };
 
-// Asked once per class of a widget's ancestry: answers for this class, before Qt's own answer
-// for QListWidget.
-QAccessibleInterface* CreateCheckListAccessible(const QString& class_name, QObject* object) {
-  if (class_name == QLatin1String(CheckList::staticMetaObject.className()) &&
-      object->isWidgetType()) {
-    return new CheckListAccessible(static_cast<CheckList*>(object));
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 CheckList::CheckList(QWidget* parent) : QListWidget(parent) {
-  [[maybe_unused]] static const bool factory_installed =
-      (QAccessible::installFactory(CreateCheckListAccessible), true);
+  UseAccessibleInterface<CheckList, CheckListAccessible>();
   // A tick is announced as the check box's change of state.
   connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     QAccessible::State changed;

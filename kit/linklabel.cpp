@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessibility.h"
+
 namespace kit {
 namespace {
 
@@ -26,20 +28,10 @@ class LinkLabelAccessible final : public QAccessibleWidget {
   }
 };
 
-// Asked once per class of a widget's ancestry, so labels derived from LinkLabel are links too.
-QAccessibleInterface* CreateLinkLabelAccessible(const QString& class_name, QObject* object) {
-  if (class_name == QLatin1String(LinkLabel::staticMetaObject.className()) &&
-      object->isWidgetType()) {
-    return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
-  [[maybe_unused]] static const bool factory_installed =
-      (QAccessible::installFactory(CreateLinkLabelAccessible), true);
+  UseAccessibleInterface<LinkLabel, LinkLabelAccessible>();  // labels derived from it too
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "accessibility.h"
+
 namespace kit {
 namespace {
 
@@ -40,21 +42,10 @@ class NamedComboBoxAccessible final : public QAccessibleWidget {
   NamedComboBox* Box() const { return static_cast<NamedComboBox*>(widget()); }
 };
 
-// Asked once per class of a widget's ancestry: answers for this class, before Qt's own answer
-// for QComboBox.
-QAccessibleInterface* CreateNamedComboBoxAccessible(const QString& class_name, QObject* object) {
-  if (class_name == QLatin1String(NamedComboBox::staticMetaObject.className()) &&
-      object->isWidgetType()) {
-    return new NamedComboBoxAccessible(static_cast<NamedComboBox*>(object));
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 NamedComboBox::NamedComboBox(QWidget* parent) : QComboBox(parent) {
-  [[maybe_unused]] static const bool factory_installed =
-      (QAccessible::installFactory(CreateNamedComboBoxAccessible), true);
+  UseAccessibleInterface<NamedComboBox, NamedComboBoxAccessible>();
 }
 
 }  // namespace kit

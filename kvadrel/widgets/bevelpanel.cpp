@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include "kit/accessibility.h"
 #include "kit/bevel.h"
 
 namespace {
@@ -29,19 +30,10 @@ class BevelPanelAccessible final : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* CreateBevelPanelAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("BevelPanel") && object->isWidgetType()) {
-    return new BevelPanelAccessible(static_cast<QWidget*>(object));
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 BevelPanel::BevelPanel(QWidget* parent) : kit::LinkLabel(parent) {
-  static const bool factory_installed =
-      (QAccessible::installFactory(CreateBevelPanelAccessible), true);
-  Q_UNUSED(factory_installed);
+  kit::UseAccessibleInterface<BevelPanel, BevelPanelAccessible>();
   setAlignment(Qt::AlignCenter);
 }
 
