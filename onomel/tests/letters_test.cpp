@@ -20,6 +20,13 @@ TEST(CaseMappingTest, MapsEveryLetterBothWays) {
   EXPECT_EQ(Utf8(UpCaseRus(Cp("ёж")).view()), "ЁЖ");
 }
 
+TEST(CaseMappingTest, TheCapitalsAreTheLettersLowCaseChanges) {
+  for (int code = 0; code < 256; ++code) {
+    const char byte = static_cast<char>(code);
+    EXPECT_EQ(CapitalRus(byte), kCapitals.find(byte) != std::string::npos) << code;
+  }
+}
+
 TEST(CaseMappingTest, LeavesEveryOtherByteAlone) {
   for (int code = 0; code < 256; ++code) {
     const char byte = static_cast<char>(code);

@@ -56,6 +56,8 @@ RusText UpCaseRus(std::string_view text) {
   return result;
 }
 
+bool CapitalRus(char letter) { return LowCase(letter) != letter; }
+
 RusText CapitalizeRus(std::string_view text) {
   RusText result = LowCaseRus(text);
   if (!result.empty()) result[0] = UpCase(result[0]);

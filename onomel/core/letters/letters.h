@@ -23,6 +23,8 @@ RusText LowCaseRus(std::string_view text);
 RusText UpCaseRus(std::string_view text);
 // A typed name as the name edits show it: its first byte by UpCaseRus, the rest by LowCaseRus.
 RusText CapitalizeRus(std::string_view text);
+// А to Я and Ё: the letters LowCaseRus changes.
+bool CapitalRus(char letter);
 
 // The ASCII digits 0-9 and the Latin letters A-Z, a-z: a name may hold neither.
 bool IsDigit(char c);

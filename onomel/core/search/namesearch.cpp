@@ -78,10 +78,7 @@ FirstMark FindFirstMark(const NameRecord& record) {
   return {record.Lines.size(), 0};
 }
 
-bool IsCapital(char c) {
-  const auto code = static_cast<unsigned char>(c);
-  return (code >= 0xC0 && code <= 0xDF) || c == '\xA8' || (c >= 'A' && c <= 'Z');
-}
+bool IsCapital(char c) { return CapitalRus(c) || (c >= 'A' && c <= 'Z'); }
 
 bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words) {
   return std::find(words.begin(), words.end(), word) != words.end();
