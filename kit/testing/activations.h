@@ -1,5 +1,5 @@
 // For window tests: the ways a user activates a clickable control (a link, a clickable panel),
-// and ways that must not activate it.
+// and ways that must not activate it; the keys that press a focused button.
 #pragma once
 
 #include <QTest>
@@ -54,6 +54,19 @@ inline const Activation kActivations[] = {
        QTest::keyClick(w, Qt::Key_Escape);
      },
      false},
+};
+
+// The keys that press a focused button: Enter, keypad Enter and Space, each pressed on the
+// control given.
+struct ButtonKey {
+  const char* what;
+  std::function<void(QWidget*)> press;
+};
+
+inline const ButtonKey kButtonKeys[] = {
+    {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }},
+    {"keypad Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier); }},
+    {"Space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }},
 };
 
 }  // namespace kit::testing

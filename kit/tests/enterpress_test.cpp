@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "kit/testing/activations.h"
+
 namespace {
 
 // A dialog with a default button, a push button that is not, a tool button, two radio buttons
@@ -42,11 +44,7 @@ class EnterPressTest : public testing::Test {
 };
 
 TEST_F(EnterPressTest, EnterAndKeypadEnterPressTheFocusedButtonAsSpaceDoes) {
-  const std::pair<const char*, std::function<void(QWidget*)>> keys[] = {
-      {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }},
-      {"keypad Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier); }},
-      {"Space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }}};
-  for (const auto& [what, press] : keys) {
+  for (const auto& [what, press] : kit::testing::kButtonKeys) {
     QSignalSpy defaults(default_button, &QPushButton::clicked);
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{push, tool}) {
       QSignalSpy clicks(button, &QAbstractButton::clicked);

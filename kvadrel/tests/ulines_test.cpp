@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 
 #include <QAccessible>
@@ -22,6 +21,7 @@
 #include "core/lines.h"
 #include "core/squaretext.h"
 #include "everydate.h"
+#include "kit/testing/activations.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/fakedesktop.h"
 #include "kit/testing/qtprint.h"
@@ -378,17 +378,13 @@ TEST_F(TflinesTest, TheButtonAndEnterCompareAnImpossibleDateChangesNothing) {
 // Enter, keypad Enter and Space press each button of the view, and the main window's «Линии...»,
 // while it has the focus.
 TEST_F(TflinesTest, EnterAndSpacePressEveryButton) {
-  const std::pair<const char*, std::function<void(QWidget*)>> keys[] = {
-      {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }},
-      {"keypad Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier); }},
-      {"Space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }}};
   OpenFor(15, 7, 1985);
   View()->close();
   const auto press = [](const auto& key, QWidget* button) {
     button->setFocus();
     key(button);
   };
-  for (const auto& [what, key] : keys) {
+  for (const auto& [what, key] : kit::testing::kButtonKeys) {
     press(key, In<QToolButton>(main.get(), "ButtonLines"));
     ASSERT_TRUE(View()->isVisible()) << what;
     Control<QComboBox>("DAY2")->setCurrentIndex(19);

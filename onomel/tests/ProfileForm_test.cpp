@@ -28,6 +28,7 @@
 #include "core/perception/score.h"
 #include "fakedesktop.h"
 #include "kit/accessibility.h"
+#include "kit/testing/activations.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/tabwalk.h"
 #include "kit/testing/windowcheck.h"
@@ -795,12 +796,8 @@ TEST_F(ProfileFormTest, KeepsItsLookUnderADarkTheme) {
 
 // Enter, keypad Enter and Space press each of the window's buttons while it has the focus.
 TEST_F(ProfileFormTest, EnterAndSpacePressEveryButton) {
-  const std::pair<const char*, std::function<void(QWidget*)>> keys[] = {
-      {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }},
-      {"keypad Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier); }},
-      {"Space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }}};
   LookUpFemaleName("Агата");
-  for (const auto& [what, press] : keys) {
+  for (const auto& [what, press] : kit::testing::kButtonKeys) {
     PressCtrlP();
     const auto key = [&, press = press](const char* name) {
       auto* button = Control<QAbstractButton>(Profile(), name);

@@ -19,6 +19,7 @@
 #include "core/perception/profile.h"
 #include "core/perception/score.h"
 #include "fakedesktop.h"
+#include "kit/testing/activations.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/windowcheck.h"
 #include "mainwindowtest.h"
@@ -617,11 +618,7 @@ TEST_F(SearchFormTest, KeepsItsLookUnderADarkTheme) {
 
 // Enter, keypad Enter and Space press each of the window's buttons while it has the focus.
 TEST_F(SearchFormTest, EnterAndSpacePressEveryButton) {
-  const std::pair<const char*, std::function<void(QWidget*)>> keys[] = {
-      {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }},
-      {"keypad Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier); }},
-      {"Space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }}};
-  for (const auto& [what, press] : keys) {
+  for (const auto& [what, press] : kit::testing::kButtonKeys) {
     ActivateMain();
     OpenSearch();
     Meaning()->clear();
