@@ -353,8 +353,8 @@ void TMainForm::ApplyLook() {
 // first turns to them (before the page is painted).
 void TMainForm::ApplyPageLookOnFirstShow(int index) {
   const QWidget* page = ui->PageControl1->widget(index);
-  if (pages_dressed_.contains(page)) return;
-  pages_dressed_.append(page);
+  if (pages_shown_.contains(page)) return;
+  pages_shown_.append(page);
   if (page == ui->TabSheetN) {
     ui->MemoN->setFont(PixelFont("Arial Cyr", 14));
     SetLook(ui->NameNumLabel, PixelFont("Times New Roman Cyr", 27, true, true), Qt::blue);

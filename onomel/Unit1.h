@@ -94,8 +94,8 @@ class TMainForm : public QWidget {
   std::unique_ptr<NamePage> male_;
   std::unique_ptr<PerceptionPage> perception_;
   bool enter_pressed_in_name_edit_ = false;
-  // The pages that have been shown and so wear their fonts.
-  QList<const QWidget*> pages_dressed_;
+  // The pages that have been shown, and so have their fonts.
+  QList<const QWidget*> pages_shown_;
   // The name edits whose text the last page change carried a name into.
   QList<const QWidget*> edits_carried_into_;
   std::unique_ptr<TProfileForm> profile_;
