@@ -19,6 +19,7 @@
 #include "core/perception/subject.h"
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
+#include "kit/enterpress.h"
 #include "kit/fonts.h"
 #include "kit/keys.h"
 #include "kit/pictures.h"
@@ -182,6 +183,7 @@ TMainForm::TMainForm(OnomelDesktop& desktop, QWidget* parent)
   // What leaves the meaning panes leaves them marked, never as a plain selection.
   ui->MemoM->setExportsSelection(false);
   ui->MemoF->setExportsSelection(false);
+  kit::PressFocusedButtonOnEnter(this);
 }
 
 TMainForm::~TMainForm() = default;

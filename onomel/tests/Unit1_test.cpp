@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 #include <string_view>
 
@@ -26,6 +27,7 @@
 #include "core/namenumber/namenumber.h"
 #include "fakedesktop.h"
 #include "kit/accessibility.h"
+#include "kit/testing/activations.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/windowcheck.h"
 #include "mainwindowtest.h"
@@ -499,6 +501,38 @@ TEST_F(MainFormTest, EveryControlAUserOperatesTakesTheKeyboardFocus) {
   List('F')->lineEdit()->setFocus();
   QTest::keyClick(List('F')->lineEdit(), Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(Pages()->currentIndex(), 2);
+}
+
+// Enter, keypad Enter and Space press the focused button of every page.
+TEST_F(MainFormTest, EnterAndSpacePressEveryButton) {
+  auto* number = Control<QPushButton>("Button1");
+  auto* score = Control<QPushButton>("Button2");
+  auto* search = Control<QPushButton>("ButtonSearchF");
+  for (const auto& [what, press] : kit::testing::kButtonKeys) {
+    ClickTab(2);
+    Type(Edit("EditName1"), "Анна");
+    ASSERT_EQ(Caption('3')->text(), "?") << what;
+    number->setFocus();
+    press(number);
+    EXPECT_EQ(Caption('3')->text(), "5") << what;
+
+    ClickTab(3);
+    Type(Edit("EditName2"), "Глеб");  // one vowel: no stress to ask
+    ASSERT_FALSE(Control<Panel>("ScaleMark")->isVisible()) << what;
+    score->setFocus();
+    press(score);
+    EXPECT_TRUE(Control<Panel>("ScaleMark")->isVisible()) << what;
+
+    ClickTab(1);
+    search->setFocus();
+    press(search);
+    const auto windows = QApplication::topLevelWidgets();
+    const auto opened = std::find_if(windows.begin(), windows.end(), [this](QWidget* other) {
+      return other != window.get() && other->isVisible();
+    });
+    ASSERT_NE(opened, windows.end()) << what << ": the search window";
+    (*opened)->close();
+  }
 }
 
 // The perception page, with the stress dialog answered as a user answers it.
