@@ -21,6 +21,7 @@
 #include <QTranslator>
 #include <QUrl>
 #include <functional>
+#include <vector>
 
 #include "kit/printdialog.h"
 #include "kit/translation.h"
@@ -69,6 +70,26 @@ SeenBox SeeBox(Show show) {
 // Shows a message through the real desktop and reads its box.
 SeenBox ShowMessage(QWidget* owner, const QString& text) {
   return SeeBox([&] { Plain().showMessage(owner, text); });
+}
+
+// Once the next modal dialog of this kind is open, reads it and cancels it.
+template <typename Dialog, typename Read>
+void ReadAndCancelNextDialog(Read read) {
+  QTimer::singleShot(0, [read] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    read(dialog);
+    dialog->reject();
+  });
+}
+
+// The texts of the buttons a dialog shows.
+QStringList ShownButtonTexts(const QWidget* dialog) {
+  QStringList texts;
+  for (const QAbstractButton* button : dialog->findChildren<QPushButton*>()) {
+    if (button->isVisible()) texts.append(button->text());
+  }
+  return texts;
 }
 
 // A message is a modal box centred on the screen, with the application's title as its caption,
@@ -132,39 +153,37 @@ TEST(SystemDesktopTest, CopiedTextLandsOnTheClipboard) {
 }
 
 // The file dialog offers the suggested name, in the folder the program was started from or in
-// the user's documents, and the kinds given, and cancelling it answers no path; the printer dialog
-// is modal, and cancelling it answers false, as a desktop without one does at once.
-TEST(SystemDesktopTest, TheFileAndPrinterDialogsCanBeCancelled) {
+// the user's documents, and the kinds given, and cancelling it answers no path.
+TEST(SystemDesktopTest, TheFileDialogOffersTheNameAndCanBeCancelled) {
   QWidget owner;
   owner.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  struct Case {
+    SystemDesktop::SaveFolder folder;
+    QString suggested, seen;
+  };
+  std::vector<Case> cases = {{SystemDesktop::SaveFolder::Current,
+                              QStringLiteral("/tmp/Квадрат 15.07.1985.pdf"),
+                              QStringLiteral("/tmp/Квадрат 15.07.1985.pdf")}};
   // A home of the test's own, with its documents folder, which the dialog opens only if it
-  // exists.
+  // exists. (Windows finds the documents folder without asking HOME.)
   QTemporaryDir home;
   ASSERT_TRUE(home.isValid());
   const QByteArray kept_home = qgetenv("HOME"), kept_config = qgetenv("XDG_CONFIG_HOME");
+#ifndef Q_OS_WIN
   qputenv("HOME", home.path().toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   ASSERT_TRUE(documents.startsWith(home.path())) << documents.toStdString();
   ASSERT_TRUE(QDir().mkpath(documents));
-  const struct {
-    SystemDesktop::SaveFolder folder;
-    QString suggested, seen;
-  } cases[] = {
-      {SystemDesktop::SaveFolder::Current, QStringLiteral("/tmp/Квадрат 15.07.1985.pdf"),
-       QStringLiteral("/tmp/Квадрат 15.07.1985.pdf")},
-      {SystemDesktop::SaveFolder::Documents, QStringLiteral("Агата.pdf"),
-       QDir(documents).filePath(QStringLiteral("Агата.pdf"))},
-  };
+  cases.push_back({SystemDesktop::SaveFolder::Documents, QStringLiteral("Агата.pdf"),
+                   QDir(documents).filePath(QStringLiteral("Агата.pdf"))});
+#endif
   for (const auto& c : cases) {
     QString seen_name, seen_filters;
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (!dialog) return;
+    ReadAndCancelNextDialog<QFileDialog>([&](QFileDialog* dialog) {
       seen_name = dialog->selectedFiles().value(0);
       seen_filters = dialog->nameFilters().join(QStringLiteral(";;"));
-      dialog->reject();
     });
     QString filter;
     EXPECT_TRUE(SystemDesktop(c.folder)
@@ -180,18 +199,23 @@ TEST(SystemDesktopTest, TheFileAndPrinterDialogsCanBeCancelled) {
   } else {
     qputenv("XDG_CONFIG_HOME", kept_config);
   }
+}
 
-  bool modal = false;
-  QTimer::singleShot(0, [&modal] {
-    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    modal = true;
-    dialog->reject();
-  });
+// The printer dialog is modal, and cancelling it answers false, as a desktop without one does at
+// once. (On Windows the printer dialog is the system's own, which a test cannot reach through
+// Qt's widgets to cancel it.)
+TEST(SystemDesktopTest, ThePrinterDialogCanBeCancelled) {
+  QWidget owner;
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
   QPrinter printer;
+#ifndef Q_OS_WIN
+  bool modal = false;
+  ReadAndCancelNextDialog<QPrintDialog>([&modal](QPrintDialog*) { modal = true; });
   EXPECT_FALSE(SystemDesktop(SystemDesktop::SaveFolder::Current, kit::ChoosePrinterInDialog)
                    .choosePrinter(&owner, printer));
   EXPECT_TRUE(modal);
+#endif
   EXPECT_FALSE(Plain().choosePrinter(&owner, printer)) << "no dialog: cancelled";
 }
 
@@ -234,14 +258,8 @@ TEST(SystemDesktopTest, UnderQtsRussianTranslationTheBoxesKeepTheirTexts) {
 
   // The file dialog's and the printer dialog's own buttons are Russian.
   QStringList save_buttons, print_buttons;
-  QTimer::singleShot(0, [&save_buttons] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    for (const QAbstractButton* button : dialog->findChildren<QPushButton*>()) {
-      if (button->isVisible()) save_buttons.append(button->text());
-    }
-    dialog->reject();
-  });
+  ReadAndCancelNextDialog<QFileDialog>(
+      [&save_buttons](QFileDialog* dialog) { save_buttons = ShownButtonTexts(dialog); });
   QString filter;
   Plain().chooseSaveFile(&owner, QStringLiteral("/tmp/Агата.pdf"), QStringLiteral("PDF (*.pdf)"),
                          &filter);
@@ -253,14 +271,8 @@ TEST(SystemDesktopTest, UnderQtsRussianTranslationTheBoxesKeepTheirTexts) {
   // On Windows the printer dialog is the system's own, which speaks the system's language and
   // which a test cannot reach through Qt's widgets.
 #ifndef Q_OS_WIN
-  QTimer::singleShot(0, [&print_buttons] {
-    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    for (const QAbstractButton* button : dialog->findChildren<QPushButton*>()) {
-      if (button->isVisible()) print_buttons.append(button->text());
-    }
-    dialog->reject();
-  });
+  ReadAndCancelNextDialog<QPrintDialog>(
+      [&print_buttons](QPrintDialog* dialog) { print_buttons = ShownButtonTexts(dialog); });
   QPrinter printer;
   SystemDesktop(SystemDesktop::SaveFolder::Current, kit::ChoosePrinterInDialog)
       .choosePrinter(&owner, printer);
