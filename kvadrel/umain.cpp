@@ -75,12 +75,6 @@ Tfmain::Tfmain(kit::Desktop& desktop, QWidget* parent)
   }
 
   connect(ui->SpeedButton1, &QToolButton::clicked, this, &Tfmain::SpeedButton1Click);
-  // A screen reader does not hear a closed date list's new item: each one the user picks is
-  // announced.
-  for (QComboBox* box : {ui->DAY, ui->MONTH}) {
-    connect(box, &QComboBox::activated, this,
-            [this, box] { kit::Announce(this, box->currentText()); });
-  }
   using Handler = void (Tfmain::*)();
   static constexpr Handler kCellClicks[] = {
       &Tfmain::Kvadrel_panel_1Click, &Tfmain::Kvadrel_panel_2Click, &Tfmain::Kvadrel_panel_3Click,

@@ -21,6 +21,7 @@
 #include "core/lines.h"
 #include "core/squaretext.h"
 #include "everydate.h"
+#include "kit/accessibility.h"
 #include "kit/testing/activations.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/fakedesktop.h"
@@ -130,6 +131,23 @@ TEST_F(TflinesTest, OpensByShortcutAndButtonOnTheSquareShown) {
   EXPECT_TRUE(View()->isVisible());
   EXPECT_EQ(main->findChildren<Tflines*>().size(), 1) << "one view, opened again";
   EXPECT_TRUE(desktop.boxes.empty());
+}
+
+// A screen reader does not hear a closed date list change: each day and month the user picks
+// with the keys is announced, in the main window and in the view alike.
+TEST_F(TflinesTest, EveryDateListSaysTheItemPicked) {
+  OpenFor(15, 7, 1985);
+  for (QWidget* window : {static_cast<QWidget*>(main.get()), static_cast<QWidget*>(View())}) {
+    const bool in_view = window == View();
+    for (const char* name : {"DAY", "MONTH"}) {
+      auto* list = In<QComboBox>(window, in_view ? (std::string(name) + "2").c_str() : name);
+      list->setFocus();
+      QTest::keyClick(list, Qt::Key_Down);
+      EXPECT_EQ(kit::LastAnnouncement(window), list->currentText()) << name << in_view;
+      QTest::keyClick(list, Qt::Key_Up);
+      EXPECT_EQ(kit::LastAnnouncement(window), list->currentText()) << name << in_view;
+    }
+  }
 }
 
 // Before anything is computed the view computes the date of the main window first; an impossible

@@ -2,7 +2,12 @@
 
 #include <QStyledItemDelegate>
 
+#include "kit/accessibility.h"
 #include "spinedit.h"
+
+DateList::DateList(QWidget* parent) : QComboBox(parent) {
+  connect(this, &QComboBox::activated, this, [this] { kit::Announce(this, currentText()); });
+}
 
 void DateList::showPopup() {
   if (!plain_items_) {

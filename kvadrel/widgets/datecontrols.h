@@ -11,11 +11,13 @@ class SpinEdit;
 // The day or the month list. Its open list shows plain items in the window's colours: the
 // style's own menu-like items would take the colours of the desktop theme's menus instead. The
 // open list is made when first opened, not with the window: two hidden windows less at start.
+// A screen reader does not hear a closed list's new item, so each item the user picks is
+// announced.
 class DateList : public QComboBox {
   Q_OBJECT
 
  public:
-  using QComboBox::QComboBox;
+  explicit DateList(QWidget* parent = nullptr);
   void showPopup() override;
 
  private:
