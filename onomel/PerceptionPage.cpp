@@ -8,10 +8,10 @@
 #include "core/perception/soundtables.h"
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
+#include "kit/desktop.h"
 #include "kit/fonts.h"
 #include "ui_Unit1.h"
 #include "widgets/cp1251text.h"
-#include "widgets/desktop.h"
 #include "widgets/fixedheightdelegate.h"
 #include "widgets/nameedit.h"
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <algorithm>
+#include <optional>
 
 #include "Unit3.h"
 #include "core/dictionary/lookup.h"
@@ -43,7 +44,15 @@ QString StressedName(const onomel::ScoreSubject& subject) {
   return name;
 }
 
-QString HtmlOf(const QString& text) { return text.toHtmlEscaped(); }
+// The verdict column's text on a scale: the first name's verdict, and with a second name both,
+// marked when the two are on opposite poles.
+QString VerdictText(int scale, int first, std::optional<int> second) {
+  QString verdict = FromCp1251(onomel::ShortVerdict(scale, first));
+  if (!second) return verdict;
+  verdict += QStringLiteral(" / ") + FromCp1251(onomel::ShortVerdict(scale, *second));
+  if (onomel::OnOppositeSides(first, *second)) verdict += kOpposite;
+  return verdict;
+}
 
 // The widest verdict a comparison can show, measured in bold, as picked-out rows are drawn: each
 // name on either pole or neutral, picked out when on opposite poles.
@@ -54,10 +63,7 @@ int WidestVerdict(QFont font) {
   for (int scale = 0; scale < onomel::kScaleCount; ++scale) {
     for (const int first : {1000, 3000, 5000}) {
       for (const int second : {1000, 3000, 5000}) {
-        QString verdict = FromCp1251(onomel::ShortVerdict(scale, first)) + QStringLiteral(" / ") +
-                          FromCp1251(onomel::ShortVerdict(scale, second));
-        if (onomel::OnOppositeSides(first, second)) verdict += kOpposite;
-        widest = std::max(widest, bold.horizontalAdvance(verdict));
+        widest = std::max(widest, bold.horizontalAdvance(VerdictText(scale, first, second)));
       }
     }
   }
@@ -247,7 +253,6 @@ void TProfileForm::FillTable() {
     score_item->setData(ProfileBarDelegate::FirstScoreRole, first[scale]);
     QString score_text = FromCp1251(onomel::ScoreText(first[scale]));
     QString shown_score = score_text;
-    QString verdict = FromCp1251(onomel::ShortVerdict(scale, first[scale]));
     bool opposite = false;
     if (second_) {
       const int other = second_->scores[scale];
@@ -258,14 +263,13 @@ void TProfileForm::FillTable() {
       score_text = first_name + QLatin1Char(' ') + score_text + QStringLiteral(", ") + second_name +
                    QLatin1Char(' ') + FromCp1251(onomel::ScoreText(other));
       shown_score += QStringLiteral(" / ") + FromCp1251(onomel::ScoreText(other));
-      verdict += QStringLiteral(" / ") + FromCp1251(onomel::ShortVerdict(scale, other));
       opposite = onomel::OnOppositeSides(first[scale], other);
-      if (opposite) verdict += kOpposite;
     }
     score_item->setText(score_text);
     score_item->setData(ProfileBarDelegate::ShownScoreRole, shown_score);
     score_item->setToolTip(score_text);
-    verdict_item->setText(verdict);
+    verdict_item->setText(VerdictText(
+        scale, first[scale], second_ ? std::optional<int>(second_->scores[scale]) : std::nullopt));
     for (QTableWidgetItem* item : {name_item, score_item, verdict_item}) {
       if (opposite) item->setBackground(QColor(0xFF, 0xFF, 0xC0));
       if (opposite) item->setForeground(Qt::black);
@@ -296,12 +300,12 @@ void TProfileForm::ShowSummary() {
   QString title = first_name;
   QString summary = FromCp1251(onomel::SummaryLine(first_->subject.name, first_->scores));
   QString title_html = QStringLiteral("<span style=\"color:#ff0000\">&#9646;</span>&nbsp;") +
-                       HtmlOf(StressedName(first_->subject));
+                       StressedName(first_->subject).toHtmlEscaped();
   if (second_) {
     title += QStringLiteral(" и ") + FromCp1251(second_->subject.name);
     title_html +=
         QStringLiteral("&nbsp;&nbsp; <span style=\"color:#0000ff\">&#9646;</span>&nbsp;") +
-        HtmlOf(StressedName(second_->subject));
+        StressedName(second_->subject).toHtmlEscaped();
     ui->SecondStressButton->setText(QStringLiteral("Ударе&ние: ") +
                                     FromCp1251(second_->subject.name) + QStringLiteral("…"));
     ui->SecondStressButton->setAccessibleName(QStringLiteral("Ударение в имени ") +

@@ -1,8 +1,8 @@
 #pragma once
 
 // The values that Onomel's pages share for the whole run. The main window owns the one
-// OnomelState and hands it to its pages, which alone write it; the core functions they call take
-// plain values and return what they found.
+// OnomelState and hands it to its pages; it and its pages write it, and the core functions they
+// call take plain values and return what they found.
 
 #include <cstdint>
 

@@ -13,6 +13,6 @@ inline constexpr int kNameLength = 15;
 void SetTextIfChanged(QLineEdit* edit, const QString& text);
 
 // Puts a typed name in the form the name edits show: capital first letter, small letters after
-// it, at most kNameLength characters; the caret stays where it was (at the start of the selection,
-// if there was one) and nothing is selected.
+// it, at most kNameLength characters; the caret, and a selection with its anchor, stay where they
+// were.
 void CapitalizeEdit(QLineEdit* edit);
