@@ -48,11 +48,7 @@ class MatchDelegate final : public QStyledItemDelegate {
 
     const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
     QTextLayout layout(text, item.font);
-    layout.setFormats(Formats(index));
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setNumColumns(static_cast<int>(text.size()));
-    layout.endLayout();
+    const QTextLine line = LayOutOneLine(layout, index);
     const bool selected = item.state & QStyle::State_Selected;
     painter->save();
     painter->setPen(item.palette.color(QPalette::Normal,
@@ -65,11 +61,7 @@ class MatchDelegate final : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     QTextLayout layout(index.data().toString(), option.font);
-    layout.setFormats(Formats(index));
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setNumColumns(static_cast<int>(layout.text().size()));
-    layout.endLayout();
+    const QTextLine line = LayOutOneLine(layout, index);
     const int width =
         static_cast<int>(std::ceil(line.naturalTextWidth())) + 2 * TextMargin(option.widget) + 1;
     size.setWidth(std::max(size.width(), width));
@@ -77,6 +69,16 @@ class MatchDelegate final : public QStyledItemDelegate {
   }
 
  private:
+  // The result's text on one line, its matched words in bold, as it is drawn and measured.
+  static QTextLine LayOutOneLine(QTextLayout& layout, const QModelIndex& index) {
+    layout.setFormats(Formats(index));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setNumColumns(static_cast<int>(layout.text().size()));
+    layout.endLayout();
+    return line;
+  }
+
   // As Qt's styles leave room beside the text of an item.
   static int TextMargin(const QWidget* view) {
     return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;

@@ -22,11 +22,11 @@ struct NameParts {
   QString left;
   QString right;
 };
-NameParts PartsOf(const QString& name) {
-  const qsizetype hyphen = name.indexOf(QLatin1String(" - "));
-  return {name.left(hyphen), name.mid(hyphen + 3)};
-}
 const QString kHyphen = QStringLiteral(" - ");
+NameParts PartsOf(const QString& name) {
+  const qsizetype hyphen = name.indexOf(kHyphen);
+  return {name.left(hyphen), name.mid(hyphen + kHyphen.size())};
+}
 
 QFont Bold(QFont font, bool bold) {
   font.setBold(bold);
@@ -127,13 +127,15 @@ void ProfileBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
   painter->save();
   if (index.column() == kScoreColumn) PaintBar(painter, option, index);
+  std::vector<DrawnText> texts;
   if (index.column() == kNameColumn) {
-    std::vector<DrawnText> texts;
     std::vector<Mark> marks;
     LayOutScaleName(option, index, &texts, &marks);
     for (const Mark& mark : marks) painter->fillRect(mark.box, mark.colour);
+  } else {
+    texts = Texts(option, index);
   }
-  for (const DrawnText& text : Texts(option, index)) {
+  for (const DrawnText& text : texts) {
     painter->setFont(text.font);
     painter->setPen(text.colour);
     painter->drawText(text.box, Qt::AlignLeft | Qt::AlignVCenter, text.text);
