@@ -91,6 +91,14 @@ class ProfileFormTest : public MainWindowTest {
     QTest::keyClick(list->lineEdit(), Qt::Key_Return);
   }
 
+  // Types a name into the profile's comparison edit and presses Enter there, as a user compares.
+  QLineEdit* CompareWith(const QString& name) {
+    auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
+    TypeInto(edit, name);
+    QTest::keyClick(edit, Qt::Key_Return);
+    return edit;
+  }
+
   // Runs action; if the stress dialog opens meanwhile, clicks the letter at stress and confirms,
   // or presses Escape for stress 0.
   void AnsweringTheStressDialog(int stress, const std::function<void()>& action) {
@@ -340,10 +348,8 @@ TEST_F(ProfileFormTest, OrderByStrengthPutsTheScalesFurthestFromTheMiddleFirst) 
 TEST_F(ProfileFormTest, AComparisonPutsBothNamesOnTheBarsAndPicksOutOppositeScales) {
   LookUpFemaleName("Агата");
   PressCtrlP();
-  auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
   // Анна is in the dictionary: its stored stress is used, nobody is asked.
-  TypeInto(edit, "анна");
-  QTest::keyClick(edit, Qt::Key_Return);
+  QLineEdit* edit = CompareWith("анна");
   EXPECT_FALSE(asked);
   EXPECT_EQ(edit->text(), QStringLiteral("Анна"));
   EXPECT_EQ(QApplication::focusWidget(), Table());
@@ -398,9 +404,7 @@ TEST_F(ProfileFormTest, AComparisonPutsBothNamesOnTheBarsAndPicksOutOppositeScal
 TEST_F(ProfileFormTest, CtrlCFromAnywhereCopiesTheProfileAsItIsShown) {
   LookUpFemaleName("Агата");
   PressCtrlP();
-  auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
-  TypeInto(edit, "Пётр");
-  QTest::keyClick(edit, Qt::Key_Return);
+  QLineEdit* edit = CompareWith("Пётр");
   QTest::mouseClick(Control<QRadioButton>(Profile(), "ByStrengthButton"), Qt::LeftButton);
 
   // Every control the focus can rest on, the table first.
@@ -526,9 +530,7 @@ TEST_F(ProfileFormTest, EachScoreIsWrittenBesideItsBar) {
   // Row 1, not selected, shows its number in black.
   EXPECT_TRUE(PaintedIn(drawn(1)[0].box, Qt::black));
 
-  auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
-  TypeInto(edit, "Анна");
-  QTest::keyClick(edit, Qt::Key_Return);
+  CompareWith("Анна");
   const QStringList anna =
       TabScores(onomel::Utf8ToCp1251("анна"),
                 onomel::FindRecordOfWord(onomel::Tables(), onomel::Utf8ToCp1251("анна"))->Stress);
@@ -580,9 +582,7 @@ TEST_F(ProfileFormTest, TheWordsAgreeForFemaleAndMaleNamesAndTypedOnes) {
 TEST_F(ProfileFormTest, TheSecondNamesPoleWordsDoNotLookLikeLinks) {
   LookUpFemaleName("Агата");
   PressCtrlP();
-  auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
-  TypeInto(edit, "Анна");
-  QTest::keyClick(edit, Qt::Key_Return);
+  CompareWith("Анна");
   const auto* delegate = static_cast<const ProfileBarDelegate*>(Table()->itemDelegate());
   int second_marks = 0;
   for (int row = 1; row < kScaleCount; ++row) {  // row 0 is selected
@@ -644,9 +644,7 @@ TEST_F(ProfileFormTest, TheStressIsShownAndCanBeChangedForEitherName) {
 
   auto* second = Control<QPushButton>(Profile(), "SecondStressButton");
   EXPECT_FALSE(second->isVisible());
-  auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
-  TypeInto(edit, "Анна");
-  QTest::keyClick(edit, Qt::Key_Return);
+  CompareWith("Анна");
   ASSERT_TRUE(second->isVisible());
   EXPECT_EQ(second->accessibleName(), QStringLiteral("Ударение в имени Анна"));
   EXPECT_TRUE(title->text().contains(QStringLiteral("А") + acute + QStringLiteral("нна")));
@@ -778,9 +776,7 @@ TEST_F(ProfileFormTest, TheKeyboardReachesEveryPartAndEscapeCloses) {
 TEST_F(ProfileFormTest, KeepsItsLookUnderADarkTheme) {
   LookUpFemaleName("Агата");
   PressCtrlP();
-  auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
-  TypeInto(edit, "Анна");
-  QTest::keyClick(edit, Qt::Key_Return);
+  CompareWith("Анна");
   QApplication::processEvents();  // the window takes the size of the longer summary
   const QImage classic = Profile()->grab().toImage();
   const QImage picture = Profile()->RenderPage(794);
