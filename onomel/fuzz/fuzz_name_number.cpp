@@ -25,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(reading.has_value());
   FUZZ_CHECK(display.pane_lines[reading->pane_line - 1] == reading->text);
   FUZZ_CHECK(display.pane_lines[2 - reading->pane_line] == " ");
-  FUZZ_CHECK(display.number == reading->number);
+  FUZZ_CHECK(display.number == number);
   return 0;
 }

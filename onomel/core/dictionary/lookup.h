@@ -1,8 +1,8 @@
 #pragma once
 
-// Finding a name in a dictionary table, as the two name tabs do it. Names are cp1251 byte
-// strings, equal only when every byte is (no case folding, no trimming); their order is ordinal
-// over unsigned bytes.
+// Finding a name in a dictionary table, as the two name tabs do it, and a record's subject and
+// stored stress for a score. Names are cp1251 byte strings, equal only when every byte is (no
+// case folding, no trimming); their order is ordinal over unsigned bytes.
 
 #include <cstdint>
 #include <string>

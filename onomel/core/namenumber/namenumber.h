@@ -44,7 +44,7 @@ std::optional<NameNumberReading> ReadingOfNameNumber(int number);
 
 // Everything the name-number tab shows after a computation.
 struct NameNumberDisplay {
-  int number = 0;                         // the number read; 0 for a rejected name
+  int number = 0;                         // the number read; 0 when it reads as a rejected one
   std::vector<std::string> warnings;      // warning boxes, in the order they are shown
   std::optional<std::string> caption;     // the number (1-9, 11, 22) for StaticText3; nullopt
                                           // when the name is rejected: the caption stays

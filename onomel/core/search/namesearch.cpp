@@ -1,10 +1,10 @@
 #include "core/search/namesearch.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 #include <map>
 
+#include "core/dictionary/lookup.h"
 #include "core/letters/cp1251.h"
 #include "core/letters/letters.h"
 #include "core/search/stemmer.h"
@@ -106,6 +106,20 @@ int DistancePastBand(int score, Side pole) {
   return pole == Side::Left ? kNeutralLow - score : score - kNeutralHigh;
 }
 
+// Where the words of a text stand: the runs of word bytes, as begin and length.
+std::vector<std::pair<std::size_t, std::size_t>> WordSpans(std::string_view text) {
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    while (begin < text.size() && !IsWordByte(text[begin])) ++begin;
+    std::size_t end = begin;
+    while (end < text.size() && IsWordByte(text[end])) ++end;
+    if (end > begin) spans.emplace_back(begin, end - begin);
+    begin = end;
+  }
+  return spans;
+}
+
 }  // namespace
 
 std::vector<std::string> OriginMarks(const NameRecord& record) {
@@ -162,20 +176,6 @@ std::string NormalisedWord(std::string_view word) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return normalised;
-}
-
-// Where the words of a text stand: the runs of word bytes, as begin and length.
-std::vector<std::pair<std::size_t, std::size_t>> WordSpans(std::string_view text) {
-  std::vector<std::pair<std::size_t, std::size_t>> spans;
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    while (begin < text.size() && !IsWordByte(text[begin])) ++begin;
-    std::size_t end = begin;
-    while (end < text.size() && IsWordByte(text[end])) ++end;
-    if (end > begin) spans.emplace_back(begin, end - begin);
-    begin = end;
-  }
-  return spans;
 }
 
 std::vector<std::string> WordsOf(std::string_view text) {
@@ -297,8 +297,8 @@ NameIndex::NameIndex(const NameTables& tables) : tables_(tables) {
                                form->second,
                                {MatchKind::Exact, word.line, word.begin, word.length}});
       }
-      if (const std::optional<ScaleScores> scores =
-              ScoreAllScales(record.Name.view(), record.Stress)) {
+      const ScoreSubject subject = SubjectOfRecord(record);  // as the profile scores it
+      if (const std::optional<ScaleScores> scores = ScoreAllScales(subject.word, subject.stress)) {
         entry.scored = true;
         entry.scores = *scores;
       }
@@ -309,7 +309,7 @@ NameIndex::NameIndex(const NameTables& tables) : tables_(tables) {
     }
   }
 
-  for (const auto& [mark, names] : counts) origins_.push_back({mark, names});
+  for (const auto& [mark, count] : counts) origins_.push_back({mark, count});
   std::stable_sort(origins_.begin(), origins_.end(),
                    [](const OriginCount& a, const OriginCount& b) { return a.names > b.names; });
   for (std::size_t i = 0; i < entries_.size(); ++i) {

@@ -40,7 +40,7 @@ std::vector<std::string> WordsOf(std::string_view text);
 
 // What a word of a meaning and a typed word are compared by: the normalised word's stem from
 // Snowball's Russian stemmer ("светлая" and "светлого" give "светл"), or, for a word the stemmer
-// would join with a word of another meaning, its own key (search/wordfamilies.h).
+// would join with a word of another meaning, its own key (core/search/wordfamilies.h).
 std::string SearchStem(std::string_view word);
 
 // A word of a record's meaning, normalised, and where it stands: its line in MeaningLines and
@@ -82,7 +82,7 @@ struct SearchQuery {
 };
 
 // How a meaning word matches a typed word, closest first: the very form typed; another form of
-// the same word (the same stem); another word of its family (search/wordfamilies.h).
+// the same word (the same stem); another word of its family (core/search/wordfamilies.h).
 enum class MatchKind : std::uint8_t { Exact, OtherForm, SameRoot };
 
 // The word of a record that a typed word found: the closest match, the first in the record among

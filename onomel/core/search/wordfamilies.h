@@ -10,10 +10,11 @@
 
 namespace onomel {
 
-// Each family is one text of words separated by blanks: a noun and the forms of it that the
-// stemmer cannot join (любовь, любви), masculine and feminine (защитник, защитница), the
-// adjectives and participles of the same root (сила, сильный, всесильный). A word stands for all
-// its forms; a word may stand in more than one family.
+// Each family is one text of words separated by blanks: a noun and its forms (любовь, любви),
+// masculine and feminine (защитник, защитница), the adjectives and participles of the same root
+// (сила, сильный, всесильный). A word stands for all its forms; a word may stand in more than one
+// family. A word the stemmer already joins with another of its family adds nothing, and is listed
+// only so that the family reads whole.
 std::span<const std::string_view> WordFamilies();
 
 // A word that the stemmer cuts to the stem of a word of another meaning ("другая" to the stem of
