@@ -42,7 +42,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/kvadrel-onomel)
 # dpkg-shlibdeps finds the shared libraries the programs link: Qt's, and Snowball's stemmer
-# (libstemmer0d) that Onomel's name search uses. It cannot see the two things named by hand: the
+# (libstemmer0d) that Onomel's name search uses. It cannot see the three things named by hand: the
 # platform plugins that Qt loads at start, the Liberation fonts that stand in for the Windows
 # fonts the programs' windows name (Arial, Times New Roman), and Qt's Russian translation
 # (qtbase_ru.qm) that the programs load for Qt's own dialogs.

@@ -97,10 +97,6 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
   widget->setProperty(kRoleProperty, static_cast<int>(role));
 }
 
-}  // namespace kit
-
-namespace kit {
-
 void Announce(QWidget* widget, const QString& text) {
   QWidget* const window = widget->window();
   auto* notice =

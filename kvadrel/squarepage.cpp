@@ -141,7 +141,7 @@ qreal WritePage(PageWriter& page, qreal width, const kvadrel::SquareResult& squa
   constexpr qreal kNameWidth = 215;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const QString name = FromUtf8(kvadrel::LineTitle(kvadrel::kLines[i]) + "\n" +
-                                  kvadrel::LineStrengthText(square, i));
+                                  kvadrel::LineStrengthText(square, i, lines[i]));
     const qreal left = page.Text(name, bold_reading, Qt::black, kMargin, kNameWidth);
     const qreal right = page.Text(FromUtf8(lines[i].Reading), line_reading, Qt::black,
                                   kMargin + kNameWidth + 8, width - 2 * kMargin - kNameWidth - 8);

@@ -87,12 +87,8 @@ bool KeepsNameNumber(int key) {
 
 TMainForm::TMainForm(OnomelDesktop& desktop, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TMainForm>()), desktop_(desktop) {
-  kit::ExposeAsFrame(this);
   LoadProgramResources();
-  // The window's font and colours first, so that the controls are made with them instead of
-  // being restyled one by one afterwards.
-  setFont(PixelFont("MS Sans Serif", 13));
-  kit::SetClassicPalette(this);
+  kit::SetUpClassicWindow(this, PixelFont("MS Sans Serif", 13));
   ui->setupUi(this);
   setWindowTitle(QStringLiteral(ONOMEL_PRODUCT));
   // The captions of the name pages name the program until a name is looked up there.

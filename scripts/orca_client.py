@@ -11,7 +11,7 @@ read back from Orca's debug log (its "SPEECH OUTPUT:" lines):
     import orca_client
 
     with orca_client.Orca() as orca, at.Program([binary]) as program:
-        orca.wait_heard("Кварель")                # the window, spoken when it becomes active
+        orca.wait_heard("Магический квадрат Пифагора")  # the window, spoken as it becomes active
         mark = orca.mark()
         at.keys("Return")
         orca.wait_heard("Ячейка 1: 111", since=mark)  # waits, never sleeps a fixed time

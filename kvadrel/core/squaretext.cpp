@@ -51,8 +51,8 @@ std::string LineCells(const SquareResult& square, const SquareLine& line) {
   return cells;
 }
 
-std::string LineStrengthText(const SquareResult& square, std::size_t line) {
-  const LineResult result = SquareLines(square)[line];
+std::string LineStrengthText(const SquareResult& square, std::size_t line,
+                             const LineResult& result) {
   std::string text = LineCells(square, kLines[line]);
   text.append(", сила ").append(std::to_string(result.Strength));
   text.append(" (").append(BandName(result.Band)).append(")");
@@ -122,7 +122,7 @@ std::string SquareText(const SquareResult& square) {
   line(kLinesHeading);
   const auto lines = SquareLines(square);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    line(LineTitle(kLines[i]) + ": " + LineStrengthText(square, i) + ". " +
+    line(LineTitle(kLines[i]) + ": " + LineStrengthText(square, i, lines[i]) + ". " +
          std::string(lines[i].Reading));
   }
   return text;

@@ -29,8 +29,9 @@ std::string LineTitle(const SquareLine& line);
 std::string LineCells(const SquareResult& square, const SquareLine& line);
 
 // "111 4 777, сила 7 (сильная)": line 0 to 7 of a square (in the order of kLines), its cells and
-// strength.
-std::string LineStrengthText(const SquareResult& square, std::size_t line);
+// strength; `result` is that line of SquareLines(square).
+std::string LineStrengthText(const SquareResult& square, std::size_t line,
+                             const LineResult& result);
 
 // The texts of one row of the lines window's table of a square's lines.
 struct LineRow {

@@ -212,7 +212,7 @@ TEST(LineTexts, AreGivenDistinctAndSentences) {
 }
 
 // The bands tell people apart: over the birth dates of 1920 to 2030 no band of any line holds
-// more than 60 % of the dates, and each holds at least a fifth of them.
+// more than 45 % of the dates, and each holds at least a fifth of them.
 TEST(Lines, NoBandHoldsMostOfTheRealBirthDates) {
   std::array<std::array<int, 3>, kLineCount> counts = {};
   int dates = 0;
@@ -229,7 +229,7 @@ TEST(Lines, NoBandHoldsMostOfTheRealBirthDates) {
   for (std::size_t i = 0; i < kLineCount; ++i) {
     for (int band = 0; band < 3; ++band) {
       const double share = 100.0 * counts[i][band] / dates;
-      EXPECT_LE(share, 60.0) << kLines[i].Name << ", band " << band;
+      EXPECT_LE(share, 45.0) << kLines[i].Name << ", band " << band;
       EXPECT_GE(share, 20.0) << kLines[i].Name << ", band " << band;
     }
   }

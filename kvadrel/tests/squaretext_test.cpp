@@ -17,8 +17,9 @@ TEST(SquareText, NamesTheDateTheLinesAndTheirCells) {
   EXPECT_EQ(LineTitle(kLines[7]), "Темперамент (диагональ 3-5-7)");
   EXPECT_EQ(LineCells(square, kLines[0]), "111 4 777");
   EXPECT_EQ(LineCells(square, kLines[1]), "— 55 8") << "an empty cell is a dash";
-  EXPECT_EQ(LineStrengthText(square, 0), "111 4 777, сила 7 (сильная)");
-  EXPECT_EQ(LineStrengthText(square, 1), "— 55 8, сила 3 (слабая)");
+  const auto lines = SquareLines(square);
+  EXPECT_EQ(LineStrengthText(square, 0, lines[0]), "111 4 777, сила 7 (сильная)");
+  EXPECT_EQ(LineStrengthText(square, 1, lines[1]), "— 55 8, сила 3 (слабая)");
 }
 
 // The copy: the grid's columns as wide as their widest cell with no blanks at a row's end, a

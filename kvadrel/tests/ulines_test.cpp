@@ -260,8 +260,8 @@ TEST_F(TflinesTest, EveryTextOfEveryDateIsWhole) {
 }
 
 // The notes show every sentence without scrolling, up to all eight lines picked out (09.09.0066
-// against 02.12.0022, the longest notes of any two dates), and four lines apart (11.11.1111
-// against 15.07.1985); the window keeps its size.
+// against 02.12.0022, the longest notes of any two dates), six (11.11.1111 against 15.07.1985)
+// and seven (15.07.1985 against 20.02.2000); the window keeps its size.
 TEST_F(TflinesTest, TheNotesShowEverySentenceWithoutScrolling) {
   struct Pair {
     QDate first, second;

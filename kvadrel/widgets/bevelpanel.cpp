@@ -9,6 +9,11 @@
 #include "kit/accessibility.h"
 #include "kit/bevel.h"
 
+// The panel's bevels are painted as kit::Bevel: both enumerations keep one order.
+static_assert(int(BevelPanel::None) == int(kit::Bevel::None) &&
+              int(BevelPanel::Raised) == int(kit::Bevel::Raised) &&
+              int(BevelPanel::Lowered) == int(kit::Bevel::Lowered));
+
 namespace {
 
 // Screen readers on Linux read a label's name and description but not its value, so a named

@@ -6,6 +6,11 @@
 
 #include "kit/bevel.h"
 
+// The panel's bevels are painted as kit::Bevel: both enumerations keep one order.
+static_assert(int(Panel::None) == int(kit::Bevel::None) &&
+              int(Panel::Raised) == int(kit::Bevel::Raised) &&
+              int(Panel::Lowered) == int(kit::Bevel::Lowered));
+
 Panel::Panel(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
 
 void Panel::setBevelOuter(Bevel bevel) {
