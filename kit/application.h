@@ -14,8 +14,8 @@ struct ProgramNames {
 };
 
 // Names the application, installs `style` (the application owns it), maps the classic fonts onto
-// their stand-ins and puts Qt's own texts into Russian. The program and its start-up benchmark
-// both begin with this.
+// their stand-ins and puts Qt's own texts into Russian. Each program's start (StartKvadrel,
+// StartOnomel) begins with this.
 void SetUpApplication(const ProgramNames& names, QStyle* style);
 
 }  // namespace kit

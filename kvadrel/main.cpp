@@ -1,19 +1,13 @@
 #include <QApplication>
 
-#include "kit/application.h"
-#include "kit/classicpalette.h"
 #include "kit/desktop.h"
 #include "kit/printdialog.h"
-#include "umain.h"
+#include "startup.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  kit::SetUpApplication({.name = QStringLiteral("kvadrel"),
-                         .display_name = QStringLiteral("Магический квадрат Пифагора"),
-                         .desktop_file = QStringLiteral("org.example.Kvadrel")},
-                        kit::ClassicStyle());
   kit::SystemDesktop desktop(kit::SystemDesktop::SaveFolder::Current, kit::ChoosePrinterInDialog);
-  Tfmain window(desktop);
-  window.show();
+  const std::unique_ptr<Tfmain> window = StartKvadrel(desktop);
+  window->show();
   return QApplication::exec();
 }
