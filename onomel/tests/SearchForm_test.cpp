@@ -557,8 +557,7 @@ TEST_F(SearchFormTest, EveryResultFitsItsRow) {
       const QListWidgetItem* item = results->item(row);
       const QString text = item->text();
       int width = plain.horizontalAdvance(text);
-      for (const QVariant& range : item->data(Qt::UserRole + 2).toList()) {
-        const QString part = text.mid(range.toPoint().x(), range.toPoint().y());
+      for (const QString& part : BoldParts(item)) {
         width += bold.horizontalAdvance(part) - plain.horizontalAdvance(part);
       }
       const QRect cell = results->visualItemRect(item);
