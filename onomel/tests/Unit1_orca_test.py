@@ -56,7 +56,7 @@ def main(binary):
         session.step("types «анна» over the selection", text="анна")
         session.step("Tab three times, to «?»", keys=["Tab", "Tab", "Tab"],
                      expect=["Вычислить оценку"])
-        session.step("Space on «?»", keys=["space"],
+        session.step("Enter on «?»", keys=["Return"],
                      expect=["Поставте ударение", "Буква а, 1-я"],
                      once=["На какую букву падает ударение в этом имени ?"])
         session.step("Space on «Буква а, 1-я»", keys=["space"],
