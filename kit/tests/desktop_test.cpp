@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -162,9 +163,10 @@ TEST(SystemDesktopTest, TheFileDialogOffersTheNameAndCanBeCancelled) {
     SystemDesktop::SaveFolder folder;
     QString suggested, seen;
   };
-  std::vector<Case> cases = {{SystemDesktop::SaveFolder::Current,
-                              QStringLiteral("/tmp/Квадрат 15.07.1985.pdf"),
-                              QStringLiteral("/tmp/Квадрат 15.07.1985.pdf")}};
+  // A full path stays as it is (on Windows on the current drive).
+  const QString full_path = QStringLiteral("/tmp/Квадрат 15.07.1985.pdf");
+  std::vector<Case> cases = {
+      {SystemDesktop::SaveFolder::Current, full_path, QFileInfo(full_path).absoluteFilePath()}};
   // A home of the test's own, with its documents folder, which the dialog opens only if it
   // exists. (Windows finds the documents folder without asking HOME.)
   QTemporaryDir home;
