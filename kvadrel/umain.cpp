@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr QColor kTeal(0x00, 0x80, 0x80);
 constexpr QColor kInactiveCaptionText = kit::kFace;  // the classic inactive caption text
 
 // "Версия 1.0.0.0 от 1 августа 2001 г.", from the version and release date the build defines.
@@ -248,7 +247,7 @@ void Tfmain::ApplyLook() {
     panel->setFont(cell_font);
     kit::SetColour(panel, QPalette::WindowText, Qt::black);
     for (QLabel* digit : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-      kit::SetColour(digit, QPalette::WindowText, kTeal);
+      kit::SetColour(digit, QPalette::WindowText, kit::kTeal);
     }
   }
   ui->fcLabel2->setFont(kit::OwnTextFont(kit::PixelFont("Times New Roman", 19, true)));
