@@ -139,7 +139,7 @@ void Tfmain::SpeedButton1Click() { ShowSquareOfDate(); }
 const kvadrel::SquareResult* Tfmain::ShowSquareOfDate() {
   const kvadrel::SquareResult square = date_.Square();
   if (!square.Valid) {
-    desktop_.showMessage(this, QStringLiteral("Такой даты не бывает"));
+    desktop_.showMessage(this, FromUtf8(kvadrel::kNoSuchDate));
     return nullptr;
   }
   for (int cell = 1; cell <= 9; ++cell) {
