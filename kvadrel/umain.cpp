@@ -203,16 +203,10 @@ void Tfmain::PrintSquare() {
 void Tfmain::SaveSquare() {
   const kvadrel::SquareResult* square = ShownSquare();
   if (!square) return;
-  QString filter;
-  const QString chosen =
-      desktop_.chooseSaveFile(this, FromUtf8("Квадрат " + kvadrel::SquareDate(*square) + ".pdf"),
-                              QString::fromLatin1(kit::kPageFilters), &filter);
-  if (chosen.isEmpty()) return;
-  const QString path = kit::WithPageSuffix(chosen, filter);
-  const bool saved = kit::SavePage(path, [square](QPainter& painter, const QRectF& page) {
-    PaintSquarePage(painter, page, *square);
-  });
-  if (!saved) desktop_.showMessage(this, QStringLiteral("Не удалось сохранить файл ") + path);
+  kit::SavePageAs(
+      desktop_, this, FromUtf8("Квадрат " + kvadrel::SquareDate(*square) + ".pdf"),
+      [square](QPainter& painter, const QRectF& page) { PaintSquarePage(painter, page, *square); },
+      &kit::Desktop::showMessage);
 }
 
 void Tfmain::CopySquare() {
