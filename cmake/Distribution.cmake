@@ -11,10 +11,12 @@ if(BUILD_GUI AND NOT WIN32)
   find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 endif()
 
-# program_distribution(<program> <desktop id>)
-# Reads the program's version and release date from <PROGRAM>_VERSION and <PROGRAM>_RELEASE_DATE.
+# program_distribution(<program> <desktop id> <settings header>)
+# Reads the program's version and release date from <PROGRAM>_VERSION and <PROGRAM>_RELEASE_DATE,
+# and its home page from the HomePageAddress of its settings header (a path in the program's
+# folder), the one place where the address the program's link opens is written.
 # Does nothing on Linux while the program has no executable target.
-function(program_distribution program id)
+function(program_distribution program id settings)
   string(TOUPPER ${program} PROGRAM)
   set(VERSION ${${PROGRAM}_VERSION})
   set(RELEASE_DATE ${${PROGRAM}_RELEASE_DATE})
@@ -44,6 +46,16 @@ function(program_distribution program id)
 
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${source}/desktop/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # The metainfo names the home page the program's link opens; a change to it configures anew.
+  set(header ${source}/${settings})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+  file(STRINGS ${header} home_page REGEX "HomePageAddress\\[\\] = ")
+  list(LENGTH home_page lines)
+  string(REGEX MATCH "\"(https?://[^\"]+)\"" home_page "${home_page}")
+  set(HOME_PAGE ${CMAKE_MATCH_1})
+  if(NOT lines EQUAL 1 OR NOT HOME_PAGE)
+    message(FATAL_ERROR "${header}: expected one line HomePageAddress[] = \"<web address>\";")
+  endif()
   configure_file(${source}/desktop/${id}.metainfo.xml.in ${binary}/${id}.metainfo.xml @ONLY)
   install(FILES ${binary}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
@@ -72,8 +84,8 @@ function(program_distribution program id)
   add_custom_target(${program}_desktop_files ALL DEPENDS ${generated})
 endfunction()
 
-program_distribution(kvadrel org.example.Kvadrel)
-program_distribution(onomel org.example.Onomel)
+program_distribution(kvadrel org.example.Kvadrel settings.h)
+program_distribution(onomel org.example.Onomel core/settings.h)
 
 # Installs into a scratch directory and runs the desktop's own validators on the result.
 if(BUILD_TESTING AND BUILD_GUI AND NOT WIN32)

@@ -16,6 +16,7 @@ namespace kit {
 inline constexpr QColor kFace(0xd4, 0xd0, 0xc8);  // the classic 3D face colour
 inline constexpr QColor kNavy(0x00, 0x00, 0x80);
 inline constexpr QColor kSilver(0xc0, 0xc0, 0xc0);
+inline constexpr QColor kTeal(0x00, 0x80, 0x80);
 
 // Every role of every colour group set: black text on the face colour, white fields, the
 // classic bevel greys, a navy selection, pale yellow tool tips, grey disabled text. Always copies

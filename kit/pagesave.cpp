@@ -63,4 +63,16 @@ bool SavePage(const QString& path, const PagePainter& paint) {
   return painted && file.error() == QFileDevice::NoError && file.size() > 0;
 }
 
+void SavePageAs(Desktop& desktop, QWidget* owner, const QString& suggested_name,
+                const PagePainter& paint, FailureBox failure) {
+  QString filter;
+  const QString chosen =
+      desktop.chooseSaveFile(owner, suggested_name, QString::fromLatin1(kPageFilters), &filter);
+  if (chosen.isEmpty()) return;
+  const QString path = WithPageSuffix(chosen, filter);
+  if (!SavePage(path, paint)) {
+    (desktop.*failure)(owner, QStringLiteral("Не удалось сохранить файл ") + path);
+  }
+}
+
 }  // namespace kit

@@ -1,5 +1,6 @@
 // One page that a window paints (a square, a name's profile) put on paper or into a file: the
 // same painting goes to a printer, an A4 PDF or a PNG picture, so that all three look alike.
+// Also the whole save of a page as a window's Save command does it.
 #pragma once
 
 #include <QRectF>
@@ -7,9 +8,12 @@
 #include <QString>
 #include <functional>
 
+#include "desktop.h"
+
 class QImage;
 class QPainter;
 class QPaintDevice;
+class QWidget;
 
 namespace kit {
 
@@ -40,5 +44,16 @@ inline constexpr char kPageFilters[] = "PDF (*.pdf);;PNG (*.png)";
 // .pdf or .png, otherwise with the ending of the kind picked in the dialog (`filter`, one of
 // kPageFilters), .pdf when that names neither.
 QString WithPageSuffix(const QString& path, const QString& filter);
+
+// The box a program tells a failure in: &Desktop::showMessage (Kvadrel's plain box) or
+// &Desktop::showError (Onomel's).
+using FailureBox = void (Desktop::*)(QWidget* owner, const QString& text);
+
+// Saves the page where the user chooses: asks the desktop for a file, offering suggested_name and
+// kPageFilters, gives the path chosen its ending (WithPageSuffix) and saves the page there. A file
+// that cannot be written is told in a `failure` box, "Не удалось сохранить файл " and the path;
+// a cancelled question does nothing.
+void SavePageAs(Desktop& desktop, QWidget* owner, const QString& suggested_name,
+                const PagePainter& paint, FailureBox failure);
 
 }  // namespace kit

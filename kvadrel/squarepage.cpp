@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr QColor kTeal(0x00, 0x80, 0x80);
 constexpr QColor kShadow(0x80, 0x80, 0x80);
 constexpr QColor kBlue(0x00, 0x00, 0xff);
 constexpr qreal kMargin = 56;
@@ -75,7 +74,7 @@ class PageWriter {
         Bevel(box, palette.color(QPalette::Light), palette.color(QPalette::Dark));
         Bevel(box.adjusted(1, 1, -1, -1), palette.color(QPalette::Dark),
               palette.color(QPalette::Light));
-        painter_.setPen(kTeal);
+        painter_.setPen(kit::kTeal);
         painter_.drawText(box.adjusted(3, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                           QString::number(cell));
         // A cell of many digits is written smaller, so that it stays within its cell.
@@ -127,8 +126,8 @@ qreal WritePage(PageWriter& page, qreal width, const kvadrel::SquareResult& squa
   page.Skip(4);
   const auto readings = kvadrel::ReadingLines(square);
   for (std::size_t i = 0; i < readings.size(); ++i) {
-    const qreal number =
-        page.Text(QString::number(kvadrel::kReadingCells[i]), bold_reading, kTeal, kMargin, 20);
+    const qreal number = page.Text(QString::number(kvadrel::kReadingCells[i]), bold_reading,
+                                   kit::kTeal, kMargin, 20);
     const qreal text = page.Text(FromUtf8(readings[i]), reading, Qt::black, kMargin + 24,
                                  width - 2 * kMargin - 24);
     page.Skip(std::max(number, text) + 3);

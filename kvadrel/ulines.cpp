@@ -159,7 +159,7 @@ void Tflines::Open(const kvadrel::SquareResult& first) {
 void Tflines::ButtonCompareClick() {
   const kvadrel::SquareResult second = second_date_.Square();
   if (!second.Valid) {
-    desktop_.showMessage(this, QStringLiteral("Такой даты не бывает"));
+    desktop_.showMessage(this, FromUtf8(kvadrel::kNoSuchDate));
     return;
   }
   second_ = second;

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr QColor kTeal(0x00, 0x80, 0x80);
 constexpr QColor kInactiveCaptionText = kit::kFace;  // the classic inactive caption text
 
 // "Версия 1.0.0.0 от 1 августа 2001 г.", from the version and release date the build defines.
@@ -140,7 +139,7 @@ void Tfmain::SpeedButton1Click() { ShowSquareOfDate(); }
 const kvadrel::SquareResult* Tfmain::ShowSquareOfDate() {
   const kvadrel::SquareResult square = date_.Square();
   if (!square.Valid) {
-    desktop_.showMessage(this, QStringLiteral("Такой даты не бывает"));
+    desktop_.showMessage(this, FromUtf8(kvadrel::kNoSuchDate));
     return nullptr;
   }
   for (int cell = 1; cell <= 9; ++cell) {
@@ -204,16 +203,10 @@ void Tfmain::PrintSquare() {
 void Tfmain::SaveSquare() {
   const kvadrel::SquareResult* square = ShownSquare();
   if (!square) return;
-  QString filter;
-  const QString chosen =
-      desktop_.chooseSaveFile(this, FromUtf8("Квадрат " + kvadrel::SquareDate(*square) + ".pdf"),
-                              QString::fromLatin1(kit::kPageFilters), &filter);
-  if (chosen.isEmpty()) return;
-  const QString path = kit::WithPageSuffix(chosen, filter);
-  const bool saved = kit::SavePage(path, [square](QPainter& painter, const QRectF& page) {
-    PaintSquarePage(painter, page, *square);
-  });
-  if (!saved) desktop_.showMessage(this, QStringLiteral("Не удалось сохранить файл ") + path);
+  kit::SavePageAs(
+      desktop_, this, FromUtf8("Квадрат " + kvadrel::SquareDate(*square) + ".pdf"),
+      [square](QPainter& painter, const QRectF& page) { PaintSquarePage(painter, page, *square); },
+      &kit::Desktop::showMessage);
 }
 
 void Tfmain::CopySquare() {
@@ -248,7 +241,7 @@ void Tfmain::ApplyLook() {
     panel->setFont(cell_font);
     kit::SetColour(panel, QPalette::WindowText, Qt::black);
     for (QLabel* digit : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-      kit::SetColour(digit, QPalette::WindowText, kTeal);
+      kit::SetColour(digit, QPalette::WindowText, kit::kTeal);
     }
   }
   ui->fcLabel2->setFont(kit::OwnTextFont(kit::PixelFont("Times New Roman", 19, true)));

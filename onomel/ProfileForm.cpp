@@ -366,15 +366,10 @@ QImage TProfileForm::RenderPage(int width) {
 
 void TProfileForm::SaveProfile() {
   if (!first_) return;
-  QString filter;
-  const QString chosen =
-      desktop_.chooseSaveFile(this, FromCp1251(first_->subject.name) + QStringLiteral(".pdf"),
-                              QString::fromLatin1(kit::kPageFilters), &filter);
-  if (chosen.isEmpty()) return;
-  const QString path = kit::WithPageSuffix(chosen, filter);
-  const bool saved = kit::SavePage(
-      path, [this](QPainter& painter, const QRectF& page) { PaintPage(painter, page); });
-  if (!saved) desktop_.showError(this, QStringLiteral("Не удалось сохранить файл ") + path);
+  kit::SavePageAs(
+      desktop_, this, FromCp1251(first_->subject.name) + QStringLiteral(".pdf"),
+      [this](QPainter& painter, const QRectF& page) { PaintPage(painter, page); },
+      &kit::Desktop::showError);
 }
 
 bool TProfileForm::eventFilter(QObject* watched, QEvent* event) {

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <tuple>
+#include <vector>
+
+#include "kit/testing/fakedesktop.h"
 
 namespace {
+
+using kit::testing::Box;
 
 // A page with a navy band across its top tenth and a red square in its bottom right corner, so
 // that a page cut short, stretched or shifted shows.
@@ -101,6 +107,70 @@ TEST_F(PageSaveTest, APageKeepsItsProportionsOnAnyDevice) {
   ASSERT_TRUE(kit::PaintPage(wide, PaintMarks));
   ExpectMarks(wide.copy(0, 0, 794, 1123), "a wide device");
   EXPECT_EQ(wide.pixelColor(1500, 50), QColor(Qt::white)) << "nothing right of the page";
+}
+
+// Saving where the user chooses: the question offers the name and both kinds; the file gets the
+// ending typed (in any case), or else that of the kind picked, and holds the whole page.
+TEST_F(PageSaveTest, SavePageAsWritesThePageWhereTheUserChooses) {
+  kit::testing::FakeDesktop desktop;
+  const struct {
+    const char* typed;
+    const char* filter;
+    const char* written;
+    QByteArray starts_with;
+  } cases[] = {{"a.pdf", "PNG (*.png)", "a.pdf", "%PDF-"},
+               {"b.png", "PDF (*.pdf)", "b.png", "\x89PNG"},
+               {"c.PDF", "PNG (*.png)", "c.PDF", "%PDF-"},
+               {"d", "PNG (*.png)", "d.png", "\x89PNG"},
+               {"e", "PDF (*.pdf)", "e.pdf", "%PDF-"}};
+  for (const auto& c : cases) {
+    desktop.save_path = Path(c.typed);
+    desktop.save_filter = QString::fromLatin1(c.filter);
+    kit::SavePageAs(desktop, nullptr, QStringLiteral("Квадрат 15.07.1985.pdf"), PaintMarks,
+                    &kit::Desktop::showMessage);
+    QFile file(Path(c.written));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.typed;
+    EXPECT_TRUE(file.readAll().startsWith(c.starts_with)) << c.typed;
+  }
+  EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files, QDir::Name),
+            (QStringList{"a.pdf", "b.png", "c.PDF", "d.png", "e.pdf"}));
+  QImage picture;
+  ASSERT_TRUE(picture.load(Path("d.png"), "PNG"));
+  EXPECT_EQ(picture.size(), QSize(1240, 1754));
+  ExpectMarks(picture, "d.png");
+  EXPECT_EQ(desktop.suggested_names,
+            std::vector<QString>(std::size(cases), QStringLiteral("Квадрат 15.07.1985.pdf")));
+  EXPECT_EQ(desktop.offered_filters, "PDF (*.pdf);;PNG (*.png)");
+  EXPECT_TRUE(desktop.boxes.empty());
+}
+
+// A cancelled question paints nothing, writes nothing and tells nothing.
+TEST_F(PageSaveTest, SavePageAsDoesNothingWhenCancelled) {
+  kit::testing::FakeDesktop desktop;  // answers no path
+  bool painted = false;
+  kit::SavePageAs(
+      desktop, nullptr, QStringLiteral("Агата.pdf"),
+      [&painted](QPainter&, const QRectF&) { painted = true; }, &kit::Desktop::showError);
+  EXPECT_EQ(desktop.suggested_names, std::vector<QString>{"Агата.pdf"});
+  EXPECT_FALSE(painted);
+  EXPECT_TRUE(QDir(directory.path()).isEmpty());
+  EXPECT_TRUE(desktop.boxes.empty());
+}
+
+// A file that cannot be written is told once, in the box the program asks for, with the path as
+// it was to be written, its ending added.
+TEST_F(PageSaveTest, SavePageAsTellsAFailureInTheBoxAskedFor) {
+  const std::tuple<kit::FailureBox, Box::Kind> boxes[] = {
+      {&kit::Desktop::showMessage, Box::Message}, {&kit::Desktop::showError, Box::Error}};
+  for (const auto& [failure, kind] : boxes) {
+    kit::testing::FakeDesktop desktop;
+    desktop.save_path = Path("missing/page");
+    desktop.save_filter = QStringLiteral("PNG (*.png)");
+    kit::SavePageAs(desktop, nullptr, QStringLiteral("page.pdf"), PaintMarks, failure);
+    EXPECT_EQ(desktop.boxes,
+              (std::vector<Box>{{kind, "Не удалось сохранить файл " + Path("missing/page.png")}}));
+    EXPECT_FALSE(QFile::exists(Path("missing/page.png")));
+  }
 }
 
 }  // namespace

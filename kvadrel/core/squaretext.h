@@ -1,6 +1,6 @@
 // The square of a date in words, as it leaves the program: the date, the lines named with their
 // cells, and the whole square as one plain text (copied). The printed page paints the same texts.
-// UTF-8 throughout.
+// Also what both windows say of a date that is not one. UTF-8 throughout.
 #pragma once
 
 #include <array>
@@ -15,6 +15,9 @@ namespace kvadrel {
 inline constexpr std::string_view kSquareTitle = "Магический квадрат Пифагора";
 inline constexpr std::string_view kReadingsHeading = "Толкование";
 inline constexpr std::string_view kLinesHeading = "Линии квадрата";
+
+// The message for a date whose square is not Valid (31 April, a year outside 1 to 9999).
+inline constexpr std::string_view kNoSuchDate = "Такой даты не бывает";
 
 // "15.07.1985": the date of a square.
 std::string SquareDate(const SquareResult& square);

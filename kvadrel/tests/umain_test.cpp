@@ -967,47 +967,32 @@ TEST_F(TfmainTest, KeepingTheSquareComputesTheDateFirst) {
   EXPECT_TRUE(QFile::exists(desktop.print_path));
 }
 
-// Ctrl+S saves the page as a PDF or a PNG, by the ending typed or else by the kind picked; a
-// cancelled dialog saves nothing, a place that cannot be written is reported.
-TEST_F(TfmainTest, CtrlSSavesThePageAsPdfOrPng) {
+// Ctrl+S saves the page of the square shown, suggesting a name after its date; a file that
+// cannot be written is told in a plain message box. (How the file is chosen, named and written
+// is kit::SavePageAs's, tested with it.)
+TEST_F(TfmainTest, CtrlSSavesThePageOfTheSquareShown) {
   QTemporaryDir directory;
   SetDate(15, 7, 1985);
   QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
-  struct Save {
-    const char* typed;
-    const char* filter;
-    const char* written;
-    const char* kind;
-  };
-  const Save saves[] = {{"a.pdf", "PNG (*.png)", "a.pdf", "%PDF-"},
-                        {"b.png", "PDF (*.pdf)", "b.png", "\x89PNG"},
-                        {"c", "PNG (*.png)", "c.png", "\x89PNG"},
-                        {"d", "PDF (*.pdf)", "d.pdf", "%PDF-"}};
-  for (const Save& save : saves) {
-    desktop.save_path = directory.filePath(save.typed);
-    desktop.save_filter = save.filter;
-    QTest::keyClick(Control<QWidget>("RichEdit1"), Qt::Key_S, Qt::ControlModifier);
-    QFile file(directory.filePath(save.written));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << save.typed;
-    EXPECT_TRUE(file.readAll().startsWith(save.kind)) << save.typed;
-  }
+  desktop.save_path = directory.filePath("square");
+  desktop.save_filter = QStringLiteral("PNG (*.png)");
+  QTest::keyClick(Control<QWidget>("RichEdit1"), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(desktop.suggested_names, std::vector<QString>{"Квадрат 15.07.1985.pdf"});
   QImage picture;
-  ASSERT_TRUE(picture.load(directory.filePath("c.png"), "PNG"));
-  EXPECT_EQ(picture.size(), QSize(1240, 1754));
-  EXPECT_EQ(desktop.offered_filters, QString::fromLatin1(kit::kPageFilters));
-  EXPECT_EQ(desktop.suggested_names.front(), "Квадрат 15.07.1985.pdf");
-  EXPECT_TRUE(desktop.boxes.empty());
-
-  desktop.save_path.clear();  // cancelled
-  const auto files = QDir(directory.path()).entryList(QDir::Files);
-  QTest::keyClick(Control<QWidget>("DAY"), Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), files);
+  ASSERT_TRUE(picture.load(directory.filePath("square.png"), "PNG"));
+  const kvadrel::SquareResult square = kvadrel::ComputeSquare(15, 7, 1985);
+  const QImage page = kit::PageImage(1240, [&square](QPainter& painter, const QRectF& area) {
+    PaintSquarePage(painter, area, square);
+  });
+  EXPECT_EQ(DifferingPixels(picture, page), 0);
   EXPECT_TRUE(desktop.boxes.empty());
 
   desktop.save_path = directory.filePath("missing/e.pdf");
   QTest::keyClick(Control<QWidget>("DAY"), Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(desktop.texts(), std::vector<QString>{"Не удалось сохранить файл " +
-                                                  directory.filePath("missing/e.pdf")});
+  EXPECT_EQ(desktop.boxes,
+            (std::vector<kit::testing::Box>{
+                {kit::testing::Box::Message,
+                 "Не удалось сохранить файл " + directory.filePath("missing/e.pdf")}}));
 }
 
 // Ctrl+P asks for a printer set up for A4 and prints the one page there; cancelling prints

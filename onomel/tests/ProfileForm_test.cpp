@@ -7,8 +7,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -706,47 +704,32 @@ TEST_F(ProfileFormTest, ACellReportsTheFocusOnlyWhileTheTableHasIt) {
   EXPECT_TRUE(Table()->selectionModel()->isRowSelected(0, QModelIndex()));
 }
 
-TEST_F(ProfileFormTest, SavesAPngOrAPdfPageWhereTheUserChooses) {
+// Ctrl+S and the save button save the profile's page as the window paints it, suggesting the
+// name; a file that cannot be written is told in an error box. (How the file is chosen, named
+// and written is kit::SavePageAs's, tested with it.)
+TEST_F(ProfileFormTest, SavesTheProfilesPageWhereTheUserChooses) {
   LookUpFemaleName("Агата");
   PressCtrlP();
   QTemporaryDir folder;
-  const struct {
-    const char* chosen;
-    const char* filter;
-    const char* written;
-    QByteArray starts_with;
-  } cases[] = {{"agata.png", "PDF (*.pdf)", "agata.png", "\x89PNG"},
-               {"agata.PDF", "PNG (*.png)", "agata.PDF", "%PDF"},
-               {"agata", "PNG (*.png)", "agata.png", "\x89PNG"},
-               {"agata", "PDF (*.pdf)", "agata.pdf", "%PDF"}};
-  for (const auto& c : cases) {
-    desktop.save_path = folder.filePath(c.chosen);
-    desktop.save_filter = c.filter;
-    QTest::keySequence(Profile(), QKeySequence::Save);
-    QFile file(folder.filePath(c.written));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.written;
-    EXPECT_TRUE(file.readAll().startsWith(c.starts_with)) << c.written;
-  }
-  EXPECT_EQ(desktop.suggested_names.back(), QStringLiteral("Агата.pdf"));
+  desktop.save_path = folder.filePath("agata");  // the fake desktop picks PNG
+  QTest::keySequence(Profile(), QKeySequence::Save);
+  EXPECT_EQ(desktop.suggested_names, std::vector<QString>{"Агата.pdf"});
   EXPECT_TRUE(desktop.boxes.empty());
-  // An A4 page at 150 pixels an inch, not a blank one.
   const QImage saved(folder.filePath("agata.png"));
-  EXPECT_EQ(saved.size(), QSize(1240, 1754));
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(kit::testing::DifferingPixels(saved, Profile()->RenderPage(1240)), 0);
   int painted = 0;
   for (int y = 0; y < saved.height(); y += 2) {
     for (int x = 0; x < saved.width(); x += 2) painted += saved.pixel(x, y) != 0xffffffff;
   }
   EXPECT_GT(painted, 20000);  // the title, the lines of the table, the bars and the texts
 
-  // A folder that does not exist is an error, told; a cancelled question writes nothing.
   desktop.save_path = folder.filePath("missing/agata.png");
   QTest::mouseClick(Control<QPushButton>(Profile(), "SaveButton"), Qt::LeftButton);
-  ASSERT_EQ(desktop.boxes.size(), 1u);
-  EXPECT_EQ(desktop.boxes[0].kind, Box::Error);
-  desktop.save_path.clear();
-  const auto files = QDir(folder.path()).entryList(QDir::Files).size();
-  QTest::mouseClick(Control<QPushButton>(Profile(), "SaveButton"), Qt::LeftButton);
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), files);
+  EXPECT_EQ(desktop.suggested_names.size(), 2u);
+  EXPECT_EQ(desktop.boxes,
+            (std::vector<Box>{{Box::Error, "Не удалось сохранить файл " +
+                                               folder.filePath("missing/agata.png")}}));
 }
 
 // Tab reaches every part of the window, each named in Russian; Escape closes it.
