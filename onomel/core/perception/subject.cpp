@@ -9,8 +9,8 @@ TypedSubject SubjectOfTypedName(std::string_view typed) {
   TypedSubject read;
   const std::string_view first_word = FirstWordOfName(typed);
   read.first_word = first_word;
-  // A score reads 15 letters at most (ScoreName), and so does the stress dialog.
-  const std::string_view scored = first_word.substr(0, 15);
+  // A score reads kNameLength letters at most (ScoreName), and so does the stress dialog.
+  const std::string_view scored = first_word.substr(0, kNameLength);
   read.subject.name = CapitalizeRus(scored).view();
   read.subject.word = LowCaseRus(scored).view();
   const NameCheck check = NameVerification(first_word, read.subject.word.size());

@@ -15,8 +15,8 @@ namespace onomel {
 // A name with the word whose sounds are scored and its stress.
 struct ScoreSubject {
   std::string name;         // as it is named: "Мария"
-  std::string word;         // the perception word: the first word (15 letters at most), in small
-                            // letters
+  std::string word;         // the perception word: the first word (kNameLength letters at most),
+                            // in small letters
   std::uint8_t stress = 0;  // 1-based position of the stressed vowel in word; 0: not known yet
 };
 
