@@ -164,5 +164,25 @@ TEST(NameVerificationTest, LooksAtTheFirst255BytesOnly) {
   EXPECT_EQ(check.stress, 1);
 }
 
+TEST(FirstWordOfNameTest, CutsAtTheFirstBlankAmongFifteenBytes) {
+  const struct {
+    const char* what;
+    std::string typed;
+    std::string kept;
+  } cases[] = {
+      {"two words", "Anna Maria", "Anna"},
+      {"leading blank", " Anna", ""},
+      {"one word", "Anna", "Anna"},
+      {"empty", "", ""},
+      {"fifteen bytes, no blank", "Aleksandrovicha", "Aleksandrovicha"},
+      {"blank at the 15th byte", "Aleksandrovich X", "Aleksandrovich"},
+      {"blank past the 15th byte", "Aleksandrovicha X", "Aleksandrovicha X"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(FirstWordOfName(c.typed), c.kept);
+  }
+}
+
 }  // namespace
 }  // namespace onomel

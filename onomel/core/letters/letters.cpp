@@ -68,6 +68,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsLatinLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+std::string_view FirstWordOfName(std::string_view name) {
+  const std::size_t blank = name.substr(0, kNameLength).find(' ');
+  return blank == std::string_view::npos ? name : name.substr(0, blank);
+}
+
 bool VowelRus(char letter) {
   return kLetterClasses[static_cast<unsigned char>(letter)] == LetterClass::kVowel;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // Rules about Russian letters in cp1251 bytes: case mapping, the vowel and consonant classes,
-// and the check of a typed name. Capitals are 0xC0-0xDF and Ё 0xA8, small letters 0xE0-0xFF
-// and ё 0xB8; every other byte (Latin letters included) is left as it is and belongs to neither
-// class. й counts as a vowel; ъ and ь are neither vowel nor consonant.
+// the first word of a name and the check of a typed name. Capitals are 0xC0-0xDF and Ё 0xA8,
+// small letters 0xE0-0xFF and ё 0xB8; every other byte (Latin letters included) is left as it is
+// and belongs to neither class. й counts as a vowel; ъ and ь are neither vowel nor consonant.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +29,11 @@ bool CapitalRus(char letter);
 // The ASCII digits 0-9 and the Latin letters A-Z, a-z: a name may hold neither.
 bool IsDigit(char c);
 bool IsLatinLetter(char c);
+
+// The first word of a name as typed or stored: the text before its first blank, looked for among
+// its first kNameLength bytes; a text with no blank there stays whole. What a score reads of a
+// typed name, and what a record is found by.
+std::string_view FirstWordOfName(std::string_view name);
 
 // а е ё и й о у ы э ю я, in either case.
 bool VowelRus(char letter);

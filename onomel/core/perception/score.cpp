@@ -35,11 +35,6 @@ std::optional<Sound> SoundOfLetter(char letter, bool soft_or_stressed, int scale
   return Sound{*coefficient, *frequency};
 }
 
-std::string_view FirstWordOfName(std::string_view typed_name) {
-  const std::size_t blank = typed_name.substr(0, kNameLength).find(' ');
-  return blank == std::string_view::npos ? typed_name : typed_name.substr(0, blank);
-}
-
 std::optional<int> ScoreName(std::string_view name, std::uint8_t stress_position, int scale_index) {
   if (scale_index < 0 || scale_index >= kScaleCount) return std::nullopt;
   const ShortString<kNameLength> word(LowCaseRus(name.substr(0, kNameLength)).view());

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <map>
 
-#include "core/dictionary/lookup.h"
 #include "core/letters/cp1251.h"
 #include "core/letters/letters.h"
+#include "core/perception/subject.h"
 #include "core/search/stemmer.h"
 #include "core/search/wordfamilies.h"
 
