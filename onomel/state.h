@@ -12,7 +12,7 @@ namespace onomel {
 
 struct OnomelState {
   // The name last looked up or numbered (cp1251).
-  ShortString<15> CurrentName;
+  ShortString<kNameLength> CurrentName;
   // The index of the name record last shown in a name list.
   std::int32_t CurrentRecordIndex = 0;
   // 1-based position of the stressed letter of the perception name; 0 = not known yet.

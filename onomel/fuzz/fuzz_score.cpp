@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!scale_in_list) FUZZ_CHECK(!display.has_value());
 
   const bool accepted = NameVerification(name, LowCaseRus(name).size()).accepted;
-  // Every name the window can hold (at most 15 bytes) that the check accepts has a score.
-  if (scale_in_list && accepted && name.size() <= 15) FUZZ_CHECK(display.has_value());
+  // Every name the window can hold (kNameLength bytes at most) that the check accepts has a score.
+  if (scale_in_list && accepted && name.size() <= kNameLength) FUZZ_CHECK(display.has_value());
 
   if (display) {
     FUZZ_CHECK(display->score >= 1200 && display->score <= 4800);

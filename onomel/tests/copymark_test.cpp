@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/settings.h"
 #include "text.h"
 
 namespace onomel {
@@ -38,16 +37,17 @@ TEST(CopyMarkTest, MarksOnlySelectionsLongerThanFifteenCharacters) {
 }
 
 TEST(CopyMarkTest, TheFourMarkersOfTheDraw) {
-  EXPECT_EQ(Utf8(CopyMarker(0)), std::string("/") + kAuthorCredit + "/");
+  EXPECT_EQ(Utf8(CopyMarker(0)), "/Ономель-Софт/");
   EXPECT_EQ(CopyMarker(1), "< (c) Onomel >");
-  EXPECT_EQ(CopyMarker(2), std::string("> ") + HomePageAddress + " <");
+  EXPECT_EQ(CopyMarker(2), "> https://onomel.example.org/ <");
   EXPECT_EQ(CopyMarker(3), "");
   EXPECT_EQ(CopyMarker(4), "");
+  EXPECT_EQ(CopyMarker(-1), "");
 
   const std::string selection = Cp("Психоэмоциональное восприятие");
   EXPECT_EQ(MarkCopiedText(selection, CopyMarker(3)), selection) << "draw 3 changes nothing";
   EXPECT_EQ(Utf8(MarkCopiedText(selection, CopyMarker(2))),
-            std::string("Психоэмоциональное> ") + HomePageAddress + " < восприятие");
+            "Психоэмоциональное> https://onomel.example.org/ < восприятие");
 }
 
 }  // namespace

@@ -90,6 +90,32 @@ TEST(LetterClassTest, ElevenVowelsAndTwentyConsonantsInEitherCase) {
   }
 }
 
+// The classes a search reads words by, over every byte: the letters of both alphabets, their
+// capitals, and the digits that words may hold too.
+TEST(LetterClassTest, LettersCapitalsAndWordCharactersOfBothAlphabets) {
+  const std::string latin_capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const std::string latin_small = "abcdefghijklmnopqrstuvwxyz";
+  const std::string digits = "0123456789";
+  const auto holds = [](const std::string& letters, char byte) {
+    return letters.find(byte) != std::string::npos;
+  };
+  for (int code = 0; code < 256; ++code) {
+    const char byte = static_cast<char>(code);
+    SCOPED_TRACE(code);
+    const bool russian = holds(kCapitals, byte) || holds(kSmall, byte);
+    const bool latin = holds(latin_capitals, byte) || holds(latin_small, byte);
+    EXPECT_EQ(IsRussianLetter(byte), russian);
+    EXPECT_EQ(IsCapitalLetter(byte), holds(kCapitals, byte) || holds(latin_capitals, byte));
+    EXPECT_EQ(IsWordCharacter(byte), russian || latin || holds(digits, byte));
+    char small = byte;
+    if (holds(kCapitals, byte)) small = kSmall[kCapitals.find(byte)];
+    if (holds(latin_capitals, byte)) small = latin_small[latin_capitals.find(byte)];
+    EXPECT_EQ(LowCaseLetter(byte), small);
+  }
+  EXPECT_EQ(Utf8(std::string(1, kSmallYo)), "ё");
+  EXPECT_EQ(Utf8(std::string(1, kSmallYe)), "е");
+}
+
 enum class Warning { kNone, kDigit, kLatin };
 
 struct NameCheckCase {
@@ -162,6 +188,26 @@ TEST(NameVerificationTest, LooksAtTheFirst255BytesOnly) {
   EXPECT_TRUE(check.accepted);
   EXPECT_FALSE(check.warning);
   EXPECT_EQ(check.stress, 1);
+}
+
+TEST(FirstWordOfNameTest, CutsAtTheFirstBlankAmongFifteenBytes) {
+  const struct {
+    const char* what;
+    std::string typed;
+    std::string kept;
+  } cases[] = {
+      {"two words", "Anna Maria", "Anna"},
+      {"leading blank", " Anna", ""},
+      {"one word", "Anna", "Anna"},
+      {"empty", "", ""},
+      {"fifteen bytes, no blank", "Aleksandrovicha", "Aleksandrovicha"},
+      {"blank at the 15th byte", "Aleksandrovich X", "Aleksandrovich"},
+      {"blank past the 15th byte", "Aleksandrovicha X", "Aleksandrovicha X"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(FirstWordOfName(c.typed), c.kept);
+  }
 }
 
 }  // namespace

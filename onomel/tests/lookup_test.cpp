@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "core/letters/letters.h"
-#include "core/perception/score.h"
 
 #include "tables.h"
 #include "text.h"
@@ -121,37 +120,6 @@ TEST(FindRecordOfWord, FindsTheRecordOfEveryNameByItsSmallLetters) {
   EXPECT_EQ(FindRecordOfWord(Tables(), Cp("абракадабра")), nullptr);
   EXPECT_EQ(FindRecordOfWord(Tables(), ""), nullptr);
   EXPECT_EQ(FindRecordOfWord(Tables(), Cp("Анна")), nullptr);  // words are in small letters
-}
-
-// The dictionary's stress is a step after the letters: it fills only a stress still open, and only
-// for a word the dictionary knows.
-TEST(WithStoredStress, FillsOnlyAStressTheLettersLeftOpen) {
-  const struct {
-    const char* word;
-    std::uint8_t stress;  // before
-    std::uint8_t expected;
-  } cases[] = {
-      {"августин", 0, FindRecordOfWord(Tables(), Cp("августин"))->Stress},
-      {"августин", 2, 2},
-      {"абракадабра", 0, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.word);
-    const ScoreSubject subject = WithStoredStress({Cp("Имя"), Cp(c.word), c.stress}, Tables());
-    EXPECT_EQ(subject.stress, c.expected);
-    EXPECT_EQ(subject.word, Cp(c.word));
-    EXPECT_EQ(Utf8(subject.name), "Имя");
-  }
-  EXPECT_NE(FindRecordOfWord(Tables(), Cp("августин"))->Stress, 0);
-}
-
-// A record's subject is the first word of its name, trailing blank cut, with the record's stress.
-TEST(SubjectOfRecord, TakesTheFirstWordAndTheStoredStress) {
-  const NameRecord& record = *FindRecordOfWord(Tables(), Cp("августин"));
-  const ScoreSubject subject = SubjectOfRecord(record);
-  EXPECT_EQ(Utf8(subject.name), "Августин");
-  EXPECT_EQ(Utf8(subject.word), "августин");
-  EXPECT_EQ(subject.stress, record.Stress);
 }
 
 }  // namespace

@@ -27,15 +27,6 @@ const NameIndex& Index() {
   return index;
 }
 
-const NameRecord& Find(bool female, std::string_view utf8_name) {
-  const NameTable& table = female ? Tables().FemaleNames : Tables().MaleNames;
-  for (int number = 1; number <= table.Size(); ++number) {
-    if (table.Record(number)->Name == Cp(utf8_name)) return *table.Record(number);
-  }
-  ADD_FAILURE() << "no record " << utf8_name;
-  return *table.Record(1);
-}
-
 // ---------------------------------------------------------------------------------------------
 // The brute-force reading: every record read straight from the tables, in UTF-8, with a regular
 // expression for the marks; each typed word compared with every meaning word of every record,
@@ -327,91 +318,6 @@ TEST(NameSearch, OriginsAreTheMarksOfBothListsWithTheirNames) {
   EXPECT_FALSE(listed.contains("(?)"));
   EXPECT_FALSE(listed.contains("(цветок)"));
   EXPECT_TRUE(listed.contains("(франц. из греч.)"));
-}
-
-struct RecordCase {
-  bool female;
-  const char* name;
-  std::vector<std::string> marks;
-  std::vector<std::string> meaning;
-  const char* first_line;
-};
-
-TEST(NameSearch, MarksMeaningAndFirstLineOfRecords) {
-  const RecordCase cases[] = {
-      {true,
-       "Агния",
-       {"(греч.)", "(лат.)"},
-       {"чистая, непорочная;", "или (?) - (лат.)", "агнец, ягненок"},
-       "чистая, непорочная"},
-      {true, "Агнеса", {"(греч.)"}, {"от Агния;", "чистая, непорочная"}, "чистая, непорочная"},
-      {true, "Аврора", {"(лат.)"}, {"утренняя заря;", "имя римской богини зари"}, "утренняя заря"},
-      {true,
-       "Алевтина",
-       {"(лат.)", "(греч.)"},
-       {"от Валентина;", "или (?) - (греч.)", "чуждая дурного;", "натирающая", "благовониями"},
-       "чуждая дурного"},
-      {true, "Маланья", {"(греч.)"}, {"темная, черная"}, "темная, черная"},
-      {true, "Авдотья", {}, {"русская народная форма", "имени Евдокия"}, "русская народная форма"},
-      {true, "Анета", {}, {"от Анна"}, "от Анна"},
-      {false, "Лукьян", {"(лат.)"}, {"светлый"}, "светлый"},
-      {true, "Алёна", {}, {"от Елена"}, "от Елена"},
-      {true,
-       "Аэлита",
-       {"(рус.)"},
-       {"новое имя из", "романа А. Толстого;", "видимый в последний", "раз свет звезды"},
-       "новое имя из"},
-  };
-  for (const RecordCase& c : cases) {
-    const NameRecord& record = Find(c.female, c.name);
-    std::vector<std::string> marks, meaning;
-    for (const std::string& mark : OriginMarks(record)) marks.push_back(Utf8(mark));
-    for (const std::string& line : MeaningLines(record)) meaning.push_back(Utf8(line));
-    EXPECT_EQ(marks, c.marks) << c.name;
-    EXPECT_EQ(meaning, c.meaning) << c.name;
-    EXPECT_EQ(Utf8(FirstMeaningLine(record)), c.first_line) << c.name;
-  }
-}
-
-// The words a search compares: no marks, no notes on the name's form, no cited names; where each
-// stands in its meaning line.
-TEST(NameSearch, MeaningWordsLeaveOutNotesAndCitedNames) {
-  const struct {
-    bool female;
-    const char* name;
-    std::vector<std::string> words;
-  } cases[] = {
-      {true, "Авдотья", {}},  // русская народная форма | имени Евдокия
-      {true, "Матрёна", {"почтенная", "женщина"}},  // ...; народная форма имени | Матрона
-      {true, "Сельвия", {"лесная"}},                 // от Сильвия;
-      {false, "Силантий", {"лесной"}},               // от Силуан;
-      {true, "Александра", {"защитница", "людей"}},  // женск. к Александр;
-      {true, "Жанна", {"божья", "благодать"}},       // женск. к Жан (Иоанн);
-      {false, "Том", {}},                            // уменьш. от Томас (Фома)
-      {true, "Марианна", {"принадлежащая", "марию", "или"}},  // ...; или (?) - Мария + Анна
-      // от Роза и Мария; или (?) - (лат.) | морская роса (розмарин)
-      {true, "Розмари", {"и", "или", "морская", "роса", "розмарин"}},
-      {true, "Инга", {"от", "имени", "бога", "ингви"}},  // ...; краткая форма имен Ингеборг, Ингрид
-      {true, "Трояна", {"имя", "бога", "или", "тройная"}},  // от Троян (имя бога); ...
-      {false, "Адам", {"человек", "краснозем", "человек", "вылепленный", "из", "красной", "глины"}},
-      {true, "Вера", {"вера", "с", "греч", "пистис"}},  // калька с греч. Пистис
-      {true, "Нинель", {"советское", "имя", "ленин", "прочитанное", "наоборот"}},
-  };
-  const std::vector<std::string> names = ListNames(Tables());
-  for (const auto& c : cases) {
-    const NameRecord& record = Find(c.female, c.name);
-    std::vector<std::string> words;
-    for (const MeaningWord& word : MeaningWords(record, names)) words.push_back(Utf8(word.text));
-    EXPECT_EQ(words, c.words) << c.name;
-  }
-
-  const NameRecord& aphrodite = Find(true, "Афродита");
-  const std::vector<MeaningWord> words = MeaningWords(aphrodite, names);
-  ASSERT_EQ(words.size(), 6u);
-  EXPECT_EQ(Utf8(words[5].text), "любви");
-  EXPECT_EQ(words[5].line, 1);
-  EXPECT_EQ(words[5].begin, 11);  // bytes of "имя богини "
-  EXPECT_EQ(words[5].length, 5);
 }
 
 // ---------------------------------------------------------------------------------------------

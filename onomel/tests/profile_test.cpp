@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/letters/letters.h"
 #include "core/perception/score.h"
+#include "core/perception/soundtables.h"
 #include "tables.h"
 #include "text.h"
 
@@ -22,9 +26,96 @@ ScaleScores Neutral() {
   return scores;
 }
 
-// The profile of every record, with its stored stress, is the perception tab's score scale by
-// scale: the same first word, lower-cased, and the same stress.
-TEST(ProfileTest, EveryRecordScoresAsThePerceptionTabOnEveryScale) {
+// The score recomputed letter by letter from the sound tables, as the rule of the score reads:
+// a consonant is read soft before е и ь ю я, the stressed letter as stressed; a letter whose
+// variant the tables do not hold takes the other variant's values, and one they hold in neither
+// (ъ, ь, the hyphen) counts for nothing. Each sound weighs F × 100 div its frequency, F the largest
+// frequency of the word; the first letter's weight is multiplied by 4 and the stressed letter's
+// by 2. The score is S × 100 div W, W the sum of the weights and S that of coefficient × weight.
+struct Recomputed {
+  std::vector<unsigned> weights;  // of the letters with a sound, in word order
+  unsigned weight_sum = 0;        // W
+  unsigned weighted_sum = 0;      // S
+  int score = 0;
+};
+
+std::optional<Recomputed> Recompute(const std::string& word, std::size_t stress, int scale) {
+  struct Heard {
+    unsigned coefficient;
+    unsigned frequency;
+    bool first;
+    bool stressed;
+  };
+  const std::string softening = Cp("еиьюя");
+  std::vector<Heard> heard;
+  for (std::size_t position = 1; position <= word.size(); ++position) {
+    const char letter = word[position - 1];
+    const bool stressed = position == stress;
+    const bool before_softening =
+        position < word.size() && softening.find(word[position]) != std::string::npos;
+    const bool variant = stressed || (ConsonantRus(letter) && before_softening);
+    std::optional<std::uint8_t> frequency = GetFrequency(letter, variant);
+    if (!frequency) frequency = GetFrequency(letter, !variant);
+    std::optional<std::uint8_t> coefficient = GetCoefficient(letter, variant, scale);
+    if (!coefficient) coefficient = GetCoefficient(letter, !variant, scale);
+    if (!frequency || !coefficient) continue;
+    heard.push_back({*coefficient, *frequency, position == 1, stressed});
+  }
+  if (heard.empty()) return std::nullopt;
+
+  unsigned largest = 0;
+  for (const Heard& sound : heard) largest = std::max(largest, sound.frequency);
+  Recomputed result;
+  for (const Heard& sound : heard) {
+    unsigned weight = largest * 100 / sound.frequency;
+    if (sound.first) weight *= 4;
+    if (sound.stressed) weight *= 2;
+    result.weights.push_back(weight);
+    result.weight_sum += weight;
+    result.weighted_sum += sound.coefficient * weight;
+  }
+  result.score = static_cast<int>(result.weighted_sum * 100 / result.weight_sum);
+  return result;
+}
+
+// The worked scores of the perception tab, each on its scale, with the weights and sums where they
+// are worked out too: the profile gives them, and so does the recomputation the next tests check
+// the profile against.
+TEST(ProfileTest, WorkedScoresOnTheirScales) {
+  const struct {
+    const char* word;
+    std::uint8_t stress;
+    int scale;
+    int score;
+    std::vector<unsigned> weights;  // empty where not worked out
+    unsigned weight_sum;
+    unsigned weighted_sum;
+  } cases[] = {
+      {"анна", 1, 0, 1684, {848, 122, 122, 100}, 1192, 20076},
+      {"мария", 4, 0, 2106, {784, 100, 350, 752, 376}, 2362, 49752},
+      {"пётр", 2, 0, 2903, {}, 0, 0},
+      {"глеб", 3, 0, 2774, {}, 0, 0},
+      {"иван", 3, 5, 2626, {}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    const std::optional<ScaleScores> profile = ScoreAllScales(Cp(c.word), c.stress);
+    ASSERT_TRUE(profile);
+    EXPECT_EQ((*profile)[c.scale], c.score);
+
+    const std::optional<Recomputed> recomputed = Recompute(Cp(c.word), c.stress, c.scale);
+    ASSERT_TRUE(recomputed);
+    EXPECT_EQ(recomputed->score, c.score);
+    if (c.weights.empty()) continue;
+    EXPECT_EQ(recomputed->weights, c.weights);
+    EXPECT_EQ(recomputed->weight_sum, c.weight_sum);
+    EXPECT_EQ(recomputed->weighted_sum, c.weighted_sum);
+  }
+}
+
+// The profile of every record, with its stored stress, is the score the rule gives on every
+// scale, and the perception tab shows the same score.
+TEST(ProfileTest, EveryRecordScoresAsTheRuleReadsItOnEveryScale) {
   for (const NamedTable& named : BothTables()) {
     for (int number = 1; number <= named.table.Size(); ++number) {
       const NameRecord& record = *named.table.Record(number);
@@ -32,9 +123,33 @@ TEST(ProfileTest, EveryRecordScoresAsThePerceptionTabOnEveryScale) {
       const std::optional<ScaleScores> profile = ScoreAllScales(word, record.Stress);
       ASSERT_TRUE(profile) << named.what << ' ' << Utf8(word);
       for (int scale = 0; scale < kScaleCount; ++scale) {
+        const std::optional<Recomputed> recomputed = Recompute(word, record.Stress, scale);
+        ASSERT_TRUE(recomputed);
+        EXPECT_EQ((*profile)[scale], recomputed->score) << Utf8(word) << " scale " << scale;
         const std::optional<ScoreDisplay> tab = ScorePerception(word, record.Stress, scale);
         ASSERT_TRUE(tab);
-        EXPECT_EQ((*profile)[scale], tab->score) << Utf8(word) << " scale " << scale;
+        EXPECT_EQ(tab->score, recomputed->score) << Utf8(word) << " scale " << scale;
+      }
+    }
+  }
+}
+
+// Words with the letters the tables hold in one variant only or in none, with the stress on every
+// letter, on none and past the word: a soft ж ц ч ш щ, a stressed й, an unstressed ё, ъ, ь and
+// the hyphen.
+TEST(ProfileTest, LettersMissingFromTheTablesScoreAsTheRuleReadsThem) {
+  for (const char* utf8 : {"жизель", "цецилия", "чюрлёнис", "щедрина", "шишкин", "майя", "йорген",
+                           "объект", "дарья", "анна-мария", "ёлка", "льюис"}) {
+    const std::string word = Cp(utf8);
+    for (std::size_t stress = 0; stress <= word.size() + 1; ++stress) {
+      const auto stress_byte = static_cast<std::uint8_t>(stress);
+      const std::optional<ScaleScores> profile = ScoreAllScales(word, stress_byte);
+      ASSERT_TRUE(profile) << utf8;
+      for (int scale = 0; scale < kScaleCount; ++scale) {
+        const std::optional<Recomputed> recomputed = Recompute(word, stress, scale);
+        ASSERT_TRUE(recomputed);
+        EXPECT_EQ((*profile)[scale], recomputed->score)
+            << utf8 << " stress " << stress << " scale " << scale;
       }
     }
   }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/perception/soundtables.h"
-#include "core/perception/subject.h"
 #include "text.h"
 
 namespace onomel {
@@ -169,58 +168,6 @@ TEST(ScoreNameTest, NothingToScore) {
   EXPECT_FALSE(ScoreName(Cp("Анна"), 1, -1).has_value());
   EXPECT_FALSE(ScoreName(Cp("Анна"), 1, 25).has_value());
   EXPECT_FALSE(ScorePerception(Cp("Анна"), 1, 25).has_value());
-}
-
-TEST(FirstWordOfNameTest, CutsAtTheFirstBlankAmongFifteenBytes) {
-  const struct {
-    const char* what;
-    std::string typed;
-    std::string kept;
-  } cases[] = {
-      {"two words", "Anna Maria", "Anna"},
-      {"leading blank", " Anna", ""},
-      {"one word", "Anna", "Anna"},
-      {"empty", "", ""},
-      {"fifteen bytes, no blank", "Aleksandrovicha", "Aleksandrovicha"},
-      {"blank at the 15th byte", "Aleksandrovich X", "Aleksandrovich"},
-      {"blank past the 15th byte", "Aleksandrovicha X", "Aleksandrovicha X"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(FirstWordOfName(c.typed), c.kept);
-  }
-}
-
-// A typed text becomes one subject: the first word as typed, named capitalised, scored in small
-// letters, with the stress the letters settle and the check's verdict and warning.
-TEST(SubjectOfTypedName, ReadsTheFirstWordAndChecksIt) {
-  const struct {
-    const char* typed;
-    const char* first_word;
-    const char* name;
-    const char* word;
-    std::uint8_t stress;
-    bool accepted;
-    const char* warning;  // "" for none
-  } cases[] = {
-      {"Мария Ивановна", "Мария", "Мария", "мария", 0, true, ""},
-      {"мАРИЯ", "мАРИЯ", "Мария", "мария", 0, true, ""},
-      {"Алёна", "Алёна", "Алёна", "алёна", 3, true, ""},
-      {"Ян", "Ян", "Ян", "ян", 1, true, ""},
-      {"Мкрт", "Мкрт", "Мкрт", "мкрт", 0, false, ""},
-      {"Оля1", "Оля1", "Оля1", "оля1", 0, false, "Использование в имени цифр не допускается"},
-      {"", "", "", "", 0, false, ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    const TypedSubject read = SubjectOfTypedName(Cp(c.typed));
-    EXPECT_EQ(Utf8(read.first_word), c.first_word);
-    EXPECT_EQ(Utf8(read.subject.name), c.name);
-    EXPECT_EQ(Utf8(read.subject.word), c.word);
-    EXPECT_EQ(read.subject.stress, c.stress);
-    EXPECT_EQ(read.accepted, c.accepted);
-    EXPECT_EQ(read.warning ? Utf8(*read.warning) : "", c.warning);
-  }
 }
 
 }  // namespace

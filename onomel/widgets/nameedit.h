@@ -4,10 +4,12 @@
 
 #include <QString>
 
+#include "core/letters/shortstring.h"
+
 class QLineEdit;
 
-// The longest name the program holds, in characters.
-inline constexpr int kNameLength = 15;
+// The longest name the program holds, in characters (one cp1251 byte each).
+using onomel::kNameLength;
 
 // Sets the edit's text only when it differs, so that an equal text fires no change.
 void SetTextIfChanged(QLineEdit* edit, const QString& text);

@@ -1,9 +1,9 @@
 #include "core/dictionary/lookup.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/letters/letters.h"
-#include "core/perception/score.h"
 
 namespace onomel {
 
@@ -34,19 +34,6 @@ const NameRecord* FindRecordOfWord(const NameTables& tables, std::string_view wo
     }
   }
   return nullptr;
-}
-
-ScoreSubject SubjectOfRecord(const NameRecord& record) {
-  const std::string_view name = FirstWordOfName(record.Name.view());
-  return {std::string(name), std::string(LowCaseRus(name).view()), record.Stress};
-}
-
-ScoreSubject WithStoredStress(ScoreSubject subject, const NameTables& tables) {
-  if (subject.stress != 0) return subject;
-  if (const NameRecord* record = FindRecordOfWord(tables, subject.word)) {
-    subject.stress = record->Stress;
-  }
-  return subject;
 }
 
 }  // namespace onomel

@@ -1,8 +1,8 @@
 #pragma once
 
-// Finding a name in a dictionary table, as the two name tabs do it, and a record's subject and
-// stored stress for a score. Names are cp1251 byte strings, equal only when every byte is (no
-// case folding, no trimming); their order is ordinal over unsigned bytes.
+// Finding a name in a dictionary table, as the two name tabs do it, and the record of a word.
+// Names are cp1251 byte strings, equal only when every byte is (no case folding, no trimming);
+// their order is ordinal over unsigned bytes.
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/dictionary/nametables.h"
-#include "core/perception/subject.h"
 
 namespace onomel {
 
@@ -24,15 +23,8 @@ int FindRecordNumber(const NameTable& table, std::string_view name, std::int32_t
 // before text; otherwise item 0. The list's order is not assumed to be sorted.
 int EnterWalkIndex(const std::vector<std::string>& items, std::string_view text);
 
-// The first record, female names before male ones, whose name's first word, lower-cased, is word
-// (a perception word); nullptr when no record has it.
+// The first record, female names before male ones, whose name's first word (FirstWordOfName),
+// lower-cased, is word (a perception word); nullptr when no record has it.
 const NameRecord* FindRecordOfWord(const NameTables& tables, std::string_view word);
-
-// The subject of a record: the first word of its name, with the stress stored with the record.
-ScoreSubject SubjectOfRecord(const NameRecord& record);
-
-// The subject with the stress the dictionary stores for its word (FindRecordOfWord) when it has
-// none yet; unchanged when it has one or the dictionary does not know the word.
-ScoreSubject WithStoredStress(ScoreSubject subject, const NameTables& tables);
 
 }  // namespace onomel

@@ -12,7 +12,7 @@
 namespace onomel {
 
 struct NameRecord {
-  ShortString<15> Name;                  // as the name list shows it, trailing blank included
+  ShortString<kNameLength> Name;         // as the name list shows it, trailing blank included
   std::array<ShortString<25>, 5> Lines;  // lines 1 to 5 at indexes 0 to 4
   // 1-based position in Name of the stressed vowel, and of the other stress some speakers use
   // (0 when the name has one stress only).

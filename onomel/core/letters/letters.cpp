@@ -9,20 +9,19 @@ namespace onomel {
 
 namespace {
 
-constexpr unsigned char kCapitalYo = 0xA8;
-constexpr unsigned char kSmallYo = 0xB8;
+constexpr char kCapitalYo = '\xA8';
 
 constexpr char LowCase(char letter) {
   const auto code = static_cast<unsigned char>(letter);
   if (code >= 0xC0 && code <= 0xDF) return static_cast<char>(code + 0x20);
-  if (code == kCapitalYo) return static_cast<char>(kSmallYo);
+  if (letter == kCapitalYo) return kSmallYo;
   return letter;
 }
 
 constexpr char UpCase(char letter) {
   const auto code = static_cast<unsigned char>(letter);
   if (code >= 0xE0) return static_cast<char>(code - 0x20);
-  if (code == kSmallYo) return static_cast<char>(kCapitalYo);
+  if (letter == kSmallYo) return kCapitalYo;
   return letter;
 }
 
@@ -68,6 +67,24 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsLatinLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+bool IsRussianLetter(char c) {
+  return static_cast<unsigned char>(c) >= 0xC0 || c == kCapitalYo || c == kSmallYo;
+}
+
+bool IsCapitalLetter(char c) { return CapitalRus(c) || (c >= 'A' && c <= 'Z'); }
+
+bool IsWordCharacter(char c) { return IsRussianLetter(c) || IsLatinLetter(c) || IsDigit(c); }
+
+char LowCaseLetter(char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+  return LowCase(c);
+}
+
+std::string_view FirstWordOfName(std::string_view name) {
+  const std::size_t blank = name.substr(0, kNameLength).find(' ');
+  return blank == std::string_view::npos ? name : name.substr(0, blank);
+}
+
 bool VowelRus(char letter) {
   return kLetterClasses[static_cast<unsigned char>(letter)] == LetterClass::kVowel;
 }
@@ -100,7 +117,7 @@ NameCheck NameVerification(std::string_view name_text, std::size_t perception_wo
   if (vowel_count == 1) check.stress = static_cast<std::uint8_t>(last_vowel);
   const std::size_t yo_range = std::min(perception_word_length, name.size());
   for (std::size_t i = 0; i < yo_range; ++i) {
-    if (static_cast<unsigned char>(name[i]) == kSmallYo) {
+    if (name[i] == kSmallYo) {
       check.stress = static_cast<std::uint8_t>(i + 1);
     }
   }

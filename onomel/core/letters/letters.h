@@ -1,9 +1,10 @@
 #pragma once
 
-// Rules about Russian letters in cp1251 bytes: case mapping, the vowel and consonant classes,
-// and the check of a typed name. Capitals are 0xC0-0xDF and Ё 0xA8, small letters 0xE0-0xFF
-// and ё 0xB8; every other byte (Latin letters included) is left as it is and belongs to neither
-// class. й counts as a vowel; ъ and ь are neither vowel nor consonant.
+// Rules about Russian letters in cp1251 bytes: case mapping, the letter classes (vowels and
+// consonants, capitals, the characters words are made of), the first word of a name and the check
+// of a typed name. Capitals are 0xC0-0xDF and Ё 0xA8, small letters 0xE0-0xFF and ё 0xB8; the
+// Russian case mappings leave every other byte (Latin letters included) as it is. й counts as a
+// vowel; ъ and ь are neither vowel nor consonant.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,9 +27,28 @@ RusText CapitalizeRus(std::string_view text);
 // А to Я and Ё: the letters LowCaseRus changes.
 bool CapitalRus(char letter);
 
+// ё, which settles the stress of a name, and е, which a search reads it as.
+inline constexpr char kSmallYo = '\xB8';
+inline constexpr char kSmallYe = '\xE5';
+
 // The ASCII digits 0-9 and the Latin letters A-Z, a-z: a name may hold neither.
 bool IsDigit(char c);
 bool IsLatinLetter(char c);
+
+// А to я, Ё and ё.
+bool IsRussianLetter(char c);
+// А to Я, Ё and A to Z: the capitals of either alphabet.
+bool IsCapitalLetter(char c);
+// What the words of a text are made of: the letters of either alphabet and the digits.
+bool IsWordCharacter(char c);
+// c in small letters: a capital of either alphabet turned small (a Russian one as LowCaseRus turns
+// it), every other byte as it is.
+char LowCaseLetter(char c);
+
+// The first word of a name as typed or stored: the text before its first blank, looked for among
+// its first kNameLength bytes; a text with no blank there stays whole. What a score reads of a
+// typed name, and what a record is found by.
+std::string_view FirstWordOfName(std::string_view name);
 
 // а е ё и й о у ы э ю я, in either case.
 bool VowelRus(char letter);

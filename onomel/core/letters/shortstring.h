@@ -1,8 +1,8 @@
 #pragma once
 
 // ShortString<N>: a text held by value as a length and room for N bytes, the bounded string of
-// Onomel's names (N = 15) and working texts (N = 255). Storing a longer text keeps its first N
-// bytes, so a name can never outgrow its field.
+// Onomel's names (N = kNameLength) and working texts (N = 255). Storing a longer text keeps its
+// first N bytes, so a name can never outgrow its field.
 
 #include <array>
 #include <cassert>
@@ -12,6 +12,9 @@
 #include <string_view>
 
 namespace onomel {
+
+// The longest name Onomel holds, in bytes (one cp1251 byte a letter): a name's field and edit.
+inline constexpr std::size_t kNameLength = 15;
 
 template <std::size_t N>
 class ShortString {

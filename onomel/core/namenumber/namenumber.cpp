@@ -4,6 +4,7 @@
 
 #include "core/letters/cp1251.h"
 #include "core/letters/letters.h"
+#include "core/letters/shortstring.h"
 
 namespace onomel {
 
@@ -136,7 +137,7 @@ std::optional<NameNumberReading> ReadingOfNameNumber(int number) {
 
 NameNumberDisplay ComputeNameNumber(std::string_view typed_name) {
   NameNumberDisplay display;
-  const ShortString<15> current_name(typed_name);
+  const ShortString<kNameLength> current_name(typed_name);
 
   const LetterSum sum = SumLetterValues(current_name.view());
   for (const char character : sum.invalid_characters) {
@@ -150,8 +151,8 @@ NameNumberDisplay ComputeNameNumber(std::string_view typed_name) {
   display.number = number;
   if (check.accepted) display.caption = std::to_string(number);
 
-  // A reduced sum is always 0-9, 11 or 22; 0 from an accepted name (possible only past the 15
-  // bytes of CurrentName) reads like a rejected one.
+  // A reduced sum is always 0-9, 11 or 22; 0 from an accepted name (possible only past the
+  // kNameLength bytes of CurrentName) reads like a rejected one.
   const NameNumberReading reading = ReadingOfNameNumber(number).value();
   display.pane_lines = {" ", " "};
   display.pane_lines[reading.pane_line - 1] = reading.text;

@@ -52,7 +52,7 @@ struct NameNumberDisplay {
 };
 
 // Computes the number of the name typed into the name-number edit: adds the letter values of its
-// first 15 bytes (the name as CurrentName holds it), checks the whole typed name with
+// first kNameLength bytes (the name as CurrentName holds it), checks the whole typed name with
 // NameVerification and picks the reading.
 NameNumberDisplay ComputeNameNumber(std::string_view typed_name);
 

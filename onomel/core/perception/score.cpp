@@ -35,17 +35,12 @@ std::optional<Sound> SoundOfLetter(char letter, bool soft_or_stressed, int scale
   return Sound{*coefficient, *frequency};
 }
 
-std::string_view FirstWordOfName(std::string_view typed_name) {
-  const std::size_t blank = typed_name.substr(0, 15).find(' ');
-  return blank == std::string_view::npos ? typed_name : typed_name.substr(0, blank);
-}
-
 std::optional<int> ScoreName(std::string_view name, std::uint8_t stress_position, int scale_index) {
   if (scale_index < 0 || scale_index >= kScaleCount) return std::nullopt;
-  const ShortString<15> word(LowCaseRus(name.substr(0, 15)).view());
+  const ShortString<kNameLength> word(LowCaseRus(name.substr(0, kNameLength)).view());
   const std::size_t length = word.size();
 
-  std::array<std::optional<Sound>, 15> sounds{};
+  std::array<std::optional<Sound>, kNameLength> sounds{};
   std::uint32_t largest_frequency = 0;
   for (std::size_t i = 0; i < length; ++i) {
     const bool stressed = i + 1 == stress_position;
@@ -57,7 +52,8 @@ std::optional<int> ScoreName(std::string_view name, std::uint8_t stress_position
   }
 
   // Frequencies are 1..67 and coefficients 12..48: one weight is at most 67 × 100 × 8 = 53600,
-  // the weights of 15 letters add up to at most 147400, and S × 100 stays below 2^30.
+  // the weights of kNameLength (15) letters add up to at most 147400, and S × 100 stays below
+  // 2^30.
   std::uint32_t weight_sum = 0;
   std::uint32_t weighted_sum = 0;
   for (std::size_t i = 0; i < length; ++i) {

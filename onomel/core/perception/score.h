@@ -26,17 +26,13 @@ struct Sound {
 // left out of the score.
 std::optional<Sound> SoundOfLetter(char letter, bool soft_or_stressed, int scale_index);
 
-// The part of a typed perception name that is scored: the text before its first blank, looked
-// for among the first 15 bytes; a text with no blank there stays whole.
-std::string_view FirstWordOfName(std::string_view typed_name);
-
-// The score, in thousandths, of the first 15 bytes of name, lower-cased, with the stress on the
-// letter at stress_position (1-based; a position outside the word stresses nothing) on the scale
-// scale_index (0-24). A consonant is read soft before е и ь ю я, the stressed letter as stressed;
-// each sound weighs (largest frequency in the word × 100) div its frequency, the first letter
-// four times more and the stressed letter twice more. nullopt for a scale index outside 0-24 and
-// for a word without any sound (never for a name of at most 15 bytes that NameVerification
-// accepts: it has a vowel).
+// The score, in thousandths, of the first kNameLength bytes of name (of a typed name, its
+// FirstWordOfName), lower-cased, with the stress on the letter at stress_position (1-based; a
+// position outside the word stresses nothing) on the scale scale_index (0-24). A consonant is read
+// soft before е и ь ю я, the stressed letter as stressed; each sound weighs (largest frequency in
+// the word × 100) div its frequency, the first letter four times more and the stressed letter
+// twice more. nullopt for a scale index outside 0-24 and for a word without any sound (never for
+// a name of at most kNameLength bytes that NameVerification accepts: it has a vowel).
 std::optional<int> ScoreName(std::string_view name, std::uint8_t stress_position, int scale_index);
 
 // The captions at the two ends of the bar, cut from a scale item (its first 50 bytes) at the

@@ -8,7 +8,7 @@
 namespace onomel {
 
 StressClick ClickStressLetter(std::string_view word_text, std::uint8_t position) {
-  ShortString<15> word(word_text);
+  ShortString<kNameLength> word(word_text);
   if (position < 1 || position > word.size() || !VowelRus(word[position - 1])) {
     return {kStressOnVowelOnly, {}};
   }
@@ -16,7 +16,7 @@ StressClick ClickStressLetter(std::string_view word_text, std::uint8_t position)
   word[position - 1] = capital;
 
   // The word and the phrase are joined into a text of at most 30 characters, which a word of at
-  // most 15 letters always fits.
+  // most kNameLength letters always fits.
   const ShortString<30> head(word.str() + std::string(" - ударение на "_cp1251));
   std::string question(head.view());
   question += capital;

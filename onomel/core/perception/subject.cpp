@@ -1,7 +1,7 @@
 #include "core/perception/subject.h"
 
+#include "core/dictionary/lookup.h"
 #include "core/letters/letters.h"
-#include "core/perception/score.h"
 
 namespace onomel {
 
@@ -9,8 +9,8 @@ TypedSubject SubjectOfTypedName(std::string_view typed) {
   TypedSubject read;
   const std::string_view first_word = FirstWordOfName(typed);
   read.first_word = first_word;
-  // A score reads 15 letters at most (ScoreName), and so does the stress dialog.
-  const std::string_view scored = first_word.substr(0, 15);
+  // A score reads kNameLength letters at most (ScoreName), and so does the stress dialog.
+  const std::string_view scored = first_word.substr(0, kNameLength);
   read.subject.name = CapitalizeRus(scored).view();
   read.subject.word = LowCaseRus(scored).view();
   const NameCheck check = NameVerification(first_word, read.subject.word.size());
@@ -18,6 +18,19 @@ TypedSubject SubjectOfTypedName(std::string_view typed) {
   read.accepted = check.accepted;
   read.warning = check.warning;
   return read;
+}
+
+ScoreSubject SubjectOfRecord(const NameRecord& record) {
+  const std::string_view name = FirstWordOfName(record.Name.view());
+  return {std::string(name), std::string(LowCaseRus(name).view()), record.Stress};
+}
+
+ScoreSubject WithStoredStress(ScoreSubject subject, const NameTables& tables) {
+  if (subject.stress != 0) return subject;
+  if (const NameRecord* record = FindRecordOfWord(tables, subject.word)) {
+    subject.stress = record->Stress;
+  }
+  return subject;
 }
 
 }  // namespace onomel

@@ -3,20 +3,23 @@
 // The subject of a score: what a perception score or a profile is of. A typed name becomes one
 // subject here, in one place, for the perception page and the profile's comparison alike; the
 // stress the letters leave open is settled afterwards, from the dictionary or by asking the user,
-// on the subject itself. Texts are cp1251.
+// on the subject itself. A dictionary record becomes one with the stress stored with it. Texts
+// are cp1251.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/dictionary/nametables.h"
+
 namespace onomel {
 
 // A name with the word whose sounds are scored and its stress.
 struct ScoreSubject {
   std::string name;         // as it is named: "Мария"
-  std::string word;         // the perception word: the first word (15 letters at most), in small
-                            // letters
+  std::string word;         // the perception word: the first word (kNameLength letters at most),
+                            // in small letters
   std::uint8_t stress = 0;  // 1-based position of the stressed vowel in word; 0: not known yet
 };
 
@@ -30,5 +33,12 @@ struct TypedSubject {
 
 // The subject of a typed text: its first word (FirstWordOfName), checked with NameVerification.
 TypedSubject SubjectOfTypedName(std::string_view typed);
+
+// The subject of a record: the first word of its name, with the stress stored with the record.
+ScoreSubject SubjectOfRecord(const NameRecord& record);
+
+// The subject with the stress the dictionary stores for its word (FindRecordOfWord) when it has
+// none yet; unchanged when it has one or the dictionary does not know the word.
+ScoreSubject WithStoredStress(ScoreSubject subject, const NameTables& tables);
 
 }  // namespace onomel

@@ -4,98 +4,13 @@
 #include <initializer_list>
 #include <map>
 
-#include "core/dictionary/lookup.h"
-#include "core/letters/cp1251.h"
-#include "core/letters/letters.h"
+#include "core/dictionary/recordtext.h"
+#include "core/perception/subject.h"
 #include "core/search/stemmer.h"
 #include "core/search/wordfamilies.h"
 
 namespace onomel {
 namespace {
-
-constexpr char kSmallYo = '\xB8';
-constexpr char kSmallYe = '\xE5';
-
-bool IsWordByte(char c) {
-  const auto code = static_cast<unsigned char>(c);
-  return code >= 0xC0 || c == '\xA8' || c == kSmallYo || IsDigit(c) || IsLatinLetter(c);
-}
-
-bool HasLetter(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return IsWordByte(c) && !IsDigit(c); });
-}
-
-bool StartsWith(std::string_view text, std::string_view beginning) {
-  return text.substr(0, beginning.size()) == beginning;
-}
-
-std::string_view TrimmedBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// Where a mark stands in a line: from its opening to just after its closing bracket.
-struct MarkPlace {
-  std::size_t begin;
-  std::size_t end;
-};
-
-std::vector<MarkPlace> MarkPlaces(std::string_view line) {
-  std::vector<MarkPlace> places;
-  std::size_t open = line.find('(');
-  while (open != std::string_view::npos) {
-    const std::size_t close = line.find(')', open + 1);
-    if (close == std::string_view::npos) break;
-    if (close > open + 1 && line[close - 1] == '.') places.push_back({open, close + 1});
-    open = line.find('(', close + 1);
-  }
-  return places;
-}
-
-// The line with its marks blanked out, so that "греч" of "(греч.)" is no meaning word.
-std::string WithoutMarks(std::string_view line) {
-  std::string text(line);
-  for (const MarkPlace& place : MarkPlaces(line)) {
-    std::fill(text.begin() + static_cast<std::ptrdiff_t>(place.begin),
-              text.begin() + static_cast<std::ptrdiff_t>(place.end), ' ');
-  }
-  return text;
-}
-
-// The index of the line that holds the record's first mark, and where that mark ends; the line
-// count when the record has no mark.
-struct FirstMark {
-  std::size_t line;
-  std::size_t end;
-};
-
-FirstMark FindFirstMark(const NameRecord& record) {
-  for (std::size_t line = 0; line < record.Lines.size(); ++line) {
-    const std::vector<MarkPlace> places = MarkPlaces(record.Lines[line].view());
-    if (!places.empty()) return {line, places.front().end};
-  }
-  return {record.Lines.size(), 0};
-}
-
-bool IsCapital(char c) { return CapitalRus(c) || (c >= 'A' && c <= 'Z'); }
-
-bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words) {
-  return std::find(words.begin(), words.end(), word) != words.end();
-}
-
-// The words of the notes that say what form of another name a name is.
-constexpr std::initializer_list<std::string_view> kFormNoteWords = {
-    "женск"_cp1251, "уменьш"_cp1251, "калька"_cp1251, "букв"_cp1251, "см"_cp1251};
-// What stands before "форма имени": "русская народная", "разг.", "укр.", "исходная" ...
-constexpr std::initializer_list<std::string_view> kFormKinds = {
-    "русская"_cp1251,  "народная"_cp1251, "разг"_cp1251,    "укр"_cp1251,
-    "исходная"_cp1251, "краткая"_cp1251,  "вероятно"_cp1251};
-constexpr std::initializer_list<std::string_view> kNameOf = {"имени"_cp1251, "имен"_cp1251};
-// The words after which a capitalised word is the name a record cites.
-constexpr std::initializer_list<std::string_view> kCiting = {"от"_cp1251, "к"_cp1251, "см"_cp1251,
-                                                             "имени"_cp1251, "имен"_cp1251};
-constexpr std::initializer_list<std::string_view> kJoiningNames = {"и"_cp1251, "или"_cp1251};
 
 constexpr std::uint8_t kNoMatch = 3;  // after the MatchKinds
 
@@ -106,85 +21,7 @@ int DistancePastBand(int score, Side pole) {
   return pole == Side::Left ? kNeutralLow - score : score - kNeutralHigh;
 }
 
-// Where the words of a text stand: the runs of word bytes, as begin and length.
-std::vector<std::pair<std::size_t, std::size_t>> WordSpans(std::string_view text) {
-  std::vector<std::pair<std::size_t, std::size_t>> spans;
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    while (begin < text.size() && !IsWordByte(text[begin])) ++begin;
-    std::size_t end = begin;
-    while (end < text.size() && IsWordByte(text[end])) ++end;
-    if (end > begin) spans.emplace_back(begin, end - begin);
-    begin = end;
-  }
-  return spans;
-}
-
 }  // namespace
-
-std::vector<std::string> OriginMarks(const NameRecord& record) {
-  std::vector<std::string> marks;
-  for (const ShortString<25>& line : record.Lines) {
-    for (const MarkPlace& place : MarkPlaces(line.view())) {
-      std::string mark(line.view().substr(place.begin, place.end - place.begin));
-      if (std::find(marks.begin(), marks.end(), mark) == marks.end()) marks.push_back(mark);
-    }
-  }
-  return marks;
-}
-
-std::vector<std::string> MeaningLines(const NameRecord& record) {
-  const FirstMark mark = FindFirstMark(record);
-  std::vector<std::string> lines;
-  for (std::size_t line = 0; line < record.Lines.size(); ++line) {
-    std::string_view text = record.Lines[line].view();
-    if (mark.line < record.Lines.size()) {
-      if (line < mark.line) continue;
-      if (line == mark.line) text = text.substr(mark.end);
-    }
-    text = TrimmedBlanks(text);
-    if (HasLetter(text)) lines.emplace_back(text);
-  }
-  return lines;
-}
-
-std::string FirstMeaningLine(const NameRecord& record) {
-  const std::vector<std::string> meaning = MeaningLines(record);
-  const auto says_more = [](const std::string& line) {
-    return !StartsWith(line, "от "_cp1251) && MarkPlaces(line).empty();
-  };
-  const auto found = std::find_if(meaning.begin(), meaning.end(), says_more);
-  std::string_view line;
-  if (found != meaning.end()) {
-    line = *found;
-  } else if (!meaning.empty()) {
-    line = meaning.front();
-  }
-  // Shown alone, the line needs no punctuation that led on to the next one.
-  while (!line.empty() && (line.back() == ';' || line.back() == ',')) line.remove_suffix(1);
-  return std::string(line);
-}
-
-std::string NormalisedWord(std::string_view word) {
-  std::string normalised;
-  normalised.reserve(word.size());
-  for (std::size_t done = 0; done < word.size(); done += RusText::capacity()) {
-    normalised += LowCaseRus(word.substr(done, RusText::capacity())).view();
-  }
-  for (char& c : normalised) {
-    if (c == kSmallYo) c = kSmallYe;
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return normalised;
-}
-
-std::vector<std::string> WordsOf(std::string_view text) {
-  std::vector<std::string> words;
-  for (const auto& [begin, length] : WordSpans(text)) {
-    words.push_back(NormalisedWord(text.substr(begin, length)));
-  }
-  return words;
-}
 
 std::string SearchStem(std::string_view word) {
   const std::string normalised = NormalisedWord(word);
@@ -192,75 +29,6 @@ std::string SearchStem(std::string_view word) {
     if (own.word == normalised) return std::string(own.key);
   }
   return RussianStem(normalised);
-}
-
-std::vector<std::string> ListNames(const NameTables& tables) {
-  std::vector<std::string> names;
-  for (const NameTable* table : {&tables.FemaleNames, &tables.MaleNames}) {
-    for (int number = 1; number <= table->Size(); ++number) {
-      names.push_back(NormalisedWord(TrimmedBlanks(table->Record(number)->Name.view())));
-    }
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::vector<MeaningWord> MeaningWords(const NameRecord& record,
-                                      const std::vector<std::string>& names) {
-  struct Token {
-    MeaningWord word;
-    bool capital;
-    bool kept = true;
-  };
-  std::vector<Token> tokens;
-  const std::vector<std::string> lines = MeaningLines(record);
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    const std::string text = WithoutMarks(lines[line]);
-    for (const auto& [begin, length] : WordSpans(text)) {
-      const std::string_view raw = std::string_view(text).substr(begin, length);
-      tokens.push_back({{NormalisedWord(raw), static_cast<int>(line), static_cast<int>(begin),
-                         static_cast<int>(length)},
-                        IsCapital(raw.front())});
-    }
-  }
-
-  const auto is_list_name = [&names](const std::string& word) {
-    return std::binary_search(names.begin(), names.end(), word);
-  };
-  bool citing = false;
-  std::size_t citing_word = 0;  // what began the citing: a word, dropped with the name it cites
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    const std::string& word = tokens[i].word.text;
-    if (IsOneOf(word, kFormNoteWords)) tokens[i].kept = false;
-    // "... форма имени X": the note, with the kind of form before it.
-    if (word == "форма"_cp1251 && i + 1 < tokens.size() &&
-        IsOneOf(tokens[i + 1].word.text, kNameOf)) {
-      tokens[i].kept = tokens[i + 1].kept = false;
-      for (std::size_t before = i; before > 0 && IsOneOf(tokens[before - 1].word.text, kFormKinds);
-           --before) {
-        tokens[before - 1].kept = false;
-      }
-    }
-    if (tokens[i].capital) {
-      if (citing || is_list_name(word)) {
-        if (citing) tokens[citing_word].kept = false;
-        if (!citing) citing_word = i;  // a name of the lists cites by itself
-        tokens[i].kept = false;
-        citing = true;
-      }
-    } else if (IsOneOf(word, kCiting)) {
-      citing = true;
-      citing_word = i;
-    } else {
-      citing = citing && IsOneOf(word, kJoiningNames);
-    }
-  }
-
-  std::vector<MeaningWord> words;
-  for (Token& token : tokens) {
-    if (token.kept) words.push_back(std::move(token.word));
-  }
-  return words;
 }
 
 int NameIndex::KeyId(const std::string& key) {

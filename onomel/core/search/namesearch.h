@@ -2,8 +2,9 @@
 
 // Finding names the other way round: every record of both tables whose meaning holds given
 // words, whose origin is one of given marks and whose sound lies on given poles of the perception
-// scales. What each record needs for that (its meaning words, its origin marks, its 25 scores) is
-// read once into a NameIndex, so that a search only compares. Texts are cp1251.
+// scales. What each record needs for that (its meaning words and origin marks, as
+// core/dictionary/recordtext.h reads them, and its 25 scores) is read once into a NameIndex, so
+// that a search only compares. A hit's words stand in the record's MeaningLines. Texts are cp1251.
 
 #include <cstdint>
 #include <string>
@@ -12,57 +13,15 @@
 #include <vector>
 
 #include "core/dictionary/nametables.h"
+#include "core/dictionary/recordtext.h"
 #include "core/perception/profile.h"
 
 namespace onomel {
-
-// The origin marks a record writes, as it writes them: each text in round brackets that ends in a
-// full stop, "(греч.)", "(др.-евр.)", "(франц. из греч.)", in the order they stand, each once.
-// "(?)" and bracketed words such as "(цветок)" are no marks.
-std::vector<std::string> OriginMarks(const NameRecord& record);
-
-// The meaning of a record: its lines after its first origin mark (the rest of the mark's own line
-// first, when it says more than punctuation), blanks around each trimmed; a record without a mark
-// means all its lines. Lines without a letter are left out.
-std::vector<std::string> MeaningLines(const NameRecord& record);
-
-// The line a result shows: the first meaning line that says what the name means, passing over
-// the name it comes from ("от Агния;") and lines with a mark of their own ("или (?) - (лат.)"),
-// else the first meaning line; empty for a record without any. Without the ; or , that led on to
-// the next line.
-std::string FirstMeaningLine(const NameRecord& record);
-
-// A word as searches compare it: small letters, ё read as е.
-std::string NormalisedWord(std::string_view word);
-
-// The words of a text (runs of letters and digits), normalised.
-std::vector<std::string> WordsOf(std::string_view text);
 
 // What a word of a meaning and a typed word are compared by: the normalised word's stem from
 // Snowball's Russian stemmer ("светлая" and "светлого" give "светл"), or, for a word the stemmer
 // would join with a word of another meaning, its own key (core/search/wordfamilies.h).
 std::string SearchStem(std::string_view word);
-
-// A word of a record's meaning, normalised, and where it stands: its line in MeaningLines and
-// its bytes in that line.
-struct MeaningWord {
-  std::string text;
-  int line = 0;
-  int begin = 0;
-  int length = 0;
-};
-
-// The words of a record's meaning that a search compares: the words of its meaning lines without
-// its marks, without the notes on the name's form ("русская народная форма имени", "разг. форма
-// имени", "женск.", "уменьш.", "калька", "букв.", "см.") and without the names it cites: a
-// capitalised word that is a name of either list, or that follows "от", "к", "см.", "имени" or
-// "имен" (which goes with it), another cited name, or "и" or "или" after one. names: ListNames
-// of the tables.
-std::vector<MeaningWord> MeaningWords(const NameRecord& record,
-                                      const std::vector<std::string>& names);
-
-// The names of both lists, normalised and sorted.
-std::vector<std::string> ListNames(const NameTables& tables);
 
 enum class NameLists : std::uint8_t { Female, Male, Both };
 
