@@ -1,12 +1,17 @@
-// For window tests: the colours and font a dark desktop theme gives an application, so that a
-// test can show that a window keeps its own look under them.
+// For window tests: the colours and font a dark desktop theme gives an application, and the check
+// that a window keeps its own look under them.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFont>
 #include <QImage>
 #include <QPalette>
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -90,6 +95,40 @@ inline qsizetype DifferingPixels(const QImage& a, const QImage& b) {
     for (int x = 0; x < first.width(); ++x) differing += first.pixel(x, y) != second.pixel(x, y);
   }
   return differing;
+}
+
+// Pictures of what a user sees, each with what it shows, for a failure message.
+using Pictures = std::vector<std::pair<std::string, QImage>>;
+
+// Expects the pictures taken under the dark theme to be the others, pixel for pixel.
+inline void ExpectSamePictures(const QImage& classic, const QImage& dark, std::string_view how) {
+  EXPECT_EQ(DifferingPixels(dark, classic), 0) << how;
+}
+inline void ExpectSamePictures(const Pictures& classic, const Pictures& dark,
+                               std::string_view how) {
+  EXPECT_EQ(dark.size(), classic.size()) << how;
+  for (std::size_t i = 0; i < std::min(classic.size(), dark.size()); ++i) {
+    EXPECT_EQ(DifferingPixels(dark[i].second, classic[i].second), 0)
+        << classic[i].first << ", " << how;
+  }
+}
+
+// The check that what a user sees keeps its own look under a dark desktop theme. take(darken)
+// shows it and returns its picture (a QImage) or Pictures; it calls darken() where the theme is
+// to come: before it opens a window, for a window that starts under the theme, or once the
+// window is open, for a desktop that switches to it. It runs twice, first with a darken that
+// does nothing, then with one that puts the theme on until take returns; the pictures of the
+// two runs must be the same. `how` says which way the theme came, for a failure message.
+// Returns the pictures of the first run.
+template <typename TakePictures>
+auto ExpectTheSameUnderADarkTheme(TakePictures take, std::string_view how = "under a dark theme") {
+  const auto classic = take([] {});
+  std::optional<DarkTheme> theme;
+  const auto dark = take([&theme] { theme.emplace(); });
+  EXPECT_TRUE(theme.has_value()) << "the pictures were taken without the dark theme";
+  theme.reset();
+  ExpectSamePictures(classic, dark, how);
+  return classic;
 }
 
 }  // namespace kit::testing

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "kit/testing/controls.h"
 #include "kit/testing/windowcheck.h"
 
 namespace kit::testing {
@@ -26,11 +27,14 @@ class ShownWindowTest : public ::testing::Test {
     ExpectNoWindowLeftOpen();
   }
 
+  // The window's control of class T and that name, or parent's where a parent is given.
   template <typename T>
   T* Control(const QString& name) {
-    T* control = window->template findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name.toStdString();
-    return control;
+    return kit::testing::Control<T>(window.get(), name);
+  }
+  template <typename T>
+  T* Control(const QObject* parent, const QString& name) {
+    return kit::testing::Control<T>(parent, name);
   }
 
   RecordingDesktop desktop;

@@ -6,13 +6,12 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "kit/testing/controls.h"
 #include "kit/testing/qtprint.h"
 
 namespace {
 
-QAccessibleInterface* Accessible(QWidget* widget) {
-  return QAccessible::queryAccessibleInterface(widget);
-}
+using kit::testing::Accessible;
 
 // A top-level window is a frame named by its caption, where Qt would make it a nameless client.
 TEST(AccessibilityTest, AWindowExposedAsAFrameIsNamedByItsCaption) {

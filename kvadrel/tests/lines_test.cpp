@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "everydate.h"
+
 namespace kvadrel {
 namespace {
 
@@ -34,15 +36,6 @@ LineBand BandByHand(std::size_t line, int strength) {
   return strength < middle   ? LineBand::Weak
          : strength < strong ? LineBand::Middle
                              : LineBand::Strong;
-}
-
-template <typename Visit>
-void ForEachValidDate(Visit visit) {
-  for (int year = 1; year <= 9999; ++year) {
-    for (int month = 1; month <= 12; ++month) {
-      for (int day = 1; IsValidDate(day, month, year); ++day) visit(day, month, year);
-    }
-  }
 }
 
 TEST(Lines, AreTheRowsColumnsAndDiagonalsOfTheGridInTheirUsualOrder) {
@@ -112,7 +105,7 @@ TEST(Lines, EachLineHasItsOwnBands) {
 TEST(Lines, EveryLineOfEveryDateMatchesACountOfItsCells) {
   std::array<std::array<bool, 3>, kLineCount> met = {};
   int wrong = 0;
-  ForEachValidDate([&](int day, int month, int year) {
+  ForEachValidDate(1, 9999, [&](int day, int month, int year) {
     const SquareResult square = ComputeSquare(day, month, year);
     const auto lines = SquareLines(square);
     for (std::size_t i = 0; i < kLineCount; ++i) {
@@ -141,7 +134,7 @@ TEST(CompareLines, PicksOutLinesThatDifferByThreeOrMore) {
   const SquareResult far = ComputeSquare(20, 2, 2000);  // 2: 22222, 6: 66, 8: 88
   std::array<int, kLineCount> picked = {};
   int dates = 0, wrong = 0;
-  ForEachValidDate([&](int day, int month, int year) {
+  ForEachValidDate(1, 9999, [&](int day, int month, int year) {
     if (++dates % 7 != 0) return;  // a seventh of the dates is plenty, every weekday in turn
     const SquareResult first = ComputeSquare(day, month, year);
     const SquareResult second =
@@ -216,15 +209,11 @@ TEST(LineTexts, AreGivenDistinctAndSentences) {
 TEST(Lines, NoBandHoldsMostOfTheRealBirthDates) {
   std::array<std::array<int, 3>, kLineCount> counts = {};
   int dates = 0;
-  for (int year = 1920; year <= 2030; ++year) {
-    for (int month = 1; month <= 12; ++month) {
-      for (int day = 1; IsValidDate(day, month, year); ++day) {
-        ++dates;
-        const auto lines = SquareLines(ComputeSquare(day, month, year));
-        for (std::size_t i = 0; i < kLineCount; ++i) ++counts[i][static_cast<int>(lines[i].Band)];
-      }
-    }
-  }
+  ForEachValidDate(1920, 2030, [&](int day, int month, int year) {
+    ++dates;
+    const auto lines = SquareLines(ComputeSquare(day, month, year));
+    for (std::size_t i = 0; i < kLineCount; ++i) ++counts[i][static_cast<int>(lines[i].Band)];
+  });
   ASSERT_EQ(dates, 40543);
   for (std::size_t i = 0; i < kLineCount; ++i) {
     for (int band = 0; band < 3; ++band) {

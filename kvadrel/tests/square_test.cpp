@@ -8,6 +8,8 @@
 #include <set>
 #include <tuple>
 
+#include "everydate.h"
+
 namespace kvadrel {
 namespace {
 
@@ -114,37 +116,34 @@ TEST(ComputeSquare, ImpossibleDatesGiveOnlyTheDateTexts) {
 TEST(ComputeSquare, InvariantsHoldForEveryValidDate) {
   std::set<std::tuple<int, int, int>> negative_work3;
   std::array<std::size_t, 10> most = {};
-  for (int year = 1; year <= 9999; ++year) {
-    for (int month = 1; month <= 12; ++month) {
-      for (int day = 1; IsValidDate(day, month, year); ++day) {
-        const SquareResult r = ComputeSquare(day, month, year);
-        ASSERT_TRUE(r.Valid);
-        ASSERT_EQ(r.DayText.size(), 2u);
-        ASSERT_EQ(r.MonthText.size(), 2u);
-        ASSERT_EQ(r.YearText.size(), 4u);
-        ASSERT_TRUE(std::string_view(r.Digits).starts_with(
-            std::string(r.DayText) + std::string(r.MonthText) + std::string(r.YearText)));
-        ASSERT_GE(r.Digits.size(), 14u);
-        ASSERT_LE(r.Digits.size(), 20u);
-        ASSERT_TRUE(std::all_of(r.Digits.begin(), r.Digits.end(), [](char c) {
-          return c >= '0' && c <= '9';
-        })) << r.Digits;
-        ASSERT_EQ(r.Work5, r.Work1 + r.Work3);
-        ASSERT_EQ(r.Work6, r.Work2 + r.Work4);
-        if (r.Work3 < 0) {
-          ASSERT_EQ(r.Work3, -1);
-          negative_work3.insert({day, month, year});
-        }
-        ASSERT_TRUE(r.Cells[0].empty());
-        for (int d = 1; d <= 9; ++d) {
-          const char digit = static_cast<char>('0' + d);
-          ASSERT_EQ(r.Cells[d],
-                    std::string(std::count(r.Digits.begin(), r.Digits.end(), digit), digit));
-          most[d] = std::max(most[d], r.Cells[d].size());
-        }
-      }
+  ForEachValidDate(1, 9999, [&](int day, int month, int year) {
+    if (HasFatalFailure()) return;  // the first date that fails is enough
+    const SquareResult r = ComputeSquare(day, month, year);
+    ASSERT_TRUE(r.Valid);
+    ASSERT_EQ(r.DayText.size(), 2u);
+    ASSERT_EQ(r.MonthText.size(), 2u);
+    ASSERT_EQ(r.YearText.size(), 4u);
+    ASSERT_TRUE(std::string_view(r.Digits).starts_with(
+        std::string(r.DayText) + std::string(r.MonthText) + std::string(r.YearText)));
+    ASSERT_GE(r.Digits.size(), 14u);
+    ASSERT_LE(r.Digits.size(), 20u);
+    ASSERT_TRUE(std::all_of(r.Digits.begin(), r.Digits.end(), [](char c) {
+      return c >= '0' && c <= '9';
+    })) << r.Digits;
+    ASSERT_EQ(r.Work5, r.Work1 + r.Work3);
+    ASSERT_EQ(r.Work6, r.Work2 + r.Work4);
+    if (r.Work3 < 0) {
+      ASSERT_EQ(r.Work3, -1);
+      negative_work3.insert({day, month, year});
     }
-  }
+    ASSERT_TRUE(r.Cells[0].empty());
+    for (int d = 1; d <= 9; ++d) {
+      const char digit = static_cast<char>('0' + d);
+      ASSERT_EQ(r.Cells[d],
+                std::string(std::count(r.Digits.begin(), r.Digits.end(), digit), digit));
+      most[d] = std::max(most[d], r.Cells[d].size());
+    }
+  });
   const std::set<std::tuple<int, int, int>> expected = {{30, 1, 1},    {30, 10, 1},   {30, 1, 10},
                                                         {30, 10, 10},  {30, 1, 100},  {30, 10, 100},
                                                         {30, 1, 1000}, {30, 10, 1000}};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include <QAccessible>
@@ -23,21 +24,21 @@
 #include "everydate.h"
 #include "kit/accessibility.h"
 #include "kit/testing/activations.h"
+#include "kit/testing/controls.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/fakedesktop.h"
 #include "kit/testing/qtprint.h"
 #include "kit/testing/tabwalk.h"
 #include "kit/testing/windowcheck.h"
+#include "text.h"
 #include "umain.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/spinedit.h"
 
 namespace {
 
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), utf8.size()); }
-
-using kit::testing::DarkTheme;
 using kit::testing::DifferingPixels;
+using kvadrel::Text;
 
 // The lines view as the user reaches it: from the main window, by its button or by Ctrl+L.
 class TflinesTest : public testing::Test {
@@ -55,25 +56,24 @@ class TflinesTest : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
   }
 
-  template <typename T>
-  T* In(QWidget* window, const char* name) {
-    T* control = window->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-  }
+  // The view's control of class T and that name, or window's where a window is given.
   template <typename T>
   T* Control(const char* name) {
-    return In<T>(View(), name);
+    return kit::testing::Control<T>(View(), name);
+  }
+  template <typename T>
+  T* Control(QWidget* window, const char* name) {
+    return kit::testing::Control<T>(window, name);
   }
   Tflines* View() { return main->findChild<Tflines*>(); }
 
   // Computes a date in the main window and opens the view with Ctrl+L.
   void OpenFor(int day, int month, int year) {
-    In<QComboBox>(main.get(), "DAY")->setCurrentIndex(day - 1);
-    In<QComboBox>(main.get(), "MONTH")->setCurrentIndex(month - 1);
-    In<SpinEdit>(main.get(), "YEAR")->setValue(year);
-    QTest::keyClick(In<QComboBox>(main.get(), "DAY"), Qt::Key_Return);
-    QTest::keyClick(In<QComboBox>(main.get(), "DAY"), Qt::Key_L, Qt::ControlModifier);
+    Control<QComboBox>(main.get(), "DAY")->setCurrentIndex(day - 1);
+    Control<QComboBox>(main.get(), "MONTH")->setCurrentIndex(month - 1);
+    Control<SpinEdit>(main.get(), "YEAR")->setValue(year);
+    QTest::keyClick(Control<QComboBox>(main.get(), "DAY"), Qt::Key_Return);
+    QTest::keyClick(Control<QComboBox>(main.get(), "DAY"), Qt::Key_L, Qt::ControlModifier);
     ASSERT_NE(View(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(View()));
   }
@@ -121,7 +121,7 @@ TEST_F(TflinesTest, OpensByShortcutAndButtonOnTheSquareShown) {
   QTest::keyClick(View(), Qt::Key_Escape);
   EXPECT_FALSE(View()->isVisible());
 
-  QToolButton* button = In<QToolButton>(main.get(), "ButtonLines");
+  QToolButton* button = Control<QToolButton>(main.get(), "ButtonLines");
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_TRUE(View()->isVisible());
   QTest::mouseClick(Control<QToolButton>("ButtonClose"), Qt::LeftButton);
@@ -140,7 +140,7 @@ TEST_F(TflinesTest, EveryDateListSaysTheItemPicked) {
   for (QWidget* window : {static_cast<QWidget*>(main.get()), static_cast<QWidget*>(View())}) {
     const bool in_view = window == View();
     for (const char* name : {"DAY", "MONTH"}) {
-      auto* list = In<QComboBox>(window, in_view ? (std::string(name) + "2").c_str() : name);
+      auto* list = Control<QComboBox>(window, in_view ? (std::string(name) + "2").c_str() : name);
       list->setFocus();
       QTest::keyClick(list, Qt::Key_Down);
       EXPECT_EQ(kit::LastAnnouncement(window), list->currentText()) << name << in_view;
@@ -153,17 +153,17 @@ TEST_F(TflinesTest, EveryDateListSaysTheItemPicked) {
 // Before anything is computed the view computes the date of the main window first; an impossible
 // date is reported and opens nothing.
 TEST_F(TflinesTest, OpeningBeforeAComputationComputesTheDateFirst) {
-  In<QComboBox>(main.get(), "DAY")->setCurrentIndex(30);
-  In<QComboBox>(main.get(), "MONTH")->setCurrentIndex(3);  // 31 April
-  QTest::keyClick(In<QComboBox>(main.get(), "DAY"), Qt::Key_L, Qt::ControlModifier);
+  Control<QComboBox>(main.get(), "DAY")->setCurrentIndex(30);
+  Control<QComboBox>(main.get(), "MONTH")->setCurrentIndex(3);  // 31 April
+  QTest::keyClick(Control<QComboBox>(main.get(), "DAY"), Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(desktop.texts(), std::vector<QString>{"Такой даты не бывает"});
   EXPECT_EQ(View(), nullptr);
 
-  In<QComboBox>(main.get(), "DAY")->setCurrentIndex(0);
-  In<QComboBox>(main.get(), "MONTH")->setCurrentIndex(0);
-  QTest::keyClick(In<QComboBox>(main.get(), "DAY"), Qt::Key_L, Qt::ControlModifier);
+  Control<QComboBox>(main.get(), "DAY")->setCurrentIndex(0);
+  Control<QComboBox>(main.get(), "MONTH")->setCurrentIndex(0);
+  QTest::keyClick(Control<QComboBox>(main.get(), "DAY"), Qt::Key_L, Qt::ControlModifier);
   ASSERT_NE(View(), nullptr);
-  EXPECT_EQ(In<BevelPanel>(main.get(), "Kvadrel_panel_4")->text(), "4444");
+  EXPECT_EQ(Control<BevelPanel>(main.get(), "Kvadrel_panel_4")->text(), "4444");
   EXPECT_EQ(Control<QLabel>("FirstDate")->text(), "01.01.2000");
 }
 
@@ -223,7 +223,7 @@ TEST_F(TflinesTest, EveryTextOfEveryDateIsWhole) {
   };
   // A difference is at most the strongest line's strength.
   int strongest = 0;
-  for (const kvadrel::SquareResult& square : kvadrel::testing::SquaresOfEveryShape()) {
+  for (const kvadrel::SquareResult& square : kvadrel::SquaresOfEveryShape()) {
     for (const kvadrel::ComparisonRow& row : kvadrel::ComparisonRows(square, square)) {
       measure(0, std::string(row.Name));
       measure(1, row.First);
@@ -292,10 +292,10 @@ TEST_F(TflinesTest, TheNotesShowEverySentenceWithoutScrolling) {
 TEST_F(TflinesTest, TheViewFollowsANewResultOfTheMainWindow) {
   OpenFor(15, 7, 1985);
   CompareWith(20, 2, 2000);
-  In<QComboBox>(main.get(), "DAY")->setCurrentIndex(0);
-  In<QComboBox>(main.get(), "MONTH")->setCurrentIndex(0);
-  In<SpinEdit>(main.get(), "YEAR")->setValue(2000);
-  QTest::mouseClick(In<QToolButton>(main.get(), "SpeedButton1"), Qt::LeftButton);
+  Control<QComboBox>(main.get(), "DAY")->setCurrentIndex(0);
+  Control<QComboBox>(main.get(), "MONTH")->setCurrentIndex(0);
+  Control<SpinEdit>(main.get(), "YEAR")->setValue(2000);
+  QTest::mouseClick(Control<QToolButton>(main.get(), "SpeedButton1"), Qt::LeftButton);
   EXPECT_EQ(Control<QLabel>("FirstDate")->text(), "01.01.2000");
   EXPECT_EQ(Row("TableLines", 0).mid(1, 2), (QStringList{"11 4444 —", "6, средняя"}));
   EXPECT_EQ(Row("TableCompare", 1),
@@ -403,7 +403,7 @@ TEST_F(TflinesTest, EnterAndSpacePressEveryButton) {
     key(button);
   };
   for (const auto& [what, key] : kit::testing::kButtonKeys) {
-    press(key, In<QToolButton>(main.get(), "ButtonLines"));
+    press(key, Control<QToolButton>(main.get(), "ButtonLines"));
     ASSERT_TRUE(View()->isVisible()) << what;
     Control<QComboBox>("DAY2")->setCurrentIndex(19);
     Control<QComboBox>("MONTH2")->setCurrentIndex(1);
@@ -424,14 +424,7 @@ TEST_F(TflinesTest, TabReachesEveryControlBothWays) {
   OpenFor(15, 7, 1985);
   const QStringList order = {"DAY2",       "MONTH2",       "YEAR2",        "ButtonCompare",
                              "TableLines", "TableCompare", "NotesCompare", "ButtonClose"};
-  for (const bool forward : {true, false}) {
-    const QStringList visited =
-        kit::testing::TabWalk(Control<QWidget>("DAY2"), order.size(), forward);
-    QStringList expected = order;
-    if (!forward) std::reverse(expected.begin() + 1, expected.end());
-    expected.append("DAY2");
-    EXPECT_EQ(visited, expected) << (forward ? "Tab" : "Shift+Tab");
-  }
+  kit::testing::ExpectTabOrderBothWays(Control<QWidget>("DAY2"), order);
   QTableWidget* table = Control<QTableWidget>("TableLines");
   table->setFocus();
   table->setCurrentCell(0, 0);
@@ -545,7 +538,8 @@ TEST_F(TflinesTest, OnlyTheCellWithTheKeyboardIsFocused) {
 
 // The view keeps its classic colours under a dark desktop theme, like the main window.
 TEST_F(TflinesTest, ADarkDesktopThemeChangesNothingInTheView) {
-  auto picture = [this] {
+  kit::testing::ExpectTheSameUnderADarkTheme([this](const std::function<void()>& darken) {
+    darken();
     OpenFor(15, 7, 1985);
     CompareWith(20, 2, 2000);
     const QImage image = View()->grab().toImage();
@@ -553,14 +547,7 @@ TEST_F(TflinesTest, ADarkDesktopThemeChangesNothingInTheView) {
     QApplication::processEvents();
     MakeMainWindow();
     return image;
-  };
-  const QImage classic = picture();
-  QImage dark;
-  {
-    const DarkTheme theme;
-    dark = picture();
-  }
-  EXPECT_EQ(DifferingPixels(dark, classic), 0);
+  });
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -41,22 +40,22 @@
 #include "kit/testing/qtprint.h"
 #include "kit/testing/shownwindow.h"
 #include "kit/testing/tabwalk.h"
+#include "kit/testing/typing.h"
 #include "kit/testing/windowcheck.h"
 #include "settings.h"
 #include "squarepage.h"
+#include "text.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/readingpane.h"
 #include "widgets/spinedit.h"
 
 namespace {
 
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), utf8.size()); }
-
 using kit::LinkLabel;
 using kit::testing::Activation;
-using kit::testing::DarkTheme;
 using kit::testing::DifferingPixels;
 using kit::testing::kActivations;
+using kvadrel::Text;
 
 class TfmainTest : public kit::testing::ShownWindowTest<Tfmain, kit::testing::FakeDesktop> {
  protected:
@@ -91,21 +90,19 @@ class TfmainTest : public kit::testing::ShownWindowTest<Tfmain, kit::testing::Fa
     year->setFocus();
     QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(year, Qt::Key_Delete);
-    for (QChar c : text) {  // typed one key at a time, Cyrillic letters included
-      QTest::sendKeyEvent(QTest::Click, year, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    kit::testing::TypeInto(year, text);
     ASSERT_EQ(year->text(), text);
   }
 
   // What a user sees of a freshly made window after one computation: the window, the open list
   // of each date box and the hint of a cell. `once_shown` runs when the window is on screen.
-  std::vector<std::pair<std::string, QImage>> Pictures(const std::function<void()>& once_shown) {
+  kit::testing::Pictures Pictures(const std::function<void()>& once_shown) {
     window = std::make_unique<Tfmain>(desktop);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     once_shown();
     QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
-    std::vector<std::pair<std::string, QImage>> pictures = {{"window", window->grab().toImage()}};
+    kit::testing::Pictures pictures = {{"window", window->grab().toImage()}};
     for (const char* name : {"DAY", "MONTH"}) {
       QComboBox* box = Control<QComboBox>(name);
       box->showPopup();
@@ -133,26 +130,17 @@ class TfmainTest : public kit::testing::ShownWindowTest<Tfmain, kit::testing::Fa
 // program starts under it or the desktop switches to it later, the window looks exactly as under
 // the default palette, text, bevels, lists and hints alike.
 TEST_F(TfmainTest, ADarkDesktopThemeChangesNothingInTheWindow) {
-  const auto classic = Pictures([] {});
+  const auto classic = kit::testing::ExpectTheSameUnderADarkTheme(
+      [this](const std::function<void()>& darken) {
+        darken();
+        return Pictures([] {});
+      },
+      "started dark");
   ASSERT_EQ(classic.size(), 4u);
-  std::vector<std::pair<std::string, QImage>> started_dark, switched_to_dark;
-  {
-    const DarkTheme theme;
-    started_dark = Pictures([] {});
-  }
-  std::optional<DarkTheme> theme;
-  switched_to_dark = Pictures([&theme] { theme.emplace(); });
-  theme.reset();
+  kit::testing::ExpectTheSameUnderADarkTheme(
+      [this](const std::function<void()>& darken) { return Pictures(darken); }, "switched to dark");
   EXPECT_EQ(QApplication::palette(), QPalette()) << "the default palette is back";
   EXPECT_EQ(QApplication::font(), QFont()) << "the default font is back";
-
-  for (const auto* dark : {&started_dark, &switched_to_dark}) {
-    ASSERT_EQ(dark->size(), classic.size());
-    for (std::size_t i = 0; i < classic.size(); ++i) {
-      EXPECT_EQ(DifferingPixels((*dark)[i].second, classic[i].second), 0)
-          << classic[i].first << (dark == &started_dark ? ", started dark" : ", switched to dark");
-    }
-  }
 }
 
 TEST_F(TfmainTest, EnterInDayRightAfterStartComputesTheFirstOfJanuary2000) {
@@ -401,14 +389,7 @@ TEST_F(TfmainTest, TabVisitsEveryControlInOrderBothWays) {
                              "Kvadrel_panel_9",
                              "fcLabel2",
                              "Label6"};
-  for (const bool forward : {true, false}) {
-    const QStringList visited =
-        kit::testing::TabWalk(Control<QWidget>("DAY"), order.size(), forward);
-    QStringList expected = order;
-    if (!forward) std::reverse(expected.begin() + 1, expected.end());
-    expected.append("DAY");
-    EXPECT_EQ(visited, expected) << (forward ? "Tab" : "Shift+Tab");
-  }
+  kit::testing::ExpectTabOrderBothWays(Control<QWidget>("DAY"), order);
   EXPECT_TRUE(desktop.boxes.empty());
   EXPECT_EQ(Captions(), std::vector<QString>(9));
 }
@@ -570,7 +551,7 @@ TEST_F(TfmainTest, TheWindowHasItsFixedSizeAndTitle) {
 // (14.11.1111) are the longest caption of all.
 TEST_F(TfmainTest, EveryCellOfEveryDateIsShownWhole) {
   std::array<std::size_t, 10> longest = {};
-  for (const kvadrel::SquareResult& square : kvadrel::testing::SquaresOfEveryShape()) {
+  for (const kvadrel::SquareResult& square : kvadrel::SquaresOfEveryShape()) {
     for (int cell = 1; cell <= 9; ++cell) {
       longest[cell] = std::max(longest[cell], square.Cells[cell].size());
     }

@@ -29,10 +29,10 @@
 #include "kit/testing/activations.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/tabwalk.h"
+#include "kit/testing/typing.h"
 #include "kit/testing/windowcheck.h"
 #include "mainwindowtest.h"
 #include "tables.h"
-#include "typing.h"
 #include "widgets/cp1251text.h"
 #include "widgets/nameedit.h"
 #include "widgets/pagecontrol.h"
@@ -42,6 +42,8 @@
 
 namespace {
 
+using kit::testing::ClearAndType;
+using kit::testing::TypeInto;
 using onomel::kScaleCount;
 
 constexpr int kFemalePage = 1;
@@ -54,12 +56,6 @@ class ProfileFormTest : public MainWindowTest {
     MainWindowTest::TearDown();
   }
 
-  template <typename T>
-  T* Control(QWidget* parent, const char* name) {
-    T* control = parent->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-  }
   TProfileForm* Profile() { return window->findChild<TProfileForm*>(); }
   QTableWidget* Table() { return Control<QTableWidget>(Profile(), "ProfileTable"); }
 
@@ -85,14 +81,14 @@ class ProfileFormTest : public MainWindowTest {
   void LookUpFemaleName(const QString& name) {
     ShowPage(kFemalePage);
     auto* list = Control<SimpleComboBox>(window.get(), "ComboBoxF");
-    TypeInto(list->lineEdit(), name);
+    ClearAndType(list->lineEdit(), name);
     QTest::keyClick(list->lineEdit(), Qt::Key_Return);
   }
 
   // Types a name into the profile's comparison edit and presses Enter there, as a user compares.
   QLineEdit* CompareWith(const QString& name) {
     auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
-    TypeInto(edit, name);
+    ClearAndType(edit, name);
     QTest::keyClick(edit, Qt::Key_Return);
     return edit;
   }
@@ -268,7 +264,7 @@ TEST_F(ProfileFormTest, ANamePageOpensTheProfileOfTheRecordShownWithItsStoredStr
   ShowPage(0);
   auto* list = Control<SimpleComboBox>(window.get(), "ComboBoxM");
   // Августин is stored with a trailing blank; Enter on the typed name shows Август before it.
-  TypeInto(list->lineEdit(), "Августин");
+  ClearAndType(list->lineEdit(), "Августин");
   QTest::keyClick(list->lineEdit(), Qt::Key_Return);
   QTest::keyClick(list->lineEdit(), Qt::Key_Down);
   PressCtrlP();
@@ -280,7 +276,7 @@ TEST_F(ProfileFormTest, ANamePageOpensTheProfileOfTheRecordShownWithItsStoredStr
 TEST_F(ProfileFormTest, ThePerceptionPageOpensTheProfileForItsNameAskingTheStressAsQuestionMark) {
   ShowPage(kPerceptionPage);
   auto* edit = Control<QLineEdit>(window.get(), "EditName2");
-  TypeInto(edit, "мария");
+  ClearAndType(edit, "мария");
 
   // Cancelling the question opens nothing.
   AnsweringTheStressDialog(0, [&] { PressCtrlP(); });
@@ -301,7 +297,7 @@ TEST_F(ProfileFormTest, ThePerceptionPageOpensTheProfileForItsNameAskingTheStres
 
   // Where the letters settle the stress, nobody is asked.
   Profile()->close();
-  TypeInto(edit, "Пётр");
+  ClearAndType(edit, "Пётр");
   asked = false;
   AnsweringTheStressDialog(0, [&] { PressCtrlP(); });
   EXPECT_FALSE(asked);
@@ -309,7 +305,7 @@ TEST_F(ProfileFormTest, ThePerceptionPageOpensTheProfileForItsNameAskingTheStres
 
   // A refused name gets the perception tab's warning and no profile.
   Profile()->close();
-  TypeInto(edit, "Anna");
+  ClearAndType(edit, "Anna");
   PressCtrlP();
   EXPECT_FALSE(Profile()->isVisible());
   ASSERT_FALSE(desktop.boxes.empty());
@@ -379,7 +375,7 @@ TEST_F(ProfileFormTest, AComparisonPutsBothNamesOnTheBarsAndPicksOutOppositeScal
   EXPECT_EQ(Table()->currentRow(), 0);
 
   // A name the dictionary lacks is asked for; an empty edit drops the comparison.
-  TypeInto(edit, "Зарема");
+  ClearAndType(edit, "Зарема");
   AnsweringTheStressDialog(4, [&] {
     QTest::mouseClick(Control<QPushButton>(Profile(), "CompareButton"), Qt::LeftButton);
   });
@@ -554,7 +550,7 @@ TEST_F(ProfileFormTest, TheWordsAgreeForFemaleAndMaleNamesAndTypedOnes) {
 
   // A typed name of unknown gender, compared.
   auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
-  TypeInto(edit, "Зарема");
+  ClearAndType(edit, "Зарема");
   AnsweringTheStressDialog(4, [&] { QTest::keyClick(edit, Qt::Key_Return); });
   EXPECT_TRUE(asked);
   const QStringList lines = Control<QLabel>(Profile(), "SummaryLabel")->text().split('\n');
@@ -566,7 +562,7 @@ TEST_F(ProfileFormTest, TheWordsAgreeForFemaleAndMaleNamesAndTypedOnes) {
   Profile()->close();
   ShowPage(0);
   auto* list = Control<SimpleComboBox>(window.get(), "ComboBoxM");
-  TypeInto(list->lineEdit(), "Денис");
+  ClearAndType(list->lineEdit(), "Денис");
   QTest::keyClick(list->lineEdit(), Qt::Key_Return);
   PressCtrlP();
   EXPECT_TRUE(Control<QLabel>(Profile(), "SummaryLabel")
@@ -610,8 +606,7 @@ TEST_F(ProfileFormTest, TheComparisonEditCapitalisesAsTheUserTypes) {
   LookUpFemaleName("Агата");
   PressCtrlP();
   auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
-  edit->setFocus();
-  TypeKeys(edit, "мАРИЯ");
+  TypeInto(edit, "мАРИЯ");
   EXPECT_EQ(edit->text(), QStringLiteral("Мария"));
   EXPECT_EQ(edit->cursorPosition(), 5);
 }
@@ -664,7 +659,7 @@ TEST_F(ProfileFormTest, TheStressIsShownAndCanBeChangedForEitherName) {
 TEST_F(ProfileFormTest, CtrlPOnANamePageLooksUpATypedNameFirst) {
   LookUpFemaleName("Агата");
   auto* list = Control<SimpleComboBox>(window.get(), "ComboBoxF");
-  TypeInto(list->lineEdit(), "Надежда");
+  ClearAndType(list->lineEdit(), "Надежда");
   PressCtrlP();
   ASSERT_NE(Profile(), nullptr);
   EXPECT_EQ(Profile()->windowTitle(), QStringLiteral("Профиль имени: Надежда"));
@@ -673,7 +668,7 @@ TEST_F(ProfileFormTest, CtrlPOnANamePageLooksUpATypedNameFirst) {
   // Августин: Enter shows Август first, Enter again Августин; Ctrl+P keeps the record shown.
   ShowPage(0);
   auto* male = Control<SimpleComboBox>(window.get(), "ComboBoxM");
-  TypeInto(male->lineEdit(), "Августин");
+  ClearAndType(male->lineEdit(), "Августин");
   QTest::keyClick(male->lineEdit(), Qt::Key_Return);
   const QString shown = window->findChild<StaticText*>(QStringLiteral("StaticTextM"))->text();
   PressCtrlP();
@@ -761,14 +756,14 @@ TEST_F(ProfileFormTest, KeepsItsLookUnderADarkTheme) {
   PressCtrlP();
   CompareWith("Анна");
   QApplication::processEvents();  // the window takes the size of the longer summary
-  const QImage classic = Profile()->grab().toImage();
-  const QImage picture = Profile()->RenderPage(794);
-  {
-    const kit::testing::DarkTheme theme;
-    QApplication::processEvents();
-    EXPECT_EQ(kit::testing::DifferingPixels(classic, Profile()->grab().toImage()), 0);
-    EXPECT_EQ(kit::testing::DifferingPixels(picture, Profile()->RenderPage(794)), 0);
-  }
+  kit::testing::ExpectTheSameUnderADarkTheme(
+      [this](const std::function<void()>& darken) {
+        darken();
+        QApplication::processEvents();
+        return kit::testing::Pictures{{"the window", Profile()->grab().toImage()},
+                                      {"the saved picture", Profile()->RenderPage(794)}};
+      },
+      "switched to a dark theme");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <set>
 
 #include "ProfileForm.h"
@@ -21,6 +22,7 @@
 #include "fakedesktop.h"
 #include "kit/testing/activations.h"
 #include "kit/testing/darktheme.h"
+#include "kit/testing/typing.h"
 #include "kit/testing/windowcheck.h"
 #include "mainwindowtest.h"
 #include "tables.h"
@@ -33,6 +35,8 @@
 
 namespace {
 
+using kit::testing::TypeInto;
+
 int RecordNumber(const onomel::NameTable& table, const QString& name) {
   for (int number = 1; number <= table.Size(); ++number) {
     if (table.Record(number)->Name == ToCp1251(name)) return number;
@@ -43,28 +47,11 @@ int RecordNumber(const onomel::NameTable& table, const QString& name) {
 class SearchFormTest : public MainWindowTest {
  protected:
   template <typename T>
-  T* Control(QWidget* parent, const QString& name) {
-    T* control = parent->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name.toStdString();
-    return control;
-  }
-  template <typename T>
-  T* Main(const QString& name) {
-    return Control<T>(window.get(), name);
-  }
-  template <typename T>
   T* Search(const QString& name) {
     return Control<T>(window->SearchForm(), name);
   }
-  PageControl* Pages() { return Main<PageControl>("PageControl1"); }
   QListWidget* Results() { return Search<QListWidget>("ListResults"); }
   QLineEdit* Meaning() { return Search<QLineEdit>("EditMeaning"); }
-
-  void ClickTab(int index) {
-    QTabBar* bar = Pages()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    ASSERT_EQ(Pages()->currentIndex(), index);
-  }
 
   // The main window comes forward, as when the user clicks it.
   void ActivateMain() {
@@ -82,14 +69,6 @@ class SearchFormTest : public MainWindowTest {
   void OpenSearch() {
     ASSERT_TRUE(PressCtrlF());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window->SearchForm()));
-  }
-
-  // Types text where the keyboard is, one key at a time (Cyrillic letters too).
-  static void TypeInto(QWidget* widget, const QString& text) {
-    widget->setFocus();
-    for (QChar c : text) {
-      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
   }
 
   QStringList ResultNames() {
@@ -159,9 +138,9 @@ TEST_F(SearchFormTest, CtrlFOpensItFromEitherNamePageOnly) {
 TEST_F(SearchFormTest, TheButtonOnEachNamePageOpensIt) {
   for (const char page : {'F', 'M'}) {
     if (page == 'M') ClickTab(0);
-    auto* button = Main<QPushButton>(QString("ButtonSearch%1").arg(page));
-    const QWidget* panel = Main<QWidget>(QString("Panel%1").arg(page));
-    const QWidget* list = Main<QWidget>(QString("ComboBox%1").arg(page));
+    auto* button = Control<QPushButton>(QString("ButtonSearch%1").arg(page));
+    const QWidget* panel = Control<QWidget>(QString("Panel%1").arg(page));
+    const QWidget* list = Control<QWidget>(QString("ComboBox%1").arg(page));
     EXPECT_EQ(button->text(), "Подбор имени…");
     EXPECT_EQ(button->accessibleName(), "Подбор имени");
     EXPECT_TRUE(button->isFlat());
@@ -353,14 +332,14 @@ TEST_F(SearchFormTest, EnterOrADoubleClickOpensTheRecordOnItsPage) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())) << "the main window comes forward";
 
   EXPECT_EQ(Pages()->currentWidget()->objectName(), "TabSheetM");
-  auto* male = Main<SimpleComboBox>("ComboBoxM");
+  auto* male = Control<SimpleComboBox>("ComboBoxM");
   const int viktor = male->itemIndex();
   ASSERT_GE(viktor, 0);
   EXPECT_EQ(male->item(viktor), "Виктор");
   EXPECT_EQ(male->text(), "Виктор");
-  EXPECT_EQ(Main<StaticText>("StaticTextM")->text(), "Виктор");
-  EXPECT_EQ(Main<Memo>("MemoM")->line(1), "(лат.)");
-  EXPECT_EQ(Main<Memo>("MemoM")->line(2), "победитель");
+  EXPECT_EQ(Control<StaticText>("StaticTextM")->text(), "Виктор");
+  EXPECT_EQ(Control<Memo>("MemoM")->line(1), "(лат.)");
+  EXPECT_EQ(Control<Memo>("MemoM")->line(2), "победитель");
   EXPECT_EQ(window->State().CurrentRecordIndex, viktor);
   EXPECT_EQ(QApplication::focusWidget(), male->lineEdit()) << "the keyboard in the page's list";
   EXPECT_TRUE(window->SearchForm()->isVisible()) << "the search stays open";
@@ -374,14 +353,14 @@ TEST_F(SearchFormTest, EnterOrADoubleClickOpensTheRecordOnItsPage) {
   QTest::mouseDClick(results->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseRelease(results->viewport(), Qt::LeftButton, {}, at);
   EXPECT_EQ(Pages()->currentWidget()->objectName(), "TabSheetF");
-  auto* female = Main<SimpleComboBox>("ComboBoxF");
+  auto* female = Control<SimpleComboBox>("ComboBoxF");
   EXPECT_EQ(female->text(), "Ника");
   EXPECT_EQ(female->item(female->itemIndex()), "Ника");
-  EXPECT_EQ(Main<StaticText>("StaticTextF")->text(), "Ника");
-  EXPECT_EQ(Main<Memo>("MemoF")->line(2), "победа; богиня победы");
+  EXPECT_EQ(Control<StaticText>("StaticTextF")->text(), "Ника");
+  EXPECT_EQ(Control<Memo>("MemoF")->line(2), "победа; богиня победы");
   EXPECT_EQ(window->State().CurrentRecordIndex, female->itemIndex());
   // Leaving the male page carried its name, as leaving it by its tab does.
-  EXPECT_EQ(Main<QLineEdit>("EditName1")->text(), "Виктор");
+  EXPECT_EQ(Control<QLineEdit>("EditName1")->text(), "Виктор");
 
   // «Открыть» opens the current result too.
   results->setCurrentRow(0);
@@ -515,7 +494,7 @@ TEST_F(SearchFormTest, CtrlFPutsTheKeyboardInTheMeaningAndEnterThereOpensTheResu
   QTest::keyClick(Meaning(), Qt::Key_Return);
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   EXPECT_EQ(Pages()->currentWidget()->objectName(), "TabSheetM");
-  EXPECT_EQ(Main<SimpleComboBox>("ComboBoxM")->text(), "Андроник") << "the first result";
+  EXPECT_EQ(Control<SimpleComboBox>("ComboBoxM")->text(), "Андроник") << "the first result";
 
   window->SearchForm()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window->SearchForm()));
@@ -526,7 +505,7 @@ TEST_F(SearchFormTest, CtrlFPutsTheKeyboardInTheMeaningAndEnterThereOpensTheResu
   ASSERT_NE(picked, "Андроник");
   Meaning()->setFocus();
   QTest::keyClick(Meaning(), Qt::Key_Enter);
-  EXPECT_EQ(Main<SimpleComboBox>("ComboBoxM")->text(), picked) << "the result picked";
+  EXPECT_EQ(Control<SimpleComboBox>("ComboBoxM")->text(), picked) << "the result picked";
 }
 
 // With several words, a result shows each line a word was found in, each word in bold.
@@ -592,7 +571,9 @@ TEST_F(SearchFormTest, ClosingTheProgramClosesIt) {
 
 // Under a dark desktop theme the window looks as under the default one.
 TEST_F(SearchFormTest, KeepsItsLookUnderADarkTheme) {
-  const auto picture = [](TSearchForm& form) {
+  kit::testing::ExpectTheSameUnderADarkTheme([](const std::function<void()>& darken) {
+    darken();
+    TSearchForm form(onomel::Tables());
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.findChild<QLineEdit*>("EditMeaning")->setText("свет");
@@ -601,16 +582,7 @@ TEST_F(SearchFormTest, KeepsItsLookUnderADarkTheme) {
     const QImage shot = form.grab().toImage();
     form.close();
     return shot;
-  };
-  TSearchForm classic_form(onomel::Tables());
-  const QImage classic = picture(classic_form);
-  QImage dark;
-  {
-    const kit::testing::DarkTheme theme;
-    TSearchForm dark_form(onomel::Tables());
-    dark = picture(dark_form);
-  }
-  EXPECT_EQ(kit::testing::DifferingPixels(classic, dark), 0);
+  });
 }
 
 }  // namespace

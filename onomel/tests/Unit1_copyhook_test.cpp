@@ -14,7 +14,9 @@
 #include "Unit1.h"
 #include "core/settings.h"
 #include "fakedesktop.h"
+#include "kit/testing/typing.h"
 #include "kit/testing/windowcheck.h"
+#include "mainwindowtest.h"
 #include "widgets/memo.h"
 #include "widgets/pagecontrol.h"
 
@@ -46,11 +48,8 @@ class CopyHookTest : public testing::Test {
 
   void ShowPage(const char* name) {
     auto* pages = window->findChild<PageControl*>("PageControl1");
-    QTabBar* bar = pages->tabBar();
     for (int i = 0; i < pages->count(); ++i) {
-      if (pages->widget(i)->objectName() == name) {
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-      }
+      if (pages->widget(i)->objectName() == name) ClickTab(pages, i);
     }
     ASSERT_EQ(pages->currentWidget()->objectName(), name);
   }
@@ -173,10 +172,7 @@ TEST_F(CopyHookTest, TheHookFollowsThePaneEnteredLastAndNothingElseIsMarked) {
   desktop.draws = 0;
   ShowPage("TabSheetN");
   auto* name = window->findChild<QLineEdit*>("EditName1");
-  name->setFocus();
-  for (QChar c : QString("Мария")) {
-    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
+  kit::testing::TypeInto(name, "Мария");
   QTest::keyClick(name, Qt::Key_Home, Qt::ShiftModifier);
   CopyByKeys(name);
   EXPECT_EQ(QApplication::clipboard()->text(), "Мария");

@@ -19,7 +19,9 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "PerceptionPage.h"
@@ -29,10 +31,10 @@
 #include "kit/accessibility.h"
 #include "kit/testing/activations.h"
 #include "kit/testing/darktheme.h"
+#include "kit/testing/typing.h"
 #include "kit/testing/windowcheck.h"
 #include "mainwindowtest.h"
 #include "tables.h"
-#include "typing.h"
 #include "widgets/cp1251text.h"
 #include "widgets/memo.h"
 #include "widgets/pagecontrol.h"
@@ -51,6 +53,9 @@ QT_END_NAMESPACE
 
 namespace {
 
+using kit::testing::ClearAndType;
+using kit::testing::TypeInto;
+
 const QStringList kWelcome = {"СПРАВОЧНИК.", "Имена: Происхождение,", "значение. Число имени.",
                               "Психоэмоциональное", "восприятие имени."};
 
@@ -62,17 +67,6 @@ class MainFormTest : public MainWindowTest {
   StaticText* Caption(char page) { return Control<StaticText>(QString("StaticText%1").arg(page)); }
   Memo* Pane(const char* name) { return Control<Memo>(name); }
   QLineEdit* Edit(const char* name) { return Control<QLineEdit>(name); }
-  PageControl* Pages() { return Control<PageControl>("PageControl1"); }
-
-  // Moves to a page the way a user does, with a click on its tab.
-  void ClickTab(int index) {
-    QTabBar* bar = Pages()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    ASSERT_EQ(Pages()->currentIndex(), index);
-  }
-
-  void Type(QLineEdit* edit, const QString& text) { TypeInto(edit, text); }
-  void TypeMore(QWidget* widget, const QString& text) { TypeKeys(widget, text); }
 };
 
 TEST_F(MainFormTest, StartsAsDesigned) {
@@ -164,7 +158,7 @@ TEST_P(EnterWalkTest, ShowsTheChosenRecord) {
   const EnterCase& c = GetParam();
   if (c.page == 'M') ClickTab(0);
   SimpleComboBox* list = List(c.page);
-  Type(list->lineEdit(), QString::fromUtf8(c.typed));
+  ClearAndType(list->lineEdit(), QString::fromUtf8(c.typed));
   QTest::keyClick(list->lineEdit(), Qt::Key_Return);
 
   EXPECT_EQ(list->text(), QString::fromUtf8(c.shown));
@@ -195,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainFormTest, EnterShowsTheRecordLinesInPlace) {
   SimpleComboBox* list = List('F');
-  Type(list->lineEdit(), "анна");
+  ClearAndType(list->lineEdit(), "анна");
   QTest::keyClick(list->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(Caption('F')->text(), "Анна");
   const QStringList anna = Pane("MemoF")->lines();
@@ -203,7 +197,7 @@ TEST_F(MainFormTest, EnterShowsTheRecordLinesInPlace) {
   EXPECT_EQ(anna[0].trimmed().isEmpty(), false);
 
   // Алёна uses one line: the other four hold a blank and the pane keeps five lines.
-  Type(list->lineEdit(), "Алёна");
+  ClearAndType(list->lineEdit(), "Алёна");
   EXPECT_EQ(list->text(), "Алёна");
   QTest::keyClick(list->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(list->text(), "Алёна");
@@ -216,12 +210,12 @@ TEST_F(MainFormTest, EnterShowsTheRecordLinesInPlace) {
 
 TEST_F(MainFormTest, TypingCapitalisesAndKeepsTheCaret) {
   QLineEdit* edit = List('F')->lineEdit();
-  Type(edit, "а");
+  ClearAndType(edit, "а");
   EXPECT_EQ(edit->text(), "А");
-  TypeMore(edit, "н");
+  TypeInto(edit, "н");
   EXPECT_EQ(edit->text(), "Ан");
 
-  Type(edit, "аНнА");
+  ClearAndType(edit, "аНнА");
   EXPECT_EQ(edit->text(), "Анна");
   EXPECT_EQ(edit->cursorPosition(), 4);
   EXPECT_FALSE(edit->hasSelectedText());
@@ -229,12 +223,12 @@ TEST_F(MainFormTest, TypingCapitalisesAndKeepsTheCaret) {
   // An edit in the middle keeps the caret where the key left it.
   QTest::keyClick(edit, Qt::Key_Home);
   QTest::keyClick(edit, Qt::Key_Right);
-  TypeMore(edit, "Ж");
+  TypeInto(edit, "Ж");
   EXPECT_EQ(edit->text(), "Ажнна");
   EXPECT_EQ(edit->cursorPosition(), 2);
 
   // Latin letters and digits keep their case; the arrows and Home do not re-capitalise.
-  Type(edit, "xYz");
+  ClearAndType(edit, "xYz");
   EXPECT_EQ(edit->text(), "xYz");
   edit->setText("иВАН");
   QTest::keyClick(edit, Qt::Key_Left);
@@ -278,7 +272,7 @@ TEST_F(MainFormTest, ArrowsWalkThroughEveryRecord) {
 }
 
 TEST_F(MainFormTest, LeavingANamePageCarriesItsName) {
-  Type(List('F')->lineEdit(), "Лариса");  // typed, not chosen
+  ClearAndType(List('F')->lineEdit(), "Лариса");  // typed, not chosen
   ClickTab(2);
   EXPECT_EQ(Edit("EditName1")->text(), "Лариса");
   EXPECT_EQ(Edit("EditName2")->text(), "Лариса");
@@ -301,14 +295,14 @@ TEST_F(MainFormTest, LeavingTheOtherPagesKeepsTheNames) {
   ASSERT_EQ(window->State().CurrentRecordIndex, 1);
   ClickTab(2);
   ASSERT_EQ(window->State().CurrentRecordIndex, 0);
-  Type(Edit("EditName1"), "Анна");
+  ClearAndType(Edit("EditName1"), "Анна");
   QTest::keyClick(Edit("EditName1"), Qt::Key_Return);
   ASSERT_EQ(Caption('3')->text(), "5");
 
   ClickTab(3);  // leaving the number page
   EXPECT_EQ(Caption('3')->text(), "5");
   EXPECT_EQ(Edit("EditName2")->text(), "Авдотья");
-  Type(Edit("EditName2"), "Мария");
+  ClearAndType(Edit("EditName2"), "Мария");
   ClickTab(2);  // leaving the perception page
   EXPECT_EQ(Edit("EditName1")->text(), "Анна");
   EXPECT_EQ(Edit("EditName2")->text(), "Мария");
@@ -330,7 +324,7 @@ TEST_P(NameNumberTest, ComputesOnEnter) {
   const NumberCase& c = GetParam();
   ClickTab(2);
   QLineEdit* edit = Edit("EditName1");
-  Type(edit, QString::fromUtf8(c.typed));
+  ClearAndType(edit, QString::fromUtf8(c.typed));
   QTest::keyClick(edit, Qt::Key_Return);
 
   EXPECT_EQ(Caption('3')->text(), QString::fromUtf8(c.box));
@@ -364,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NameNumberTest,
 
 TEST_F(MainFormTest, TheInitialNameAndTheButton) {
   ClickTab(2);  // brings the female list's empty text along
-  Type(Edit("EditName1"), "Имя");
+  ClearAndType(Edit("EditName1"), "Имя");
   QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
   EXPECT_EQ(Caption('3')->text(), "1");
   EXPECT_TRUE(Pane("MemoN")->line(1).startsWith("Традиционно считается мужским числом."));
@@ -373,7 +367,7 @@ TEST_F(MainFormTest, TheInitialNameAndTheButton) {
 
 TEST_F(MainFormTest, WarningsComeOneByOneInOrder) {
   ClickTab(2);
-  Type(Edit("EditName1"), "Анна-Мария");
+  ClearAndType(Edit("EditName1"), "Анна-Мария");
   QTest::keyClick(Edit("EditName1"), Qt::Key_Return);
   ASSERT_EQ(desktop.boxes.size(), 1u);
   EXPECT_EQ(
@@ -381,7 +375,7 @@ TEST_F(MainFormTest, WarningsComeOneByOneInOrder) {
       (Box{Box::Warning, "- - Недопустимый символ\r\nЭто повлияет на правильность вычислений"}));
 
   desktop.boxes.clear();
-  Type(Edit("EditName1"), "А.н2");
+  ClearAndType(Edit("EditName1"), "А.н2");
   QTest::keyClick(Edit("EditName1"), Qt::Key_Return);
   ASSERT_EQ(desktop.boxes.size(), 2u);
   EXPECT_TRUE(desktop.boxes[0].text.startsWith(". - Недопустимый символ"));
@@ -392,7 +386,7 @@ TEST_F(MainFormTest, WarningsComeOneByOneInOrder) {
 TEST_F(MainFormTest, ARejectedNameKeepsTheBoxCaption) {
   ClickTab(2);
   QLineEdit* edit = Edit("EditName1");
-  Type(edit, "Анна");
+  ClearAndType(edit, "Анна");
   QTest::keyClick(edit, Qt::Key_Return);
   ASSERT_EQ(Caption('3')->text(), "5");
   // The box is only "?" again after a key that edits; Enter on the rejected name keeps it.
@@ -405,7 +399,7 @@ TEST_F(MainFormTest, ARejectedNameKeepsTheBoxCaption) {
 TEST_F(MainFormTest, KeysThatEditResetTheNumberOthersDoNot) {
   ClickTab(2);
   QLineEdit* edit = Edit("EditName1");
-  Type(edit, "Анна");
+  ClearAndType(edit, "Анна");
   QTest::keyClick(edit, Qt::Key_Return);
   ASSERT_EQ(Caption('3')->text(), "5");
   for (Qt::Key key :
@@ -421,7 +415,7 @@ TEST_F(MainFormTest, KeysThatEditResetTheNumberOthersDoNot) {
   EXPECT_EQ(Pane("MemoN")->lines(), QStringList{" "});
   EXPECT_EQ(edit->text(), "Анн");
 
-  Type(edit, "иВАН");
+  ClearAndType(edit, "иВАН");
   EXPECT_EQ(edit->text(), "Иван");
   EXPECT_EQ(edit->cursorPosition(), 4);
 }
@@ -430,7 +424,7 @@ TEST_F(MainFormTest, KeysThatEditResetTheNumberOthersDoNot) {
 TEST_F(MainFormTest, AReleasedEnterWithoutItsPressDoesNotComputeAgain) {
   ClickTab(2);
   QLineEdit* edit = Edit("EditName1");
-  Type(edit, "Анна-Мария");
+  ClearAndType(edit, "Анна-Мария");
   QTest::keyClick(edit, Qt::Key_Return);
   ASSERT_EQ(desktop.boxes.size(), 1u);
   QTest::keyRelease(edit, Qt::Key_Return);
@@ -441,7 +435,7 @@ TEST_F(MainFormTest, AReleasedEnterWithoutItsPressDoesNotComputeAgain) {
 
 TEST_F(MainFormTest, NumberingANameLeavesThePerceptionStress) {
   ClickTab(2);
-  Type(Edit("EditName1"), "Глеб");
+  ClearAndType(Edit("EditName1"), "Глеб");
   QTest::keyClick(Edit("EditName1"), Qt::Key_Return);
   ASSERT_EQ(Caption('3')->text(), "7");
   EXPECT_EQ(window->State().StressPosition, 0);
@@ -482,7 +476,7 @@ TEST_F(MainFormTest, ControlsHaveRussianAccessibleNames) {
   EXPECT_EQ(Control<QPushButton>("Button2")->accessibleName(), "Вычислить оценку");
   EXPECT_EQ(Caption('3')->accessibleName(), "Число имени: ?");
   ClickTab(2);
-  Type(Edit("EditName1"), "Анна");
+  ClearAndType(Edit("EditName1"), "Анна");
   QTest::keyClick(Edit("EditName1"), Qt::Key_Return);
   EXPECT_EQ(Caption('3')->accessibleName(), "Число имени: 5");
 }
@@ -510,14 +504,14 @@ TEST_F(MainFormTest, EnterAndSpacePressEveryButton) {
   auto* search = Control<QPushButton>("ButtonSearchF");
   for (const auto& [what, press] : kit::testing::kButtonKeys) {
     ClickTab(2);
-    Type(Edit("EditName1"), "Анна");
+    ClearAndType(Edit("EditName1"), "Анна");
     ASSERT_EQ(Caption('3')->text(), "?") << what;
     number->setFocus();
     press(number);
     EXPECT_EQ(Caption('3')->text(), "5") << what;
 
     ClickTab(3);
-    Type(Edit("EditName2"), "Глеб");  // one vowel: no stress to ask
+    ClearAndType(Edit("EditName2"), "Глеб");  // one vowel: no stress to ask
     ASSERT_FALSE(Control<Panel>("ScaleMark")->isVisible()) << what;
     score->setFocus();
     press(score);
@@ -612,7 +606,7 @@ class ScoreTest : public PerceptionTest, public testing::WithParamInterface<Scor
 TEST_P(ScoreTest, ShowsTheMarkAndTheHints) {
   const ScoreCase& c = GetParam();
   PickScale(c.scale);
-  Type(Edit("EditName2"), QString::fromUtf8(c.name));
+  ClearAndType(Edit("EditName2"), QString::fromUtf8(c.name));
   const QString offered = Score(c.stress);
   EXPECT_EQ(offered.isEmpty(), c.stress == 0) << "whether the dialog asked";
   EXPECT_TRUE(Mark()->isVisible());
@@ -641,7 +635,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PerceptionTest, NoScaleChosenTakesTheFirstAndItsPolesFirst) {
   EXPECT_EQ(Pole("LabelL"), ">");
-  Type(Edit("EditName2"), "Глеб");
+  ClearAndType(Edit("EditName2"), "Глеб");
   EXPECT_EQ(Score(0), "");
   EXPECT_EQ(Control<QComboBox>("ComboBoxScale")->currentIndex(), 0);
   EXPECT_EQ(Pole("LabelL"), "Хороший ");
@@ -658,14 +652,14 @@ TEST_F(PerceptionTest, NoScaleChosenTakesTheFirstAndItsPolesFirst) {
 }
 
 TEST_F(PerceptionTest, OnlyTheFirstWordIsScored) {
-  Type(Edit("EditName2"), "Анна Мария");
+  ClearAndType(Edit("EditName2"), "Анна Мария");
   EXPECT_EQ(Score(1), "анна");
   EXPECT_EQ(Edit("EditName2")->text(), "Анна");
   EXPECT_EQ(Mark()->toolTip(), "Оценка: 1.684");
 }
 
 TEST_F(PerceptionTest, ANewScaleMovesTheMarkWithoutAskingAgain) {
-  Type(Edit("EditName2"), "Анна");
+  ClearAndType(Edit("EditName2"), "Анна");
   ASSERT_EQ(Score(1), "анна");
   const int first = Mark()->x();
   bool asked = false;
@@ -688,20 +682,20 @@ TEST_F(PerceptionTest, BeforeAnyStressAScaleOnlyChangesThePoles) {
 }
 
 TEST_F(PerceptionTest, AnyEditHidesTheScoreAndTheNextScoreAsksAgain) {
-  Type(Edit("EditName2"), "Анна");
+  ClearAndType(Edit("EditName2"), "Анна");
   ASSERT_EQ(Score(1), "анна");
   ASSERT_TRUE(Mark()->isVisible());
   QTest::keyClick(Edit("EditName2"), Qt::Key_Backspace);
   EXPECT_FALSE(Mark()->isVisible());
   EXPECT_TRUE(Bar()->toolTip().isEmpty());
   EXPECT_EQ(window->State().StressPosition, 0);
-  TypeMore(Edit("EditName2"), "а");
+  TypeInto(Edit("EditName2"), "а");
   EXPECT_EQ(Score(1), "анна") << "asked again";
   EXPECT_TRUE(Mark()->isVisible());
 }
 
 TEST_F(PerceptionTest, ACancelledDialogScoresNothing) {
-  Type(Edit("EditName2"), "Мария");
+  ClearAndType(Edit("EditName2"), "Мария");
   EXPECT_EQ(Score(0), "мария");
   EXPECT_FALSE(Mark()->isVisible());
   EXPECT_EQ(window->State().StressPosition, 0);
@@ -710,14 +704,14 @@ TEST_F(PerceptionTest, ACancelledDialogScoresNothing) {
 }
 
 TEST_F(PerceptionTest, ARejectedNameIsNotScored) {
-  Type(Edit("EditName2"), "Ан2а");
+  ClearAndType(Edit("EditName2"), "Ан2а");
   EXPECT_EQ(Score(0), "");
   ASSERT_EQ(desktop.boxes.size(), 1u);
   EXPECT_EQ(desktop.boxes[0].kind, Box::Warning);
   EXPECT_FALSE(Mark()->isVisible());
 
   desktop.boxes.clear();
-  Type(Edit("EditName2"), " Анна");  // a leading blank leaves no first word
+  ClearAndType(Edit("EditName2"), " Анна");  // a leading blank leaves no first word
   EXPECT_EQ(Score(0), "");
   EXPECT_EQ(Edit("EditName2")->text(), "");
   EXPECT_TRUE(desktop.boxes.empty());
@@ -726,18 +720,18 @@ TEST_F(PerceptionTest, ARejectedNameIsNotScored) {
 
 TEST_F(PerceptionTest, TypingCapitalisesAndKeepsTheCaret) {
   QLineEdit* edit = Edit("EditName2");
-  Type(edit, "аННА");
+  ClearAndType(edit, "аННА");
   EXPECT_EQ(edit->text(), "Анна");
   EXPECT_EQ(edit->cursorPosition(), 4);
-  Type(edit, "а");
+  ClearAndType(edit, "а");
   EXPECT_EQ(edit->text(), "А");
 }
 
 // A name numbered on the number page must not lend its stress to the perception page.
 TEST_F(PerceptionTest, ANumberedNameDoesNotSetTheStressOfAnother) {
-  Type(Edit("EditName2"), "Анна");
+  ClearAndType(Edit("EditName2"), "Анна");
   ClickTab(2);
-  Type(Edit("EditName1"), "Глеб");
+  ClearAndType(Edit("EditName1"), "Глеб");
   QTest::keyClick(Edit("EditName1"), Qt::Key_Return);
   ASSERT_EQ(Caption('3')->text(), "7");
   ClickTab(3);
@@ -767,7 +761,7 @@ TEST_P(SelectionTest, TypingReplacesTheSelection) {
   QLineEdit* edit = c.page == 'P'   ? Edit("EditName2")
                     : c.page == '3' ? Edit("EditName1")
                                     : List(c.page)->lineEdit();
-  Type(edit, QString::fromUtf8(c.typed));
+  ClearAndType(edit, QString::fromUtf8(c.typed));
   const QString shown = edit->text();
   if (std::string_view(c.select) == "home") {
     QTest::keyClick(edit, Qt::Key_End);
@@ -782,7 +776,7 @@ TEST_P(SelectionTest, TypingReplacesTheSelection) {
   ASSERT_EQ(edit->selectedText(), shown);
   if (c.released != Qt::Key_unknown) QTest::keyClick(edit, c.released);
   EXPECT_EQ(edit->selectedText(), shown) << "the selection outlasts the key's release";
-  TypeKeys(edit, QString::fromUtf8(c.retyped));
+  TypeInto(edit, QString::fromUtf8(c.retyped));
   EXPECT_EQ(edit->text(), QString::fromUtf8(c.expected));
   EXPECT_EQ(edit->cursorPosition(), edit->text().size());
   EXPECT_FALSE(edit->hasSelectedText());
@@ -813,7 +807,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, SelectionTest,
 TEST_F(MainFormTest, KeypadEnterInANameList) {
   ClickTab(0);
   QLineEdit* edit = List('M')->lineEdit();
-  Type(edit, "иван");
+  ClearAndType(edit, "иван");
   QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(edit->text(), "Иван");
   EXPECT_EQ(Caption('M')->text(), "Иван");
@@ -883,7 +877,7 @@ TEST_F(MainFormTest, APasteWithoutAKeyIsHeldAsTyped) {
 TEST_F(MainFormTest, TheReadingIsBlankWhileAWarningShows) {
   ClickTab(2);
   QLineEdit* edit = Edit("EditName1");
-  Type(edit, "Анна");
+  ClearAndType(edit, "Анна");
   QTest::keyClick(edit, Qt::Key_Return);
   ASSERT_NE(Pane("MemoN")->line(1), " ");
   QStringList shown_behind_the_box;
@@ -932,7 +926,7 @@ TEST_F(MainFormTest, CtrlTabChangesThePageFromEveryControl) {
 // to, the announcement names the edit too (Orca takes the focus of such an edit silently).
 TEST_F(MainFormTest, APageChangeAnnouncesThePageAndAnEditANameWasCarriedInto) {
   QLineEdit* edit = List('F')->lineEdit();
-  Type(edit, "мария");
+  ClearAndType(edit, "мария");
   QTest::keyClick(edit, Qt::Key_Return);
   struct Step {
     Qt::KeyboardModifiers keys;  // Ctrl+Tab, or Ctrl+Shift+Tab
@@ -958,7 +952,7 @@ TEST_F(MainFormTest, APageChangeAnnouncesThePageAndAnEditANameWasCarriedInto) {
 // A meaning is selected and copied with the keyboard alone, and leaves the pane marked.
 TEST_F(MainFormTest, AMeaningIsCopiedWithTheKeyboard) {
   QLineEdit* edit = List('F')->lineEdit();
-  Type(edit, "анна");
+  ClearAndType(edit, "анна");
   QTest::keyClick(edit, Qt::Key_Return);
   QTest::keyClick(edit, Qt::Key_Tab);
   ASSERT_EQ(window->focusWidget(), Pane("MemoF"));
@@ -992,7 +986,7 @@ TEST_F(MainFormTest, EveryReadingCanBeReadWhole) {
   ClickTab(2);
   Memo* pane = Pane("MemoN");
   for (const auto& [number, name] : names) {
-    Type(Edit("EditName1"), FromCp1251(name));
+    ClearAndType(Edit("EditName1"), FromCp1251(name));
     QTest::keyClick(Edit("EditName1"), Qt::Key_Return);
     ASSERT_EQ(Caption('3')->text(), QString::number(number));
     // The last line that holds text ends inside the pane, or the pane shows a scroll bar that
@@ -1042,7 +1036,7 @@ TEST_F(MainFormTest, ScreenReadersMeetTheWindowThePaneAndTheList) {
   EXPECT_EQ(mark->role(), QAccessible::StaticText) << "the score is read as a text";
 
   QLineEdit* edit = List('F')->lineEdit();
-  Type(edit, "мария");
+  ClearAndType(edit, "мария");
   QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_EQ(Pane("MemoF")->accessibleName(), "Значение имени: Мария");
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(List('F')->list());
@@ -1055,7 +1049,7 @@ TEST_F(MainFormTest, ScreenReadersMeetTheWindowThePaneAndTheList) {
 // verdict while the keyboard stays on "?", and so does each scale the user goes to in the list.
 // Any change hides the score again.
 TEST_F(PerceptionTest, TheScoreIsHeardWhereTheUserIs) {
-  Type(Edit("EditName2"), "Анна");
+  ClearAndType(Edit("EditName2"), "Анна");
   auto* scale = Control<QComboBox>("ComboBoxScale");
   QWidget* const before = window->focusWidget();
   ASSERT_EQ(Score(1), "анна");
@@ -1082,10 +1076,10 @@ TEST_F(PerceptionTest, TheScoreIsHeardWhereTheUserIs) {
 
 // A name carried over from a name page is a new name: the score goes and the stress is forgotten.
 TEST_F(PerceptionTest, ANameCarriedFromANamePageForgetsTheScore) {
-  Type(Edit("EditName2"), "Анна");
+  ClearAndType(Edit("EditName2"), "Анна");
   ASSERT_EQ(Score(1), "анна");
   ClickTab(1);
-  Type(List('F')->lineEdit(), "мария");
+  ClearAndType(List('F')->lineEdit(), "мария");
   QTest::keyClick(List('F')->lineEdit(), Qt::Key_Return);
   ClickTab(3);
   EXPECT_EQ(Edit("EditName2")->text(), "Мария");
@@ -1098,14 +1092,14 @@ TEST_F(PerceptionTest, ANameCarriedFromANamePageForgetsTheScore) {
 
 // Under a dark desktop theme every page, filled as a user fills it, looks as under the default one.
 TEST_F(MainFormTest, EveryPageKeepsItsLookUnderADarkTheme) {
-  const auto pictures = [this](TMainForm& form) {
+  const auto pictures = [](TMainForm& form) {
     auto* pages = form.findChild<PageControl*>("PageControl1");
     const auto enter = [](QLineEdit* edit, const char* name) {
       edit->setFocus();
       edit->setText(QString::fromUtf8(name));
       QTest::keyClick(edit, Qt::Key_Return);
     };
-    std::vector<QImage> shots;
+    kit::testing::Pictures shots;
     for (int page = 0; page < 4; ++page) {
       pages->setCurrentIndex(page);
       if (page == 0) enter(form.findChild<SimpleComboBox*>("ComboBoxM")->lineEdit(), "Иван");
@@ -1116,28 +1110,22 @@ TEST_F(MainFormTest, EveryPageKeepsItsLookUnderADarkTheme) {
         QTest::mouseClick(form.findChild<QPushButton*>("Button2"), Qt::LeftButton);
       }
       if (QWidget* focused = form.focusWidget()) focused->clearFocus();  // no blinking caret
-      shots.push_back(form.grab().toImage());
+      shots.emplace_back("page " + std::to_string(page), form.grab().toImage());
     }
     auto* scale = form.findChild<QComboBox*>("ComboBoxScale");
     scale->showPopup();
-    shots.push_back(scale->view()->window()->grab().toImage());
+    shots.emplace_back("the list of scales", scale->view()->window()->grab().toImage());
     scale->hidePopup();
     return shots;
   };
-  const std::vector<QImage> classic = pictures(*window);
-  std::vector<QImage> dark;
-  {
-    const kit::testing::DarkTheme theme;
+  kit::testing::ExpectTheSameUnderADarkTheme([&](const std::function<void()>& darken) {
+    darken();
     FakeOnomelDesktop other_desktop;
     TMainForm form(other_desktop);
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    dark = pictures(form);
-  }
-  ASSERT_EQ(dark.size(), classic.size());
-  for (size_t i = 0; i < classic.size(); ++i) {
-    EXPECT_EQ(kit::testing::DifferingPixels(classic[i], dark[i]), 0) << "picture " << i;
-  }
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    return pictures(form);
+  });
 }
 
 // The fonts and text colours of the controls a user reads, on each page as the user sees it:

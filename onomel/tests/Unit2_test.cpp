@@ -17,20 +17,20 @@
 #include "fakedesktop.h"
 #include "kit/classicpalette.h"
 #include "kit/linklabel.h"
+#include "kit/testing/controls.h"
 #include "kit/testing/darktheme.h"
+#include "kit/testing/typing.h"
 #include "kit/testing/windowcheck.h"
+#include "mainwindowtest.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/panel.h"
 
 namespace {
 
 using kit::LinkLabel;
-using kit::testing::DarkTheme;
-using kit::testing::DifferingPixels;
-
-QAccessibleInterface* Accessible(QWidget* widget) {
-  return QAccessible::queryAccessibleInterface(widget);
-}
+using kit::testing::Accessible;
+using kit::testing::Control;
+using kit::testing::Key;
 
 // Counts how often a window is shown.
 class ShowCounter : public QObject {
@@ -44,21 +44,6 @@ class ShowCounter : public QObject {
     return false;
   }
 };
-
-// Sends a key where the keyboard sends it: to the focus widget, or else to the active window.
-void Key(Qt::Key key) {
-  QWidget* target = QApplication::focusWidget();
-  if (!target) target = QApplication::activeWindow();
-  ASSERT_NE(target, nullptr);
-  QTest::keyClick(target, key);
-}
-
-template <typename T>
-T* Control(QWidget* window, const char* name) {
-  T* control = window->findChild<T*>(name);
-  EXPECT_NE(control, nullptr) << name;
-  return control;
-}
 
 // Runs act on the modal about box as soon as it is open; a box that act leaves open is closed
 // afterwards (and the test fails), so that no test can hang.
@@ -171,24 +156,28 @@ TEST_F(AboutBoxTest, LooksAsDesigned) {
 // the desktop switching to it while the box is open, it looks exactly as under the default
 // palette, the OK button, the navy product name and the credit line alike.
 TEST_F(AboutBoxTest, ADarkDesktopThemeChangesNothingInTheBox) {
-  QImage classic, switched, opened;
   Run([&](TAboutBox& box) {
-    classic = box.grab().toImage();
-    DarkTheme dark;
-    QApplication::processEvents();
-    switched = box.grab().toImage();
+    const QImage classic = kit::testing::ExpectTheSameUnderADarkTheme(
+        [&box](const std::function<void()>& darken) {
+          darken();
+          QApplication::processEvents();
+          return box.grab().toImage();
+        },
+        "switched to a dark theme");
+    EXPECT_EQ(classic.pixelColor(2, 2), kit::kFace);
     Key(Qt::Key_Escape);
   });
-  {
-    DarkTheme dark;
-    Run([&](TAboutBox& box) {
-      opened = box.grab().toImage();
-      Key(Qt::Key_Escape);
-    });
-  }
-  EXPECT_EQ(classic.pixelColor(2, 2), kit::kFace);
-  EXPECT_EQ(DifferingPixels(switched, classic), 0) << "switched to a dark theme";
-  EXPECT_EQ(DifferingPixels(opened, classic), 0) << "opened under a dark theme";
+  kit::testing::ExpectTheSameUnderADarkTheme(
+      [this](const std::function<void()>& darken) {
+        darken();
+        QImage opened;
+        Run([&opened](TAboutBox& box) {
+          opened = box.grab().toImage();
+          Key(Qt::Key_Escape);
+        });
+        return opened;
+      },
+      "opened under a dark theme");
 }
 
 TEST_F(AboutBoxTest, TheIconAndTheProductNameOpenTheHomePageAndLeaveTheBoxOpen) {
@@ -251,10 +240,7 @@ class MainFormCloseTest : public AboutBoxTest {
 
   void ClickEveryTab() {
     auto* pages = window->findChild<PageControl*>("PageControl1");
-    QTabBar* bar = pages->tabBar();
-    for (int i = 0; i < pages->count(); ++i) {
-      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-    }
+    for (int i = 0; i < pages->count(); ++i) ClickTab(pages, i);
   }
 
   std::unique_ptr<TMainForm> window;

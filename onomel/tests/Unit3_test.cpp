@@ -24,7 +24,9 @@
 #include "fakedesktop.h"
 #include "kit/classicpalette.h"
 #include "kit/testing/darktheme.h"
+#include "kit/testing/typing.h"
 #include "kit/testing/windowcheck.h"
+#include "mainwindowtest.h"
 #include "widgets/cp1251text.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/panel.h"
@@ -43,8 +45,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-using kit::testing::DarkTheme;
-using kit::testing::DifferingPixels;
+using kit::testing::Key;
+using kit::testing::TypeInto;
 
 // The bytes the program holds on its heap, as the allocator counts them.
 std::size_t HeapInUse() {
@@ -137,14 +139,6 @@ class AccentDialogTest : public testing::Test {
   static void Click(TAccentDlg& dialog, int position) {
     QTest::mouseClick(Letter(dialog, position), Qt::LeftButton);
   }
-  // Sends a key where the keyboard sends it: to the widget that has the focus, or else to the
-  // active window.
-  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget();
-    if (!target) target = QApplication::activeWindow();
-    ASSERT_NE(target, nullptr);
-    QTest::keyClick(target, key, modifiers);
-  }
 
   FakeOnomelDesktop desktop;
   std::uint8_t chosen = 0;  // what the last dialog returned
@@ -215,24 +209,28 @@ TEST_F(AccentDialogTest, LooksAsDesignedWithOneButtonPerLetterAlignedRight) {
 // with the desktop switching to it while the dialog is open, it looks exactly as under the
 // default palette, letters, question and panel alike.
 TEST_F(AccentDialogTest, ADarkDesktopThemeChangesNothingInTheDialog) {
-  QImage classic, switched, opened;
   Run("анна", [&](TAccentDlg& dialog) {
-    classic = dialog.grab().toImage();
-    DarkTheme dark;
-    QApplication::processEvents();
-    switched = dialog.grab().toImage();
+    const QImage classic = kit::testing::ExpectTheSameUnderADarkTheme(
+        [&dialog](const std::function<void()>& darken) {
+          darken();
+          QApplication::processEvents();
+          return dialog.grab().toImage();
+        },
+        "switched to a dark theme");
+    EXPECT_EQ(classic.pixelColor(2, 2), kit::kFace);
     Key(Qt::Key_Escape);
   });
-  {
-    DarkTheme dark;
-    Run("анна", [&](TAccentDlg& dialog) {
-      opened = dialog.grab().toImage();
-      Key(Qt::Key_Escape);
-    });
-  }
-  EXPECT_EQ(classic.pixelColor(2, 2), kit::kFace);
-  EXPECT_EQ(DifferingPixels(switched, classic), 0) << "switched to a dark theme";
-  EXPECT_EQ(DifferingPixels(opened, classic), 0) << "opened under a dark theme";
+  kit::testing::ExpectTheSameUnderADarkTheme(
+      [this](const std::function<void()>& darken) {
+        darken();
+        QImage opened;
+        Run("анна", [&opened](TAccentDlg& dialog) {
+          opened = dialog.grab().toImage();
+          Key(Qt::Key_Escape);
+        });
+        return opened;
+      },
+      "opened under a dark theme");
 }
 
 TEST_F(AccentDialogTest, AConfirmedVowelClosesTheDialogWithItsPosition) {
@@ -469,18 +467,13 @@ TEST_F(AccentDialogTest, TheMainWindowOwnsTheDialogOnlyWhileItAsks) {
 TEST_F(AccentDialogTest, AskingAgainAndAgainKeepsNothingOfEarlierShowings) {
   TMainForm window(desktop);
   window.show();
-  QTabBar* tabs = window.findChild<PageControl*>("PageControl1")->tabBar();
-  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+  ClickTab(window.findChild<PageControl*>("PageControl1"), 3);
   auto* edit = window.findChild<QLineEdit*>("EditName2");
   auto* score = window.findChild<QPushButton*>("Button2");
   ASSERT_TRUE(edit && score && edit->isVisible());
-  const auto type = [edit](const QString& text) {
-    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, c, {});
-  };
-  edit->setFocus();
-  type("Анн");
+  TypeInto(edit, "Анн");
   const auto ask = [&] {
-    type("а");
+    TypeInto(edit, "а");
     desktop.boxes.clear();
     desktop.answers = {true};
     QTimer::singleShot(0, &window, [] {
