@@ -8,11 +8,30 @@
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
 #include "kit/fonts.h"
+#include "kit/keys.h"
 #include "widgets/cp1251text.h"
 #include "widgets/memo.h"
 #include "widgets/nameedit.h"
 #include "widgets/simplecombobox.h"
 #include "widgets/statictext.h"
+
+bool NamePage::KeepsText(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      return true;
+    default:
+      return false;
+  }
+}
 
 NamePage::NamePage(SimpleComboBox* list, StaticText* caption, Memo* pane,
                    QPushButton* profile_button, onomel::OnomelState& state)
@@ -50,6 +69,10 @@ void NamePage::Click() {
   DisplayMeaning();
 }
 
+void NamePage::KeyDown(int key) {
+  if (kit::IsEnter(key)) EnterPressed();
+}
+
 void NamePage::EnterPressed() {
   const int chosen = onomel::EnterWalkIndex(items_, ToCp1251(list_->text()));
   list_->setItemIndex(chosen);
@@ -59,7 +82,9 @@ void NamePage::EnterPressed() {
   list_->lineEdit()->selectAll();
 }
 
-void NamePage::Recapitalise() { CapitalizeEdit(list_->lineEdit()); }
+void NamePage::KeyUp(int key) {
+  if (!KeepsText(key)) CapitalizeEdit(list_->lineEdit());
+}
 
 bool NamePage::HasUnenteredText() const {
   return !list_->text().trimmed().isEmpty() && list_->text() != shown_text_;

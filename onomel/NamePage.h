@@ -3,10 +3,10 @@
 // shown, and the profile button under them.
 //
 // Data flow: the main window fills the page from its table (Fill) and hands on the list's
-// events. Choosing an item (Click) or Enter in the edit line (EnterPressed) sets CurrentName and
-// CurrentRecordIndex of the window's state, and DisplayMeaning shows the record that
-// FindRecordNumber finds for them in the caption and the pane. Other keys re-capitalise the edit
-// line.
+// events. Choosing an item (Click) or Enter in the edit line (KeyDown, EnterPressed) sets
+// CurrentName and CurrentRecordIndex of the window's state, and DisplayMeaning shows the record
+// that FindRecordNumber finds for them in the caption and the pane. The release of any other key
+// than those that keep the text (KeyUp) re-capitalises the edit line.
 #pragma once
 
 #include <QString>
@@ -32,9 +32,16 @@ class NamePage {
   void Fill(const onomel::NameTable& table);
 
   void Click();
+  // A key pressed in the edit line: Enter looks the typed name up (EnterPressed).
+  void KeyDown(int key);
   void EnterPressed();
-  void Recapitalise();
+  // A key released in the edit line: all but the keys that keep the text re-capitalise it.
+  void KeyUp(int key);
   void DisplayMeaning();
+
+  // The keys whose release leaves a name list's edit line as it is: Enter, Page Up, Page Down,
+  // End, Home and the four arrows.
+  static bool KeepsText(int key);
 
   const onomel::NameTable& Table() const { return *table_; }
   SimpleComboBox* List() const { return list_; }

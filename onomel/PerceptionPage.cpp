@@ -1,19 +1,25 @@
 #include "PerceptionPage.h"
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 
+#include "Unit3.h"
 #include "core/perception/score.h"
 #include "core/perception/soundtables.h"
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
 #include "kit/desktop.h"
 #include "kit/fonts.h"
-#include "ui_Unit1.h"
 #include "widgets/cp1251text.h"
 #include "widgets/fixedheightdelegate.h"
 #include "widgets/nameedit.h"
+#include "widgets/panel.h"
 
 namespace {
 
@@ -24,13 +30,9 @@ using kit::SetLook;
 
 int PerceptionPage::MarkLeft(int score) { return (score - 1000) * 110 / 1000 + 6; }
 
-PerceptionPage::PerceptionPage(Ui::TMainForm& ui, kit::Desktop& desktop, onomel::OnomelState& state,
-                               QWidget* window, AskStress ask_stress)
-    : ui_(ui),
-      desktop_(desktop),
-      state_(state),
-      window_(window),
-      ask_stress_(std::move(ask_stress)) {}
+PerceptionPage::PerceptionPage(const Controls& controls, kit::Desktop& desktop,
+                               onomel::OnomelState& state, QWidget* window)
+    : ui_(controls), desktop_(desktop), state_(state), window_(window) {}
 
 void PerceptionPage::ApplyLook() {
   SetLook(ui_.PsychoValLabel, PixelFont("Times New Roman Cyr", 27, true, true), Qt::blue);
@@ -111,12 +113,16 @@ std::optional<onomel::ScoreSubject> PerceptionPage::SettleSubject() {
   if (typed.warning) desktop_.showWarning(window_, FromCp1251(*typed.warning));
   if (!typed.accepted) return std::nullopt;
   if (state_.StressPosition == 0) {
-    state_.StressPosition = ask_stress_(typed.subject.word);
+    state_.StressPosition = AskStress(typed.subject.word);
   }
   if (state_.StressPosition == 0) return std::nullopt;  // the user cancelled the question
   onomel::ScoreSubject subject = typed.subject;
   subject.stress = state_.StressPosition;
   return subject;
+}
+
+std::uint8_t PerceptionPage::AskStress(std::string_view word) {
+  return TAccentDlg::AskStress(desktop_, word, window_);
 }
 
 // Scores the subject of the perception edit on the chosen scale and shows the mark and its hints.

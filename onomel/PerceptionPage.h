@@ -7,11 +7,11 @@
 // goes over the bar at the score, with the score as its hint and the verdict as the bar's. A
 // change of the scale scores again once a stress is known; any change of the name hides the
 // score and forgets the stress. The page's one lasting value is StressPosition of the window's
-// state, the stress known for the name in the edit.
+// state, the stress known for the name in the edit; the stress dialog asks through
+// TAccentDlg::AskStress.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -21,19 +21,39 @@
 namespace kit {
 class Desktop;
 }  // namespace kit
+class Panel;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QWidget;
-namespace Ui {
-class TMainForm;
-}
 
 class PerceptionPage {
  public:
-  // Asks the user for the stress of a word: the position of the vowel confirmed, 0 when cancelled.
-  using AskStress = std::function<std::uint8_t(std::string_view word)>;
+  // The page's controls, as the window's layout names them.
+  struct Controls {
+    QLabel* PsychoValLabel;
+    QPushButton* Button2;
+    QGroupBox* GroupBoxNamPsi;
+    QLineEdit* EditName2;
+    QGroupBox* GroupBoxNamSc;
+    QComboBox* ComboBoxScale;
+    Panel* Scale;
+    QLabel* ImageScale;
+    QLabel* LabelL;
+    QLabel* LabelR;
+    QLabel* Label_s1;
+    QLabel* Label_s2;
+    QLabel* Label_s3;
+    QLabel* Label_s4;
+    QLabel* Label_s5;
+    Panel* ScaleMark;
+  };
 
-  // window: the main window, the parent of the page's boxes; ask_stress: its stress dialog.
-  PerceptionPage(Ui::TMainForm& ui, kit::Desktop& desktop, onomel::OnomelState& state,
-                 QWidget* window, AskStress ask_stress);
+  // window: the main window, the parent of the page's boxes and of the stress dialog.
+  PerceptionPage(const Controls& controls, kit::Desktop& desktop, onomel::OnomelState& state,
+                 QWidget* window);
 
   // The page's controls made ready: the scale list filled, none chosen.
   void Setup();
@@ -50,6 +70,10 @@ class PerceptionPage {
   // The subject of the perception edit as "?" settles it, asking for the stress as "?" does;
   // nullopt when the name is refused or the user cancels the question.
   std::optional<onomel::ScoreSubject> SettleSubject();
+  // Asks the user on which vowel of word (the perception word) the stress falls, in the stress
+  // dialog over the window: the position (1-based) of the vowel the user confirmed, or 0 when the
+  // user cancelled the dialog.
+  std::uint8_t AskStress(std::string_view word);
 
   // The left edge of the mark over the bar for a score (thousandths, 1000-5000): 6 pixels, and
   // 110 more per scale point above 1.
@@ -60,9 +84,8 @@ class PerceptionPage {
   void HideScore();
   void ShowScalePoles();
 
-  Ui::TMainForm& ui_;
+  const Controls ui_;
   kit::Desktop& desktop_;
   onomel::OnomelState& state_;
   QWidget* const window_;
-  const AskStress ask_stress_;
 };

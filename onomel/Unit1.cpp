@@ -8,14 +8,13 @@
 #include <QTabBar>
 
 #include "NamePage.h"
+#include "NumberPage.h"
 #include "PerceptionPage.h"
 #include "ProfileForm.h"
 #include "SearchForm.h"
 #include "Unit2.h"
-#include "Unit3.h"
 #include "core/dictionary/lookup.h"
 #include "core/letters/copymark.h"
-#include "core/namenumber/namenumber.h"
 #include "core/perception/subject.h"
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
@@ -34,54 +33,9 @@
 namespace {
 
 using kit::FixAndCentre;
-using kit::kFace;
-using kit::kNavy;
+using kit::IsEnter;
 using kit::LoadBmpPicture;
 using kit::PixelFont;
-using kit::SetColour;
-using kit::SetLook;
-
-// The keys whose release leaves a name list's edit line as it is: Enter, Page Up, Page Down, End,
-// Home and the four arrows.
-bool KeepsNameListText(int key) {
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The height in pixels of the reading pane's letters while it shows the reading of number: the
-// readings of 5 and 7 are set a pixel smaller than the others.
-int ReadingFontHeight(int number) { return number == 5 || number == 7 ? 13 : 14; }
-
-using kit::IsEnter;
-
-// The keys whose release leaves the name-number display as it is, besides Enter: Shift, Ctrl,
-// Alt, Caps Lock and the keys that keep a name list's text.
-bool KeepsNameNumber(int key) {
-  switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-      return true;
-    default:
-      return !IsEnter(key) && KeepsNameListText(key);
-  }
-}
 
 }  // namespace
 
@@ -104,13 +58,34 @@ TMainForm::TMainForm(OnomelDesktop& desktop, QWidget* parent)
                                        ui->ProfileButtonF, state_);
   male_ = std::make_unique<NamePage>(ui->ComboBoxM, ui->StaticTextM, ui->MemoM, ui->ProfileButtonM,
                                      state_);
+  number_ = std::make_unique<NumberPage>(NumberPage::Controls{.NameNumLabel = ui->NameNumLabel,
+                                                              .EditName1 = ui->EditName1,
+                                                              .Button1 = ui->Button1,
+                                                              .MemoN = ui->MemoN,
+                                                              .StaticText3 = ui->StaticText3},
+                                         desktop_, state_, this);
   perception_ = std::make_unique<PerceptionPage>(
-      *ui, desktop_, state_, this,
-      [this](std::string_view word) { return ShowAccentDialog(word); });
+      PerceptionPage::Controls{.PsychoValLabel = ui->PsychoValLabel,
+                               .Button2 = ui->Button2,
+                               .GroupBoxNamPsi = ui->GroupBoxNamPsi,
+                               .EditName2 = ui->EditName2,
+                               .GroupBoxNamSc = ui->GroupBoxNamSc,
+                               .ComboBoxScale = ui->ComboBoxScale,
+                               .Scale = ui->Scale,
+                               .ImageScale = ui->ImageScale,
+                               .LabelL = ui->LabelL,
+                               .LabelR = ui->LabelR,
+                               .Label_s1 = ui->Label_s1,
+                               .Label_s2 = ui->Label_s2,
+                               .Label_s3 = ui->Label_s3,
+                               .Label_s4 = ui->Label_s4,
+                               .Label_s5 = ui->Label_s5,
+                               .ScaleMark = ui->ScaleMark},
+      desktop_, state_, this);
   ApplyLook();
   perception_->Setup();
+  number_->Setup();
 
-  ui->EditName1->setValidator(new Cp1251Validator(kNameLength, ui->EditName1));
   // The four name edits say which page they are on.
   const std::pair<QWidget*, QLineEdit*> name_edits[] = {{ui->TabSheetF, ui->ComboBoxF->lineEdit()},
                                                         {ui->TabSheetM, ui->ComboBoxM->lineEdit()},
@@ -122,9 +97,6 @@ TMainForm::TMainForm(OnomelDesktop& desktop, QWidget* parent)
   }
   ui->EditName1->installEventFilter(this);
   ui->EditName2->installEventFilter(this);
-  ui->StaticText3->setAccessiblePrefix(QStringLiteral("Число имени: "));
-  // A long reading scrolls instead of being cut off at the bottom.
-  ui->MemoN->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   FormCreate();
 
@@ -205,7 +177,7 @@ void TMainForm::PageControl1Changing(int leaving) {
       if (edit->text() != name) edits_carried_into_.append(edit);
       SetTextIfChanged(edit, name);
     }
-    ResetNameNumber();
+    number_->Reset();
     state_.CurrentRecordIndex = 0;
   } else if (page == ui->TabSheetN) {
     state_.CurrentRecordIndex = 0;
@@ -231,54 +203,18 @@ void TMainForm::FocusPageStart(int index) {
 
 void TMainForm::ComboBoxFClick() { female_->Click(); }
 void TMainForm::ComboBoxMClick() { male_->Click(); }
-void TMainForm::ComboBoxFKeyDown(int key) {
-  if (IsEnter(key)) female_->EnterPressed();
-}
-void TMainForm::ComboBoxMKeyDown(int key) {
-  if (IsEnter(key)) male_->EnterPressed();
-}
-void TMainForm::ComboBoxFKeyUp(int key) {
-  if (!KeepsNameListText(key)) female_->Recapitalise();
-}
-void TMainForm::ComboBoxMKeyUp(int key) {
-  if (!KeepsNameListText(key)) male_->Recapitalise();
-}
+void TMainForm::ComboBoxFKeyDown(int key) { female_->KeyDown(key); }
+void TMainForm::ComboBoxMKeyDown(int key) { male_->KeyDown(key); }
+void TMainForm::ComboBoxFKeyUp(int key) { female_->KeyUp(key); }
+void TMainForm::ComboBoxMKeyUp(int key) { male_->KeyUp(key); }
 void TMainForm::DisplayFNameMeaning() { female_->DisplayMeaning(); }
 void TMainForm::DisplayMNameMeaning() { male_->DisplayMeaning(); }
 
-void TMainForm::EditName1KeyUp(int key) {
-  if (IsEnter(key)) {
-    Button1Click();
-    return;
-  }
-  if (KeepsNameNumber(key)) return;
-  ResetNameNumber();
-  CapitalizeEdit(ui->EditName1);
-}
+void TMainForm::EditName1KeyUp(int key) { number_->KeyUp(key); }
 
 void TMainForm::Button1Click() { DisplayNameNumber(); }
 
-void TMainForm::DisplayNameNumber() {
-  const std::string typed = ToCp1251(ui->EditName1->text());
-  state_.CurrentName = typed;
-  const onomel::NameNumberDisplay display = onomel::ComputeNameNumber(typed);
-  ui->MemoN->setLines({QStringLiteral(" "), QStringLiteral(" ")});
-  for (const std::string& warning : display.warnings) {
-    desktop_.showWarning(this, FromCp1251(warning));
-  }
-  ui->MemoN->setFont(PixelFont("Arial Cyr", ReadingFontHeight(display.number)));
-  if (display.caption) ui->StaticText3->setCaption(QString::fromStdString(*display.caption));
-  ui->MemoN->setLines({FromCp1251(display.pane_lines[0]), FromCp1251(display.pane_lines[1])});
-  kit::Announce(
-      this,
-      QStringLiteral("Число имени: %1. %2").arg(ui->StaticText3->text(), ui->MemoN->toPlainText()));
-}
-
-// Nothing computed: the reading pane blank and the number box "?".
-void TMainForm::ResetNameNumber() {
-  ui->MemoN->setLines({QStringLiteral(" ")});
-  ui->StaticText3->setCaption(QStringLiteral("?"));
-}
+void TMainForm::DisplayNameNumber() { number_->Display(); }
 
 void TMainForm::Button2Click() { perception_->ScoreClick(); }
 void TMainForm::ComboBoxScaleChange() { perception_->ScaleChange(); }
@@ -342,8 +278,6 @@ void TMainForm::ApplyLook() {
   ui->PageControl1->setTabSize(QSize(129, 30));
   female_->ApplyLook();
   male_->ApplyLook();
-  SetColour(ui->MemoN, QPalette::Base, kFace);
-  SetColour(ui->MemoN, QPalette::Text, kNavy);
 }
 
 // An edit or a label given a font lays its text out at once, loading the face, and the two pages
@@ -354,20 +288,14 @@ void TMainForm::ApplyPageLookOnFirstShow(int index) {
   if (pages_shown_.contains(page)) return;
   pages_shown_.append(page);
   if (page == ui->TabSheetN) {
-    ui->MemoN->setFont(PixelFont("Arial Cyr", 14));
-    SetLook(ui->NameNumLabel, PixelFont("Times New Roman Cyr", 27, true, true), Qt::blue);
-    SetLook(ui->EditName1, PixelFont("Times New Roman Cyr", 27, true, true), kNavy);
-    SetLook(ui->Button1, PixelFont("Times New Roman Cyr", 27, true), Qt::blue);
-    SetLook(ui->StaticText3, PixelFont("Times New Roman", 27, true, true), Qt::blue);
-    // The title is as wide as its text, which the italic overhang makes a little wider here.
-    ui->NameNumLabel->adjustSize();
+    number_->ApplyLook();
   } else if (page == ui->TabSheetP) {
     perception_->ApplyLook();
   }
 }
 
 std::uint8_t TMainForm::ShowAccentDialog(std::string_view word) {
-  return TAccentDlg::AskStress(desktop_, word, this);
+  return perception_->AskStress(word);
 }
 
 void TMainForm::MemoMEnter() { RxWinHook->setWinControl(ui->MemoM); }

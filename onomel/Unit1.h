@@ -1,7 +1,8 @@
 // TMainForm, Onomel's main window: four pages of one page control, and the conductor of them.
 //
-// Data flow: the window holds the two name pages (NamePage) and the perception page
-// (PerceptionPage); its handlers, named as the window's layout names them, pass each event on to
+// Data flow: the window holds its four pages, the two name pages (NamePage), the name-number
+// page (NumberPage) and the perception page (PerceptionPage), and hands each page only its own
+// controls; its handlers, named as the window's layout names them, pass each event on to
 // its page. FormCreate fills the two name lists from the dictionary tables and puts the welcome
 // text into both meaning panes. On a name page, choosing an item or pressing Enter in the list's
 // edit line sets CurrentName and CurrentRecordIndex and shows the found record in the page's
@@ -30,6 +31,7 @@
 
 class OnomelDesktop;
 class NamePage;
+class NumberPage;
 class PerceptionPage;
 class TProfileForm;
 class TAboutBox;
@@ -82,7 +84,6 @@ class TMainForm : public QWidget {
  private:
   void ApplyLook();
   void ApplyPageLookOnFirstShow(int index);
-  void ResetNameNumber();
   void ShowProfile(const onomel::ScoreSubject& subject);
   void FocusPageStart(int index);
 
@@ -92,6 +93,7 @@ class TMainForm : public QWidget {
   std::optional<onomel::NameTables> tables_;
   std::unique_ptr<NamePage> female_;
   std::unique_ptr<NamePage> male_;
+  std::unique_ptr<NumberPage> number_;
   std::unique_ptr<PerceptionPage> perception_;
   bool enter_pressed_in_name_edit_ = false;
   // The pages that have been shown, and so have their fonts.
@@ -101,9 +103,9 @@ class TMainForm : public QWidget {
   std::unique_ptr<TProfileForm> profile_;
 
  public:
-  // Asks the user on which vowel of word (the perception word) the stress falls, in the stress
-  // dialog, created, shown modally and freed here: the position (1-based) of the vowel the user
-  // confirmed, or 0 when the user cancelled the dialog. The perception page asks through it.
+  // Asks the user on which vowel of word (the perception word) the stress falls, as the
+  // perception page asks it (TAccentDlg::AskStress, the dialog over this window): the position
+  // (1-based) of the vowel the user confirmed, or 0 when the user cancelled the dialog.
   std::uint8_t ShowAccentDialog(std::string_view word);
 
   // The copy hook of the two meaning panes: entering MemoM or MemoF hooks that pane, and a copy
