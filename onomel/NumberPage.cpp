@@ -27,9 +27,12 @@ using kit::SetLook;
 int ReadingFontHeight(int number) { return number == 5 || number == 7 ? 13 : 14; }
 
 // The keys whose release leaves the name-number display as it is, besides Enter: Shift, Ctrl,
-// Alt, Caps Lock and the keys that keep a name list's text.
+// Alt, Caps Lock and the keys that keep a name list's text; and Tab, whose release reaches the
+// edit when Tab or Shift+Tab has just moved the focus into it, which is no typing.
 bool KeepsNameNumber(int key) {
   switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:

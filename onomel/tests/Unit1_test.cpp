@@ -308,6 +308,37 @@ TEST_F(MainFormTest, LeavingTheOtherPagesKeepsTheNames) {
   EXPECT_EQ(Edit("EditName2")->text(), "Мария");
 }
 
+// Tab and Shift+Tab that bring the focus into the name edit release their key there: moving the
+// focus is no typing, and the number and its reading stay.
+TEST_F(MainFormTest, TabbingIntoTheNameNumberEditKeepsTheNumber) {
+  ClickTab(2);
+  QLineEdit* edit = Edit("EditName1");
+  ClearAndType(edit, "Анна");
+  QTest::keyClick(edit, Qt::Key_Return);
+  ASSERT_EQ(Caption('3')->text(), "5");
+  const QStringList reading = Pane("MemoN")->lines();
+
+  QPushButton* button = Control<QPushButton>("Button1");
+  for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+    // Shift+Tab from the button before it, Tab from the button after wrapping round: either way
+    // the key is pressed elsewhere and released in the edit.
+    QWidget* from = modifiers == Qt::ShiftModifier ? static_cast<QWidget*>(button)
+                                                   : edit->previousInFocusChain();
+    from->setFocus();
+    ASSERT_TRUE(from->hasFocus());
+    const Qt::Key key = modifiers == Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab;
+    QTest::keyPress(from, key, modifiers);
+    ASSERT_TRUE(edit->hasFocus()) << "the key moved the focus into the edit";
+    QTest::keyRelease(edit, key, modifiers);
+    EXPECT_EQ(Caption('3')->text(), "5");
+    EXPECT_EQ(Pane("MemoN")->lines(), reading);
+  }
+
+  // Typing still clears them.
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(Caption('3')->text(), "?");
+}
+
 // What the name-number page shows after a name is typed and Enter pressed.
 struct NumberCase {
   const char* what;
