@@ -125,6 +125,14 @@ void FocusFirstCell(QAbstractItemView* view) {
   if (!view->window()->isActiveWindow()) new WindowActivationWaiter(view);
 }
 
+void FocusCell(QAbstractItemView* view, const QModelIndex& index) {
+  // Current before the focus comes, so that nothing the view does on taking the focus makes
+  // another cell current and heard; current again after it, so that this one is heard.
+  view->setCurrentIndex(index);
+  view->setFocus(Qt::OtherFocusReason);
+  MakeCurrentAgain(view, index);
+}
+
 void SayCurrentItemOnFocus(QAbstractItemView* view) { new FocusSayer(view); }
 
 void TabToCheckedButton(const QList<QAbstractButton*>& group) {

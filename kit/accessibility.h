@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QAbstractItemView;
+class QModelIndex;
 class QWidget;
 
 namespace kit {
@@ -50,6 +51,10 @@ void Announce(QWidget* widget, const QString& text);
 // and not only the table: a view tells screen readers of a new current cell only while it has the
 // focus, so the cell is made current after the focus has come.
 void FocusFirstCell(QAbstractItemView* view);
+
+// Gives a table or list of the active window the keyboard on this cell, so that a screen reader
+// reads that cell after the view, as FocusFirstCell does for the first.
+void FocusCell(QAbstractItemView* view, const QModelIndex& index);
 
 // A table or list that takes the focus has a screen reader read its current item (the first, if
 // none is current yet) after the view itself; Orca reads only the view otherwise, and the first

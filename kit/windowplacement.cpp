@@ -33,6 +33,27 @@ void FixAndCentre(QWidget* window) {
   CentreOnScreen(window);
 }
 
+QRect PlaceInside(const QRect& room, const QSize& wanted, const QSize& minimum,
+                  const QMargins& frame) {
+  const QSize size = wanted.boundedTo(room.size().shrunkBy(frame)).expandedTo(minimum);
+  const QSize outer = size.grownBy(frame);
+  const QPoint corner(room.left() + std::max(0, (room.width() - outer.width()) / 2),
+                      room.top() + std::max(0, (room.height() - outer.height()) / 2));
+  return QRect(corner + QPoint(frame.left(), frame.top()), size);
+}
+
+void FitAndCentre(QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (screen == nullptr) return;
+  // A window that has been on screen knows its frame.
+  const QRect outer = window->frameGeometry(), inner = window->geometry();
+  QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                 outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  if (frame.isNull()) frame = kAssumedFrame;
+  const QSize minimum = window->minimumSize().expandedTo(window->minimumSizeHint());
+  window->setGeometry(PlaceInside(screen->availableGeometry(), window->size(), minimum, frame));
+}
+
 void CentredMessageBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);
   // A box restored by the window system stays where the user left it.

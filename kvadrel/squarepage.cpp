@@ -27,10 +27,11 @@ class PageWriter {
   qreal y() const { return y_; }
   void Skip(qreal height) { y_ += height; }
 
-  // Text wrapped within [left, left + width) from the current line down; returns its height.
+  // Text wrapped within [left, left + width) from `down` below the current line; returns its
+  // height.
   qreal Text(const QString& text, const QFont& font, const QColor& colour, qreal left, qreal width,
-             int align = Qt::AlignLeft) {
-    const QRectF area(left, y_, width, 10000);
+             int align = Qt::AlignLeft, qreal down = 0) {
+    const QRectF area(left, y_ + down, width, 10000);
     const int flags = align | Qt::AlignTop | Qt::TextWordWrap;
     const QRectF used = QFontMetricsF(font).boundingRect(area, flags, text);
     if (draw_) {
@@ -116,11 +117,21 @@ qreal WritePage(PageWriter& page, qreal width, const kvadrel::SquareResult& squa
   const QFont bold_reading = kit::PixelFont("Times New Roman", 14, true);
   const QFont line_reading = kit::PixelFont("Times New Roman", 14);
 
+  const QFont note = kit::PixelFont("MS Sans Serif", 12);
+
   page.Title(FromUtf8(kvadrel::kSquareTitle));
   page.Paragraph(FromUtf8(kvadrel::BirthDateLine(square)), sans, Qt::black, Qt::AlignHCenter);
   page.Skip(12);
+  // How the square was counted, in the room right of the grid: the working numbers and the
+  // digits a line each, then the note.
+  const qreal beside = (width + 3 * kCellSize) / 2 + 16;
+  const QString numbers = FromUtf8(kvadrel::CountingLine(square)).replace("; ", ";\n");
+  const qreal counting = page.Text(numbers, note, Qt::black, beside, width - kMargin - beside);
+  const qreal counted = counting + 6 +
+                        page.Text(FromUtf8(kvadrel::ThirdNumberNote()), note, Qt::black, beside,
+                                  width - kMargin - beside, Qt::AlignLeft, counting + 6);
   page.Grid(square);
-  page.Skip(18);
+  page.Skip(std::max<qreal>(0, counted - 3 * kCellSize) + 18);
 
   page.Paragraph(FromUtf8(kvadrel::kReadingsHeading), heading, Qt::black);
   page.Skip(4);
@@ -137,10 +148,13 @@ qreal WritePage(PageWriter& page, qreal width, const kvadrel::SquareResult& squa
   page.Paragraph(FromUtf8(kvadrel::kLinesHeading), heading, Qt::black);
   page.Skip(4);
   const auto lines = kvadrel::SquareLines(square);
-  constexpr qreal kNameWidth = 215;
+  constexpr qreal kNameWidth = 240;
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    // The strength is kept whole: where cells and strength do not fit one line, the strength
+    // goes to the next.
     const QString name = FromUtf8(kvadrel::LineTitle(kvadrel::kLines[i]) + "\n" +
-                                  kvadrel::LineStrengthText(square, i, lines[i]));
+                                  kvadrel::LineCells(square, kvadrel::kLines[i]) + ", ") +
+                         FromUtf8(kvadrel::LineStrength(lines[i])).replace(u' ', QChar::Nbsp);
     const qreal left = page.Text(name, bold_reading, Qt::black, kMargin, kNameWidth);
     const qreal right = page.Text(FromUtf8(lines[i].Reading), line_reading, Qt::black,
                                   kMargin + kNameWidth + 8, width - 2 * kMargin - kNameWidth - 8);

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QShortcut>
@@ -43,9 +44,11 @@ constexpr int kNotesPixels = 15;
 QFont NotesFont(int pixels) { return kit::PixelFont("Times New Roman", pixels, false, true); }
 
 // Keeps every sentence of the notes in sight: a font engine that sets the lines taller than
-// the one the pane was sized with (Windows' own) has the letters a pixel smaller, as often as
-// needed.
+// the one the pane was sized with (Windows' own), or a window made smaller than its designed
+// size, has the letters a pixel smaller, as often as needed. Only a pane on screen has the size
+// to measure against.
 void FitNotes(QPlainTextEdit* notes) {
+  if (!notes->isVisible()) return;
   for (int pixels = kNotesPixels; pixels > kNotesPixels - 4; --pixels) {
     notes->setFont(NotesFont(pixels));
     QTextCursor end(notes->document());
@@ -73,8 +76,8 @@ Tflines::Tflines(kit::Desktop& desktop, QWidget* parent)
       second_date_(SetUpForm(this, *ui)) {
   ApplyLook();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  kit::FixAndCentre(this);
+                 Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
 
   // The caption "первая дата" labels the date, which a screen reader then hears as the date
   // alone rather than as the caption twice.
@@ -85,9 +88,11 @@ Tflines::Tflines(kit::Desktop& desktop, QWidget* parent)
   ui->TableLines->setColumnWidth(1, 100);
   ui->TableLines->setColumnWidth(2, 70);
   ui->TableLines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The readings wrap within the window's width: their rows follow it.
+  ui->TableLines->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   PrepareTable(ui->TableCompare, {QStringLiteral("Линия"), QStringLiteral("Первая дата"),
                                   QStringLiteral("Вторая дата"), QStringLiteral("Разница")});
-  // Wide enough for the longest line of any date, "15: 1111111 22222222 —", in bold.
+  // Wide enough for the longest line of any date, "1111111 22222222 —", in bold.
   ui->TableCompare->setColumnWidth(0, 96);
   ui->TableCompare->setColumnWidth(1, 145);
   ui->TableCompare->setColumnWidth(2, 145);
@@ -104,6 +109,7 @@ Tflines::Tflines(kit::Desktop& desktop, QWidget* parent)
   kit::PressFocusedButtonOnEnter(this);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
+  kit::FitAndCentre(this);
 }
 
 Tflines::~Tflines() = default;
@@ -131,19 +137,24 @@ void Tflines::PrepareTable(QTableWidget* table, const QStringList& headers) {
   }
 }
 
-// A cell reached away from its row's first column is heard with the line's name: "Цель: 7,
-// заметная".
-static void SetCellText(QTableWidget* table, int row, int column, const QString& line,
-                        const QString& text) {
+// A screen reader reads a row whole, each cell in turn, and a cell alone with its column's
+// header: the line's name is heard once, from the first column, and each other cell says what
+// it holds in words a listener can follow ("три единицы", not "сто одиннадцать").
+static void SetCellText(QTableWidget* table, int row, int column, const QString& text,
+                        const QString& spoken) {
   QTableWidgetItem* item = table->item(row, column);
   item->setText(text);
-  item->setData(Qt::AccessibleTextRole, column == 0 ? text : line + QStringLiteral(": ") + text);
+  item->setData(Qt::AccessibleTextRole, spoken);
 }
 
 void Tflines::ShowSquare(const kvadrel::SquareResult& first) {
   first_ = first;
   const QString date = FromUtf8(kvadrel::SquareDate(first));
   ui->FirstDate->setText(date);
+  // A screen reader says the table's name as the keyboard comes to it, which is where it is when
+  // the window opens; its description it leaves out when a cell takes the focus at once.
+  ui->TableLines->setAccessibleName(
+      QStringLiteral("Линии первой даты %1, их сила и значение").arg(date));
   FillLines(first);
   FillComparison(first, second_);
 }
@@ -159,14 +170,18 @@ void Tflines::Open(const kvadrel::SquareResult& first) {
 void Tflines::ButtonCompareClick() {
   const kvadrel::SquareResult second = second_date_.Square();
   if (!second.Valid) {
+    // Nothing may stay compared with a date other than the one the controls show; they keep
+    // the impossible date for the user to correct.
+    second_ = kvadrel::SquareResult();
+    FillComparison(first_, second_);
     desktop_.showMessage(this, FromUtf8(kvadrel::kNoSuchDate));
     return;
   }
   second_ = second;
   // The keyboard goes to the first line picked out, or the first line, so that a screen reader
-  // speaks the result at once.
-  ui->TableCompare->setCurrentCell(FillComparison(first_, second), 3);
-  ui->TableCompare->setFocus(Qt::OtherFocusReason);
+  // speaks the summary and that line at once; Down goes on to the next line.
+  const int row = FillComparison(first_, second);
+  kit::FocusCell(ui->TableCompare, ui->TableCompare->model()->index(row, 3));
 }
 
 void Tflines::DAY2KeyPress(int key) {
@@ -204,13 +219,27 @@ void Tflines::FillLines(const kvadrel::SquareResult& first) {
   QTableWidget* table = ui->TableLines;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = static_cast<int>(i);
-    const QString name = FromUtf8(kvadrel::kLines[i].Name);
-    SetCellText(table, row, 0, name, FromUtf8(rows[i].Title));
-    SetCellText(table, row, 1, name, FromUtf8(rows[i].Cells));
-    SetCellText(table, row, 2, name, FromUtf8(rows[i].Strength));
-    SetCellText(table, row, 3, name, FromUtf8(rows[i].Reading));
+    const QString title = FromUtf8(rows[i].Title), reading = FromUtf8(rows[i].Reading);
+    const QString strength = FromUtf8(rows[i].Strength);
+    SetCellText(table, row, 0, title, title);
+    SetCellText(table, row, 1, FromUtf8(rows[i].Cells), FromUtf8(rows[i].SpokenCells));
+    SetCellText(table, row, 2, strength, QStringLiteral("сила ") + strength);
+    SetCellText(table, row, 3, reading, reading);
   }
-  table->resizeRowsToContents();
+}
+
+// "сила 7, сильная" over "111 4 777"; heard as "первая дата, сила 7, сильная: три единицы, одна
+// четвёрка, три семёрки".
+static void SetSideText(QTableWidget* table, int row, int column, const QString& date,
+                        const kvadrel::ComparedSide& side) {
+  if (side.Strength.empty()) {
+    SetCellText(table, row, column, QString(), QString());
+    return;
+  }
+  const QString strength = FromUtf8(side.Strength);
+  SetCellText(
+      table, row, column, strength + u'\n' + FromUtf8(side.Cells),
+      date + QStringLiteral(", ") + strength + QStringLiteral(": ") + FromUtf8(side.SpokenCells));
 }
 
 int Tflines::FillComparison(const kvadrel::SquareResult& first,
@@ -224,10 +253,12 @@ int Tflines::FillComparison(const kvadrel::SquareResult& first,
     const int row = static_cast<int>(i);
     const kvadrel::ComparisonRow& line = rows[i];
     const QString name = FromUtf8(line.Name);
+    const QString difference = FromUtf8(line.Difference);
     SetCellText(table, row, 0, name, name);
-    SetCellText(table, row, 1, name, FromUtf8(line.First));
-    SetCellText(table, row, 2, name, FromUtf8(line.Second));
-    SetCellText(table, row, 3, name, FromUtf8(line.Difference));
+    SetSideText(table, row, 1, QStringLiteral("первая дата"), line.First);
+    SetSideText(table, row, 2, QStringLiteral("вторая дата"), line.Second);
+    SetCellText(table, row, 3, difference,
+                difference.isEmpty() ? difference : QStringLiteral("разница ") + difference);
     for (int column = 0; column < table->columnCount(); ++column) {
       QTableWidgetItem* item = table->item(row, column);
       item->setBackground(line.Notable ? QBrush(kPickedBack) : QBrush());
@@ -239,7 +270,7 @@ int Tflines::FillComparison(const kvadrel::SquareResult& first,
     if (line.Notable) {
       if (first_picked < 0) first_picked = row;
       notes.append(FromUtf8(line.Name) + QStringLiteral(": ") + FromUtf8(line.Meaning));
-      picked.append(FromUtf8(line.Name));
+      picked.append(name.toLower());
     }
   }
   QString summary;
@@ -251,25 +282,47 @@ int Tflines::FillComparison(const kvadrel::SquareResult& first,
     summary = QStringLiteral("Вторая дата %1: заметных различий в линиях нет.")
                   .arg(FromUtf8(kvadrel::SquareDate(second)));
   } else {
-    summary = QStringLiteral("Вторая дата %1. Заметно различаются: %2.")
+    summary = QStringLiteral("Вторая дата %1. Заметные различия: %2.")
                   .arg(FromUtf8(kvadrel::SquareDate(second)), picked.join(QStringLiteral(", ")));
   }
   table->resizeRowsToContents();
-  table->setAccessibleDescription(summary);
+  // Heard as the keyboard comes to the table, before the line it lands on.
+  table->setAccessibleName(QStringLiteral("Сравнение линий. ") + summary);
   QStringList pane = {summary};
   pane.append(notes);
   if (second.Valid) pane.append(FromUtf8(kvadrel::ComparisonCaveat()));
   ui->NotesCompare->setLines(pane);
   FitNotes(ui->NotesCompare);
+
+  // How the squares were counted, so that a square counted elsewhere can be compared with them.
+  // The first date's line first, the second's below it, as in the band above.
+  const auto counted = [](const kvadrel::SquareResult& square) {
+    return FromUtf8(kvadrel::SquareDate(square) + ". " + kvadrel::CountingLine(square));
+  };
+  QStringList counting = {counted(first), second.Valid ? counted(second) : QString()};
+  counting.append(FromUtf8(kvadrel::ThirdNumberNote()));
+  ui->LabelCounting->setText(counting.join(u'\n'));
   return std::max(first_picked, 0);
 }
 
-// The classic look: the date band silver like the main window's, the tables and the pane in
-// the window's fonts.
+void Tflines::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FitNotes(ui->NotesCompare);
+}
+
+void Tflines::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitNotes(ui->NotesCompare);
+}
+
+// The classic look: the date band and the counting under it silver like the main window's, the
+// tables and the pane in the window's fonts.
 void Tflines::ApplyLook() {
   ui->PanelDates->setAutoFillBackground(true);
   kit::SetColour(ui->PanelDates, QPalette::Window, kit::kSilver);
   ui->FirstDate->setFont(kit::PixelFont("MS Sans Serif", 11, true));
+  ui->LabelCounting->setAutoFillBackground(true);
+  kit::SetColour(ui->LabelCounting, QPalette::Window, kit::kSilver);
   ui->NotesCompare->setFont(NotesFont(kNotesPixels));
   kit::SetColour(ui->NotesCompare, QPalette::Base, kit::kFace);
 }

@@ -5,7 +5,12 @@
 // compared (ButtonCompareClick, or Enter in a date control) is read by the same DateControls as
 // the main window's date; TableCompare puts the lines of both squares side by side, picks out
 // those that CompareLines finds notable, and NotesCompare says what each such difference is read
-// to mean. An impossible second date is reported through the Desktop and changes nothing.
+// to mean, naming the dates; LabelCounting shows how both squares were counted. An impossible
+// second date is reported through the Desktop and clears the comparison, so that nothing is
+// shown compared with a date other than the one the controls show.
+//
+// The window opens inside the available area of its screen and lays its content out anew when
+// the user resizes it.
 #pragma once
 
 #include <QWidget>
@@ -41,6 +46,8 @@ class Tflines : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ApplyLook();

@@ -143,14 +143,15 @@ const kvadrel::SquareResult* Tfmain::ShowSquareOfDate() {
     return nullptr;
   }
   for (int cell = 1; cell <= 9; ++cell) {
-    CellPanel(cell)->setText(FromUtf8(square.Cells[cell]));
+    CellPanel(cell)->setText(FromUtf8(square.Cells[cell]),
+                             FromUtf8(kvadrel::CellInWords(cell, square.Cells[cell].size())));
   }
   QStringList lines;
   for (std::string_view line : kvadrel::ReadingLines(square)) lines.append(FromUtf8(line));
   ui->RichEdit1->setLines(lines);
   QStringList cells;
   for (int cell = 1; cell <= 9; ++cell) {
-    // As Tab to the panel says it: "Ячейка 5: пусто" for an empty cell.
+    // As Tab to the panel says it: "Ячейка 1: две единицы", "Ячейка 5: пусто".
     cells.append(QAccessible::queryAccessibleInterface(CellPanel(cell))->text(QAccessible::Name));
   }
   kit::Announce(this, cells.join(QStringLiteral(", ")) + QStringLiteral(". ") + lines.join(u' '));

@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
+#include <vector>
 
 #include "kit/testing/controls.h"
 #include "kit/testing/qtprint.h"
@@ -44,6 +50,39 @@ TEST(AccessibilityTest, AWidgetIsMetInTheRoleItIsGiven) {
   EXPECT_EQ(Accessible(area)->role(), QAccessible::StaticText);
   EXPECT_EQ(Accessible(other)->role(), QAccessible::StaticText);
   EXPECT_EQ(Accessible(other)->text(QAccessible::Name), "шкала");
+}
+
+// FocusCell gives a view the keyboard on the cell asked for and makes that cell current while the
+// view has the focus, where a screen reader hears it, even when it was current already; no other
+// cell is made current on the way.
+TEST(AccessibilityTest, FocusCellMakesTheCellCurrentWhereAScreenReaderHearsIt) {
+  QWidget window;
+  auto* edit = new QLineEdit(&window);
+  auto* table = new QTableWidget(4, 3, &window);
+  auto* layout = new QVBoxLayout(&window);
+  layout->addWidget(edit);
+  layout->addWidget(table);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  std::vector<QModelIndex> heard;
+  QObject::connect(table->selectionModel(), &QItemSelectionModel::currentChanged,
+                   [&](const QModelIndex& current) {
+                     if (table->hasFocus() && current.isValid()) heard.push_back(current);
+                   });
+  // A view that makes its first cell current when it takes the focus, as tables often do.
+  table->setCurrentIndex(QModelIndex());
+  const QModelIndex cell = table->model()->index(2, 1);
+  for (int time = 1; time <= 2; ++time) {
+    edit->setFocus();
+    heard.clear();
+    kit::FocusCell(table, cell);
+    EXPECT_EQ(QApplication::focusWidget(), table) << time;
+    EXPECT_EQ(table->currentIndex(), cell) << time;
+    EXPECT_EQ(heard, std::vector<QModelIndex>{cell}) << time;
+  }
+  heard.clear();
+  kit::FocusCell(table, cell);  // with the focus already there
+  EXPECT_EQ(heard, std::vector<QModelIndex>{cell});
 }
 
 }  // namespace

@@ -41,6 +41,61 @@ TEST_F(WindowPlacementTest, AFixedWindowOpensInTheMiddleAtItsSize) {
   }
 }
 
+// A window the user may resize goes inside the room its screen leaves: at its wanted size where
+// there is room for it and its frame, else as large as the room allows, never below its minimum,
+// centred; a window larger than the room keeps its frame's top left corner in it.
+TEST_F(WindowPlacementTest, AResizableWindowIsPlacedInsideTheRoomOfItsScreen) {
+  struct Case {
+    const char* what;
+    QRect room;
+    QSize wanted, minimum;
+    QRect placed;
+  };
+  const QMargins frame(8, 38, 8, 8);
+  const Case cases[] = {
+      {"1280 x 1024, room to spare", QRect(0, 0, 1280, 1024), QSize(1010, 772), QSize(760, 560),
+       QRect(135, 141, 1010, 772)},
+      {"1024 x 768 less a 40 pixel taskbar", QRect(0, 0, 1024, 728), QSize(1010, 772),
+       QSize(760, 560), QRect(8, 38, 1008, 682)},
+      {"a taskbar on the left", QRect(60, 0, 964, 768), QSize(1010, 772), QSize(760, 560),
+       QRect(68, 38, 948, 722)},
+      // Too low for the minimum height with the frame: from the top.
+      {"800 x 600 less a taskbar", QRect(0, 0, 800, 560), QSize(1010, 772), QSize(760, 560),
+       QRect(8, 38, 784, 560)},
+      // 616 x 446 with the frame, centred on the second screen.
+      {"a second screen to the right", QRect(1280, 0, 1024, 728), QSize(600, 400), QSize(300, 200),
+       QRect(1280 + 204 + 8, 141 + 38, 600, 400)},
+  };
+  for (const Case& c : cases) {
+    const QRect placed = kit::PlaceInside(c.room, c.wanted, c.minimum, frame);
+    EXPECT_EQ(placed, c.placed) << c.what << ": " << placed.x() << ", " << placed.y() << ", "
+                                << placed.width() << " x " << placed.height();
+  }
+}
+
+// On its screen, a window larger than the room opens inside it, smaller than its form but no
+// smaller than its minimum, and the user can still resize it; a small one keeps its size and
+// opens in the middle.
+TEST_F(WindowPlacementTest, AResizableWindowOpensInsideItsScreen) {
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const QSize designed : {room.size() + QSize(200, 150), QSize(400, 300)}) {
+    QWidget window;
+    window.resize(designed);
+    window.setMinimumSize(320, 240);
+    kit::FitAndCentre(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(room.contains(window.frameGeometry()))
+        << designed.width() << " x " << designed.height();
+    EXPECT_EQ(window.size(), designed.boundedTo(room.size().shrunkBy(kit::kAssumedFrame)));
+    EXPECT_LE(OffCentre(&window).manhattanLength(), 40) << designed.width();
+    window.resize(window.size() - QSize(50, 50));
+    EXPECT_EQ(window.size(),
+              designed.boundedTo(room.size().shrunkBy(kit::kAssumedFrame)) - QSize(50, 50))
+        << "resizable";
+  }
+}
+
 // What a message box was like while it was open.
 struct SeenBox {
   bool shown = false;

@@ -1,9 +1,11 @@
 // The eight lines of the square: its three rows, three columns and two diagonals, how strong each
 // is for a date, what that is read to mean, and how the lines of two dates compare. Pure
-// computation over a computed square; nothing here allocates.
+// computation over a computed square; nothing here allocates but the meaning of a difference,
+// which names the two dates.
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "square.h"
@@ -79,11 +81,10 @@ inline constexpr int kNotableDifference = 3;
 
 // One line of two squares side by side.
 struct LineComparison {
-  int First = 0;             // the line's strength in the first square
-  int Second = 0;            // and in the second
-  int Difference = 0;        // how far apart they are, never negative
-  bool Notable = false;      // Difference is kNotableDifference or more, both squares valid
-  std::string_view Meaning;  // what the difference is read to mean; empty when not notable
+  int First = 0;         // the line's strength in the first square
+  int Second = 0;        // and in the second
+  int Difference = 0;    // how far apart they are, never negative
+  bool Notable = false;  // Difference is kNotableDifference or more, both squares valid
 };
 
 // The lines of two squares side by side. Nothing is picked out while either square is invalid
@@ -91,8 +92,10 @@ struct LineComparison {
 std::array<LineComparison, kLineCount> CompareLines(const SquareResult& first,
                                                     const SquareResult& second);
 
-// What a notable difference on line 0 to 7 is read to mean; empty for another line number.
-std::string_view LineDifferenceMeaning(std::size_t line);
+// What a notable difference on line 0 to 7 is read to mean, naming the date whose line is the
+// stronger and the date whose line is the weaker ("15.07.1985"); empty for another line number.
+std::string LineDifferenceMeaning(std::size_t line, std::string_view stronger,
+                                  std::string_view weaker);
 
 // Said wherever lines are compared: this is a tradition of reading, not a prediction.
 std::string_view ComparisonCaveat();

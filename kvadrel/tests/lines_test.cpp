@@ -128,8 +128,7 @@ TEST(Lines, EveryLineOfEveryDateMatchesACountOfItsCells) {
 }
 
 // Each date against its neighbour a few years on and against a date of very different digits:
-// a line is picked out exactly when the two strengths lie 3 or more apart, and then with its own
-// sentence.
+// a line is picked out exactly when the two strengths lie 3 or more apart.
 TEST(CompareLines, PicksOutLinesThatDifferByThreeOrMore) {
   const SquareResult far = ComputeSquare(20, 2, 2000);  // 2: 22222, 6: 66, 8: 88
   std::array<int, kLineCount> picked = {};
@@ -147,8 +146,7 @@ TEST(CompareLines, PicksOutLinesThatDifferByThreeOrMore) {
         const int theirs = CountedStrength(*other, kLines[i]);
         const bool notable = std::abs(mine - theirs) >= 3;
         if (line.First != mine || line.Second != theirs ||
-            line.Difference != std::abs(mine - theirs) || line.Notable != notable ||
-            line.Meaning != (notable ? LineDifferenceMeaning(i) : std::string_view())) {
+            line.Difference != std::abs(mine - theirs) || line.Notable != notable) {
           if (++wrong <= 10) {
             ADD_FAILURE() << day << "." << month << "." << year << ", " << kLines[i].Name;
           }
@@ -166,13 +164,12 @@ TEST(CompareLines, ASquareMatchesItselfAndTheOrderOfTheTwoOnlySwapsTheSides) {
   for (const LineComparison& line : CompareLines(a, a)) {
     EXPECT_EQ(line.Difference, 0);
     EXPECT_FALSE(line.Notable);
-    EXPECT_TRUE(line.Meaning.empty());
   }
   const auto ab = CompareLines(a, b), ba = CompareLines(b, a);
   for (std::size_t i = 0; i < kLineCount; ++i) {
     EXPECT_EQ(ab[i].First, ba[i].Second);
     EXPECT_EQ(ab[i].Difference, ba[i].Difference);
-    EXPECT_EQ(ab[i].Meaning, ba[i].Meaning);
+    EXPECT_EQ(ab[i].Notable, ba[i].Notable);
   }
   // 7 3 6 5 5 6 7 7 against 0 7 2 5 2 2 0 0: only самооценка is alike; работа differs by
   // exactly 3.
@@ -184,24 +181,91 @@ TEST(CompareLines, ASquareMatchesItselfAndTheOrderOfTheTwoOnlySwapsTheSides) {
 }
 
 TEST(LineTexts, AreGivenDistinctAndSentences) {
-  std::set<std::string_view> texts;
+  std::set<std::string> texts;
   for (std::size_t i = 0; i < kLineCount; ++i) {
     for (LineBand band : {LineBand::Weak, LineBand::Middle, LineBand::Strong}) {
       const std::string_view reading = LineReading(i, band);
       EXPECT_GT(reading.size(), 40u) << kLines[i].Name;
       EXPECT_TRUE(reading.ends_with('.')) << reading;
-      texts.insert(reading);
+      texts.emplace(reading);
     }
-    const std::string_view meaning = LineDifferenceMeaning(i);
+    const std::string meaning = LineDifferenceMeaning(i, "01.01.2001", "02.02.2002");
     EXPECT_GT(meaning.size(), 40u) << kLines[i].Name;
     EXPECT_TRUE(meaning.ends_with('.')) << meaning;
     texts.insert(meaning);
   }
-  texts.insert(ComparisonCaveat());
+  texts.emplace(ComparisonCaveat());
   EXPECT_EQ(texts.size(), 3 * kLineCount + kLineCount + 1);
   EXPECT_NE(ComparisonCaveat().find("не предсказание"), std::string_view::npos);
   EXPECT_TRUE(LineReading(kLineCount, LineBand::Weak).empty());
-  EXPECT_TRUE(LineDifferenceMeaning(kLineCount).empty());
+  EXPECT_TRUE(LineDifferenceMeaning(kLineCount, "01.01.2001", "02.02.2002").empty());
+}
+
+// A difference's meaning says whose line is the stronger: it names the date of the stronger line
+// and then the date of the weaker, once each, and never leaves the reader guessing with «один из
+// двоих».
+TEST(LineTexts, EachDifferenceNamesTheStrongerDateAndThenTheWeaker) {
+  for (std::size_t i = 0; i < kLineCount; ++i) {
+    const std::string meaning = LineDifferenceMeaning(i, "15.07.1985", "20.02.2000");
+    const std::size_t stronger = meaning.find("15.07.1985"), weaker = meaning.find("20.02.2000");
+    ASSERT_NE(stronger, std::string::npos) << meaning;
+    ASSERT_NE(weaker, std::string::npos) << meaning;
+    EXPECT_LT(stronger, weaker) << meaning;
+    EXPECT_EQ(meaning.find("15.07.1985", stronger + 1), std::string::npos) << meaning;
+    EXPECT_EQ(meaning.find("20.02.2000", weaker + 1), std::string::npos) << meaning;
+    EXPECT_EQ(meaning.find("Один из двоих"), std::string::npos) << meaning;
+  }
+  EXPECT_EQ(LineDifferenceMeaning(0, "15.07.1985", "20.02.2000"),
+            "Тот, кто родился 15.07.1985, идёт к цели заметно упорнее, чем тот, кто родился "
+            "20.02.2000; решать, что и когда делать, им лучше сообща, договариваясь, а не уступая "
+            "более сильному.");
+  EXPECT_EQ(LineDifferenceMeaning(1, "20.02.2000", "15.07.1985"),
+            "Родившемуся 20.02.2000 нужны дом и близость, родившемуся 15.07.1985 — больше "
+            "свободы, и о том, чем для двоих станет семья, лучше говорить заранее.");
+}
+
+// The readings, meanings and caveat as a native reader mended them: each phrase on the left is
+// gone from every text, each on the right is found in one. The words with ё are written with it.
+TEST(LineTexts, ReadAsANativeReaderMendedThem) {
+  std::string all(ComparisonCaveat());
+  for (std::size_t i = 0; i < kLineCount; ++i) {
+    for (LineBand band : {LineBand::Weak, LineBand::Middle, LineBand::Strong}) {
+      all.append(LineReading(i, band)).append("\n");
+    }
+    all.append(LineDifferenceMeaning(i, "01.01.2001", "02.02.2002")).append("\n");
+  }
+  const std::pair<std::string_view, std::string_view> mended[] = {
+      {"задуманное нередко бросается", "задуманное нередко бросают на полпути"},
+      {"Страсти этих людей мало волнуют", "Этих людей мало волнуют страсти:"},
+      {"стоят на земле", "крепко стоят на ногах"},
+      {"раскрываются только упорным трудом", "раскрываются только благодаря упорному труду"},
+      {"друзьям и месту", "привязанные к своему месту"},
+      {"сильнейшему", "а не уступая более сильному"},
+      {"близкие для них на первом месте, ради", "на первом месте, и ради семьи"},
+      {"значит мало, собственных", "значит мало, а собственных"},
+      {"часто, задуманное", "Цели меняются часто, и задуманное"},
+      {"другому больше свободы", " — больше свободы"},
+      {"другому упорным трудом", " — упорным трудом"},
+      {"другому покой", " — покой"},
+      {"меньше, чаще говорить", " — чаще говорить о своём"},
+      {"ее больше", "её больше"},
+      {"заботы о хозяйстве лучше делить заранее",
+       "как делить заботы о хозяйстве, лучше договориться заранее"},
+      {"Линии квадрата читаются по традиции толкования",
+       "Это толкование по традиции, а не предсказание"},
+      {"идет", "идёт"},
+      {"целеустремленные", "целеустремлённые"},
+      {"надежные", "надёжные"},
+      {"одаренные", "одарённые"},
+      {"дается", "даётся"},
+      {"отвлеченным", "отвлечённым"},
+      {"во всем", "во всём"},
+      {"о своем", "о своём"},
+  };
+  for (const auto& [gone, found] : mended) {
+    EXPECT_EQ(all.find(gone), std::string::npos) << gone;
+    EXPECT_NE(all.find(found), std::string::npos) << found;
+  }
 }
 
 // The bands tell people apart: over the birth dates of 1920 to 2030 no band of any line holds

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -37,6 +38,14 @@
 
 namespace {
 
+std::string Shown(const QSize& size) {
+  return std::to_string(size.width()) + " x " + std::to_string(size.height());
+}
+std::string Shown(const QRect& rect) {
+  return std::to_string(rect.x()) + ", " + std::to_string(rect.y()) + ", " + Shown(rect.size());
+}
+
+using kit::testing::DarkTheme;
 using kit::testing::DifferingPixels;
 using kvadrel::Text;
 
@@ -67,8 +76,17 @@ class TflinesTest : public testing::Test {
   }
   Tflines* View() { return main->findChild<Tflines*>(); }
 
-  // Computes a date in the main window and opens the view with Ctrl+L.
+  // Computes a date in the main window and opens the view with Ctrl+L, then gives it the size it
+  // opens at on a screen with room for it, such as 1280 × 1024 (the test's screen is smaller):
+  // its designed size.
   void OpenFor(int day, int month, int year) {
+    OpenOnTheTestScreen(day, month, year);
+    if (View()->size() != kDesignedSize) {
+      View()->resize(kDesignedSize);
+      QApplication::processEvents();
+    }
+  }
+  void OpenOnTheTestScreen(int day, int month, int year) {
     Control<QComboBox>(main.get(), "DAY")->setCurrentIndex(day - 1);
     Control<QComboBox>(main.get(), "MONTH")->setCurrentIndex(month - 1);
     Control<SpinEdit>(main.get(), "YEAR")->setValue(year);
@@ -77,6 +95,8 @@ class TflinesTest : public testing::Test {
     ASSERT_NE(View(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(View()));
   }
+
+  static constexpr QSize kDesignedSize{1010, 772};
 
   // Types the second date with the keys a user presses and compares by Enter in the year field.
   void CompareWith(int day, int month, int year) {
@@ -199,8 +219,9 @@ TEST_F(TflinesTest, TheTableHoldsEachLineWithCellsStrengthAndReading) {
   }
 }
 
-// Every text of both tables is whole for every date: the comparison's single lines fit their
-// columns in bold (as a picked-out line is drawn), the lines table's wrapped texts their rows.
+// Every text of both tables is whole for every date: each line of the comparison's two-line cells
+// fits its column in bold (as a picked-out line is drawn) and its row holds both lines, the lines
+// table's wrapped texts their rows.
 TEST_F(TflinesTest, EveryTextOfEveryDateIsWhole) {
   OpenFor(15, 7, 1985);
   QTableWidget* lines = Control<QTableWidget>("TableLines");
@@ -224,10 +245,13 @@ TEST_F(TflinesTest, EveryTextOfEveryDateIsWhole) {
   // A difference is at most the strongest line's strength.
   int strongest = 0;
   for (const kvadrel::SquareResult& square : kvadrel::SquaresOfEveryShape()) {
-    for (const kvadrel::ComparisonRow& row : kvadrel::ComparisonRows(square, square)) {
-      measure(0, std::string(row.Name));
-      measure(1, row.First);
-      strongest = std::max(strongest, std::stoi(row.First));
+    const auto compared = kvadrel::CompareLines(square, square);
+    const auto rows = kvadrel::ComparisonRows(square, square);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      measure(0, std::string(rows[i].Name));
+      measure(1, rows[i].First.Strength);
+      measure(1, rows[i].First.Cells);
+      strongest = std::max(strongest, compared[i].First);
     }
   }
   EXPECT_EQ(strongest, 15);
@@ -240,6 +264,10 @@ TEST_F(TflinesTest, EveryTextOfEveryDateIsWhole) {
         << column << ": " << widest_text[column].toStdString();
   }
   EXPECT_EQ(compare->horizontalHeader()->length(), compare->viewport()->width());
+  CompareWith(20, 2, 2000);
+  for (int row = 0; row < 8; ++row) {
+    EXPECT_GE(compare->rowHeight(row), 2 * metrics.lineSpacing()) << row << ": both lines";
+  }
 
   // The lines table: the longest line texts wrap within their rows.
   for (const char* date : {"14.11.1111", "02.12.1122", "06.06.3666", "28.08.2222"}) {
@@ -297,14 +325,16 @@ TEST_F(TflinesTest, TheViewFollowsANewResultOfTheMainWindow) {
   Control<SpinEdit>(main.get(), "YEAR")->setValue(2000);
   QTest::mouseClick(Control<QToolButton>(main.get(), "SpeedButton1"), Qt::LeftButton);
   EXPECT_EQ(Control<QLabel>("FirstDate")->text(), "01.01.2000");
+  EXPECT_EQ(Control<QTableWidget>("TableLines")->accessibleName(),
+            "Линии первой даты 01.01.2000, их сила и значение");
   EXPECT_EQ(Row("TableLines", 0).mid(1, 2), (QStringList{"11 4444 —", "6, средняя"}));
-  EXPECT_EQ(Row("TableCompare", 1),
-            (QStringList{"Семья", "3: 2 — 88", "7: 22222 — 88", "4, заметная"}));
+  EXPECT_EQ(Row("TableCompare", 1), (QStringList{"Семья", "сила 3, слабая\n2 — 88",
+                                                 "сила 7, сильная\n22222 — 88", "4, заметная"}));
 }
 
 // A second date typed with the keys puts both squares' lines side by side. Lines 3 or more apart
 // are picked out in colour and in words, each with its sentence; the keyboard goes to the first
-// of them, and the table's description sums the result up for a screen reader.
+// of them, and the table's name sums the result up for a screen reader.
 TEST_F(TflinesTest, ASecondDatePicksOutTheLinesThatDiffer) {
   OpenFor(15, 7, 1985);
   QTableWidget* table = Control<QTableWidget>("TableCompare");
@@ -315,16 +345,27 @@ TEST_F(TflinesTest, ASecondDatePicksOutTheLinesThatDiffer) {
 
   CompareWith(20, 2, 2000);
   EXPECT_TRUE(desktop.boxes.empty());
-  // 7 3 6 5 5 6 7 7 against 0 7 2 5 2 2 0 0: all but самооценка differ by 3 or more.
+  // 7 3 6 5 5 6 7 7 against 0 7 2 5 2 2 0 0: all but самооценка differ by 3 or more; each side
+  // with its strength in words over its cells.
   const std::vector<QStringList> expected = {
-      {"Цель", "7: 111 4 777", "0: — — —", "7, заметная"},
-      {"Семья", "3: — 55 8", "7: 22222 — 88", "4, заметная"},
-      {"Стабильность", "6: 33 66 99", "2: — 66 —", "4, заметная"},
-      {"Самооценка", "5: 111 — 33", "5: — 22222 —", "0"},
-      {"Работа", "5: 4 55 66", "2: — — 66", "3, заметная"},
-      {"Талант", "6: 777 8 99", "2: — 88 —", "4, заметная"},
-      {"Духовность", "7: 111 55 99", "0: — — —", "7, заметная"},
-      {"Темперамент", "7: 33 55 777", "0: — — —", "7, заметная"}};
+      {"Цель", "сила 7, сильная\n111 4 777", "сила 0, слабая\n— — —", "7, заметная"},
+      {"Семья", "сила 3, слабая\n— 55 8", "сила 7, сильная\n22222 — 88", "4, заметная"},
+      {"Стабильность", "сила 6, сильная\n33 66 99", "сила 2, слабая\n— 66 —", "4, заметная"},
+      {"Самооценка", "сила 5, слабая\n111 — 33", "сила 5, слабая\n— 22222 —", "0"},
+      {"Работа", "сила 5, сильная\n4 55 66", "сила 2, слабая\n— — 66", "3, заметная"},
+      {"Талант", "сила 6, сильная\n777 8 99", "сила 2, слабая\n— 88 —", "4, заметная"},
+      {"Духовность", "сила 7, средняя\n111 55 99", "сила 0, слабая\n— — —", "7, заметная"},
+      {"Темперамент", "сила 7, сильная\n33 55 777", "сила 0, слабая\n— — —", "7, заметная"}};
+  // The sentence of each line picked out names the date of its stronger side first.
+  const auto sentence = [](int row, const char* stronger, const char* weaker) {
+    return QString::fromUtf8(kvadrel::kLines[row].Name.data(), kvadrel::kLines[row].Name.size()) +
+           ": " + QString::fromStdString(kvadrel::LineDifferenceMeaning(row, stronger, weaker));
+  };
+  const QStringList sentences = {
+      sentence(0, "15.07.1985", "20.02.2000"), sentence(1, "20.02.2000", "15.07.1985"),
+      sentence(2, "15.07.1985", "20.02.2000"), sentence(4, "15.07.1985", "20.02.2000"),
+      sentence(5, "15.07.1985", "20.02.2000"), sentence(6, "15.07.1985", "20.02.2000"),
+      sentence(7, "15.07.1985", "20.02.2000")};
   const QStringList pane = Control<QPlainTextEdit>("NotesCompare")->toPlainText().split('\n');
   for (int row = 0; row < 8; ++row) {
     EXPECT_EQ(Row("TableCompare", row), expected[row]) << row;
@@ -334,26 +375,25 @@ TEST_F(TflinesTest, ASecondDatePicksOutTheLinesThatDiffer) {
           << row << ", " << column;
       EXPECT_EQ(table->item(row, column)->font().bold(), picked) << row << ", " << column;
     }
-    const QString sentence = expected[row][0] + ": " + Text(kvadrel::LineDifferenceMeaning(row));
-    EXPECT_EQ(pane.contains(sentence), picked) << row;
   }
-  EXPECT_EQ(pane.front(),
-            "Вторая дата 20.02.2000. Заметно различаются: Цель, Семья, Стабильность, Работа, "
-            "Талант, Духовность, Темперамент.");
-  EXPECT_EQ(pane.back(), Text(kvadrel::ComparisonCaveat()));
-  EXPECT_EQ(pane.size(), 1 + 7 + 1);
-  // The sentences in the order of the lines.
-  QStringList in_order = {pane.front()};
-  for (int row = 0; row < 8; ++row) {
-    if (row != 3)
-      in_order.append(expected[row][0] + ": " + Text(kvadrel::LineDifferenceMeaning(row)));
-  }
-  in_order.append(Text(kvadrel::ComparisonCaveat()));
-  EXPECT_EQ(pane, in_order);
-  EXPECT_EQ(table->accessibleDescription(), pane.front());
+  EXPECT_EQ(sentences[1],
+            "Семья: Родившемуся 20.02.2000 нужны дом и близость, родившемуся 15.07.1985 — больше "
+            "свободы, и о том, чем для двоих станет семья, лучше говорить заранее.");
+  const QString summary =
+      "Вторая дата 20.02.2000. Заметные различия: цель, семья, стабильность, работа, талант, "
+      "духовность, темперамент.";
+  // The summary, the sentences in the order of the lines, the caveat.
+  EXPECT_EQ(pane,
+            QStringList{summary} + sentences + QStringList{Text(kvadrel::ComparisonCaveat())});
+  EXPECT_EQ(table->accessibleName(), "Сравнение линий. " + summary);
   EXPECT_EQ(QApplication::focusWidget(), table);
   EXPECT_EQ(table->currentRow(), 0);
   EXPECT_EQ(table->currentColumn(), 3);
+
+  // One line picked out: the summary names it alone.
+  CompareWith(15, 3, 1980);
+  EXPECT_EQ(table->accessibleName(),
+            "Сравнение линий. Вторая дата 15.03.1980. Заметные различия: семья.");
 
   // A date much like the first: nothing picked out, and it says so.
   CompareWith(15, 7, 1985);
@@ -361,17 +401,15 @@ TEST_F(TflinesTest, ASecondDatePicksOutTheLinesThatDiffer) {
     EXPECT_EQ(Row("TableCompare", row)[3], "0") << row;
     EXPECT_FALSE(table->item(row, 0)->font().bold()) << row;
   }
-  EXPECT_EQ(table->accessibleDescription(),
-            "Вторая дата 15.07.1985: заметных различий в линиях нет.");
+  EXPECT_EQ(table->accessibleName(),
+            "Сравнение линий. Вторая дата 15.07.1985: заметных различий в линиях нет.");
 }
 
 // The button compares as Enter does, from each date control; an impossible second date is
-// reported and keeps the comparison shown.
-TEST_F(TflinesTest, TheButtonAndEnterCompareAnImpossibleDateChangesNothing) {
+// reported from each of them, with the date list left closed.
+TEST_F(TflinesTest, TheButtonAndEnterCompareFromEveryDateControl) {
   OpenFor(15, 7, 1985);
   CompareWith(20, 2, 2000);
-  const QStringList before = Row("TableCompare", 1);
-  const QString notes = Control<QPlainTextEdit>("NotesCompare")->toPlainText();
   Control<QComboBox>("DAY2")->setCurrentIndex(30);
   Control<QComboBox>("MONTH2")->setCurrentIndex(3);  // 31 April
   for (const char* name : {"DAY2", "MONTH2", "YEAR2"}) {
@@ -383,14 +421,19 @@ TEST_F(TflinesTest, TheButtonAndEnterCompareAnImpossibleDateChangesNothing) {
   desktop.boxes.clear();
   QTest::mouseClick(Control<QToolButton>("ButtonCompare"), Qt::LeftButton);
   EXPECT_EQ(desktop.texts(), std::vector<QString>{"Такой даты не бывает"});
-  EXPECT_EQ(Row("TableCompare", 1), before);
-  EXPECT_EQ(Control<QPlainTextEdit>("NotesCompare")->toPlainText(), notes);
+  EXPECT_TRUE(Row("TableCompare", 1)[2].isEmpty());
 
   Control<QComboBox>("DAY2")->setCurrentIndex(0);
   Control<QComboBox>("MONTH2")->setCurrentIndex(0);
   Control<SpinEdit>("YEAR2")->setValue(2000);
+  for (const char* name : {"DAY2", "MONTH2", "YEAR2"}) {
+    Control<QTableWidget>("TableCompare")->item(1, 2)->setText(QString());
+    QTest::keyClick(Control<QWidget>(name), Qt::Key_Return);
+    EXPECT_EQ(Row("TableCompare", 1)[2], "сила 3, слабая\n2 — 88") << name;
+  }
+  Control<QTableWidget>("TableCompare")->item(1, 2)->setText(QString());
   QTest::mouseClick(Control<QToolButton>("ButtonCompare"), Qt::LeftButton);
-  EXPECT_EQ(Row("TableCompare", 1)[2], "3: 2 — 88");
+  EXPECT_EQ(Row("TableCompare", 1)[2], "сила 3, слабая\n2 — 88");
 }
 
 // Enter, keypad Enter and Space press each button of the view, and the main window's «Линии...»,
@@ -465,10 +508,16 @@ TEST_F(TflinesTest, ScreenReadersReadTheTablesCellByCell) {
   EXPECT_EQ(frame->role(), QAccessible::Window);
   EXPECT_EQ(frame->text(QAccessible::Name), "Линии квадрата");
   const std::pair<const char*, const char*> names[] = {
-      {"DAY2", "День второй даты"},        {"MONTH2", "Месяц второй даты"},
-      {"YEAR2", "Год второй даты"},        {"ButtonCompare", "Сравнить"},
-      {"ButtonClose", "Закрыть"},          {"TableLines", "Линии, их сила и значение"},
-      {"TableCompare", "Сравнение линий"}, {"NotesCompare", "Что значат различия"}};
+      {"DAY2", "День второй даты"},
+      {"MONTH2", "Месяц второй даты"},
+      {"YEAR2", "Год второй даты"},
+      {"ButtonCompare", "Сравнить"},
+      {"ButtonClose", "Закрыть"},
+      {"TableLines", "Линии первой даты 15.07.1985, их сила и значение"},
+      {"TableCompare",
+       "Сравнение линий. Вторая дата 20.02.2000. Заметные различия: цель, семья, стабильность, "
+       "работа, талант, духовность, темперамент."},
+      {"NotesCompare", "Что значат различия"}};
   for (const auto& [object, name] : names) {
     EXPECT_EQ(Control<QWidget>(object)->accessibleName(), QString::fromUtf8(name)) << object;
   }
@@ -478,24 +527,38 @@ TEST_F(TflinesTest, ScreenReadersReadTheTablesCellByCell) {
   EXPECT_EQ(table->rowCount(), 8);
   EXPECT_EQ(table->columnCount(), 4);
   EXPECT_EQ(table->columnDescription(3), "Толкование");
+  // A row is read whole, cell by cell: the line's name once, the cells in words.
   EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "Цель (строка 1-4-7)");
-  // A cell away from the first column is heard with its line's name.
+  EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Name),
+            "три единицы, одна четвёрка, три семёрки");
+  EXPECT_EQ(table->cellAt(1, 1)->text(QAccessible::Name), "пусто, две пятёрки, одна восьмёрка");
+  EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), "сила 3, слабая");
   EXPECT_EQ(table->cellAt(2, 3)->text(QAccessible::Name),
-            "Стабильность: " + Text(kvadrel::LineReading(2, kvadrel::LineBand::Strong)));
-  EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), "Семья: 3, слабая");
+            Text(kvadrel::LineReading(2, kvadrel::LineBand::Strong)));
   QAccessibleTableInterface* compared =
       QAccessible::queryAccessibleInterface(Control<QWidget>("TableCompare"))->tableInterface();
   ASSERT_NE(compared, nullptr);
-  EXPECT_EQ(compared->cellAt(4, 3)->text(QAccessible::Name), "Работа: 3, заметная");
-  EXPECT_EQ(compared->cellAt(4, 0)->text(QAccessible::Name), "Работа");
-  EXPECT_EQ(compared->cellAt(4, 1)->text(QAccessible::Name), "Работа: 5: 4 55 66");
+  // Each side says which date it is.
+  const std::vector<QString> row = {
+      "Семья", "первая дата, сила 3, слабая: пусто, две пятёрки, одна восьмёрка",
+      "вторая дата, сила 7, сильная: пять двоек, пусто, две восьмёрки", "разница 4, заметная"};
+  for (int column = 0; column < 4; ++column) {
+    EXPECT_EQ(compared->cellAt(1, column)->text(QAccessible::Name), row[column]) << column;
+  }
+  EXPECT_EQ(compared->cellAt(3, 3)->text(QAccessible::Name), "разница 0");
 
-  // The date is heard once, labelled by its caption.
+  // The first date is heard where the keyboard is when the window opens, and once, labelled by
+  // its caption. The second date's day box is heard by its day: no label names it.
+  EXPECT_EQ(Control<QWidget>("TableLines")->accessibleName(),
+            "Линии первой даты 15.07.1985, их сила и значение");
   QAccessibleInterface* date = QAccessible::queryAccessibleInterface(Control<QWidget>("FirstDate"));
   EXPECT_EQ(date->text(QAccessible::Name), "15.07.1985");
   const auto labels = date->relations(QAccessible::Label);
   ASSERT_EQ(labels.size(), 1);
   EXPECT_EQ(labels[0].first->text(QAccessible::Name), "первая дата");
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(Control<QWidget>("DAY2"))
+                  ->relations(QAccessible::Label)
+                  .isEmpty());
 
   // The hidden row headers say nothing; no row number is offered.
   for (const char* name : {"TableLines", "TableCompare"}) {
@@ -508,6 +571,74 @@ TEST_F(TflinesTest, ScreenReadersReadTheTablesCellByCell) {
       }
     }
   }
+}
+
+// The window says how both squares were counted, for comparing them with squares counted
+// elsewhere: the working numbers and digits of each date, and how the third number is counted
+// here. The longest such text of any date is shown whole, at the window's smallest size too.
+TEST_F(TflinesTest, TheWindowSaysHowBothSquaresWereCounted) {
+  OpenFor(15, 7, 1985);
+  auto* counting = Control<QLabel>("LabelCounting");
+  const QString note = Text(kvadrel::ThirdNumberNote());
+  const QString first =
+      "15.07.1985. Рабочие числа: 36, 9, 34, 7, 70, 16; цифры квадрата: 150719853693477016.";
+  EXPECT_EQ(counting->text(), first + "\n\n" + note);
+  CompareWith(5, 3, 99);
+  EXPECT_EQ(counting->text(), first +
+                                  "\n05.03.0099. Рабочие числа: 26, 8, 26, 8, 52, 16; цифры "
+                                  "квадрата: 050300992682685216.\n" +
+                                  note);
+  CompareWith(31, 4, 2000);
+  EXPECT_EQ(counting->text(), first + "\n\n" + note) << "nothing compared";
+
+  // The longest line of any date: a date of 20 digits, the most any date has (the square's
+  // tests check it), whose working numbers hold all but the date's 8 of them. Both dates alike;
+  // the label wraps what its width does not hold.
+  const kvadrel::SquareResult most = kvadrel::ComputeSquare(29, 9, 9999);
+  ASSERT_EQ(most.Digits.size(), 20u);
+  const std::string longest = kvadrel::CountingLine(most);
+  const QString widest = "29.09.9999. " + QString::fromStdString(longest);
+  for (const QSize size : {View()->minimumSize(), kDesignedSize}) {
+    View()->resize(size);
+    counting->setText(widest + '\n' + widest + '\n' + note);
+    QApplication::processEvents();
+    EXPECT_GE(counting->height(), counting->heightForWidth(counting->width()))
+        << Shown(size) << ": " << widest.toStdString();
+    EXPECT_TRUE(View()->rect().contains(QRect(counting->pos(), counting->size())));
+  }
+  // Digits are drawn equally wide, so the line with most characters is the widest.
+  const QFontMetrics metrics(counting->font());
+  for (char digit = '1'; digit <= '9'; ++digit) {
+    EXPECT_EQ(metrics.horizontalAdvance(QChar(digit)), metrics.horizontalAdvance(u'0')) << digit;
+  }
+}
+
+// A comparison gives the keyboard to the first line picked out and tells screen readers of that
+// cell after the table, so that it is heard after the summary, also when the same cell was the
+// current one already (the button pressed again); Down then goes on to the next line.
+TEST_F(TflinesTest, TheFirstLinePickedOutIsHeardAfterTheSummary) {
+  OpenFor(15, 7, 1985);
+  QTableWidget* table = Control<QTableWidget>("TableCompare");
+  // A view tells screen readers of a new current cell only while it has the focus.
+  std::vector<QModelIndex> told;
+  QObject::connect(table->selectionModel(), &QItemSelectionModel::currentChanged,
+                   [&](const QModelIndex& current) {
+                     if (table->hasFocus() && current.isValid()) told.push_back(current);
+                   });
+  CompareWith(15, 3, 1980);  // only семья is picked out
+  const QModelIndex family = table->model()->index(1, 3);
+  EXPECT_EQ(QApplication::focusWidget(), table);
+  EXPECT_EQ(told, std::vector<QModelIndex>{family});
+  QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
+  EXPECT_TRUE(cells->cellAt(1, 3)->state().focused);
+
+  told.clear();
+  QTest::mouseClick(Control<QToolButton>("ButtonCompare"), Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), table);
+  EXPECT_EQ(told, std::vector<QModelIndex>{family}) << "told again";
+  QTest::keyClick(table, Qt::Key_Down);
+  EXPECT_EQ(table->currentRow(), 2);
+  EXPECT_TRUE(cells->cellAt(2, 3)->state().focused);
 }
 
 // Only the cell with the keyboard reports itself focused: a table the keyboard leaves has no
@@ -534,6 +665,92 @@ TEST_F(TflinesTest, OnlyTheCellWithTheKeyboardIsFocused) {
   EXPECT_EQ(compared->currentColumn(), 3);
   EXPECT_TRUE(cells->cellAt(1, 3)->state().focused);
   EXPECT_EQ(compared->selectedItems().size(), 1);
+}
+
+// The notes are fitted to their pane as it is on screen: closing the window and opening it again,
+// by the buttons or by Escape and Space on «Линии...», keeps their letters at the size they had.
+TEST_F(TflinesTest, ReopeningTheWindowKeepsTheNotesAtTheirSize) {
+  OpenFor(15, 7, 1985);
+  CompareWith(1, 1, 2000);
+  auto* notes = Control<QPlainTextEdit>("NotesCompare");
+  EXPECT_EQ(notes->font().pixelSize(), 15);
+  QToolButton* lines = Control<QToolButton>(main.get(), "ButtonLines");
+  for (int again = 1; again <= 2; ++again) {
+    QTest::mouseClick(Control<QToolButton>("ButtonClose"), Qt::LeftButton);
+    ASSERT_FALSE(View()->isVisible());
+    QTest::mouseClick(lines, Qt::LeftButton);
+    ASSERT_TRUE(View()->isVisible());
+    EXPECT_EQ(notes->font().pixelSize(), 15) << "opened again, " << again;
+  }
+  QTest::keyClick(View(), Qt::Key_Escape);
+  lines->setFocus();
+  QTest::keyClick(lines, Qt::Key_Space);
+  ASSERT_TRUE(View()->isVisible());
+  EXPECT_EQ(notes->font().pixelSize(), 15) << "opened again by the keys";
+}
+
+// An impossible second date is reported and clears the comparison, so that nothing stays shown
+// compared with a date the controls no longer show; the controls keep the impossible date for
+// the user to correct, and a possible one compares again.
+TEST_F(TflinesTest, AnImpossibleSecondDateClearsTheComparison) {
+  OpenFor(15, 7, 1985);
+  CompareWith(20, 2, 2000);
+  QTableWidget* table = Control<QTableWidget>("TableCompare");
+  const QString prompt = QStringLiteral(
+      "Выберите вторую дату и нажмите «Сравнить»: линии двух дат встанут рядом, заметные "
+      "различия будут выделены.");
+  CompareWith(31, 4, 2000);
+  EXPECT_EQ(desktop.texts(), std::vector<QString>{"Такой даты не бывает"});
+  EXPECT_EQ(Control<QComboBox>("DAY2")->currentText(), "31");
+  EXPECT_EQ(Control<QComboBox>("MONTH2")->currentText(), "Апреля");
+  for (int row = 0; row < 8; ++row) {
+    EXPECT_TRUE(Row("TableCompare", row)[2].isEmpty()) << row;
+    EXPECT_TRUE(Row("TableCompare", row)[3].isEmpty()) << row;
+    EXPECT_EQ(table->item(row, 0)->background(), QBrush()) << row;
+    EXPECT_FALSE(table->item(row, 0)->font().bold()) << row;
+  }
+  EXPECT_EQ(Control<QPlainTextEdit>("NotesCompare")->toPlainText(), prompt);
+  EXPECT_EQ(table->accessibleName(), "Сравнение линий. " + prompt);
+
+  desktop.boxes.clear();
+  CompareWith(1, 1, 2000);
+  EXPECT_TRUE(desktop.boxes.empty());
+  EXPECT_EQ(Row("TableCompare", 2)[3], "6, заметная");
+}
+
+// The window opens inside the available area of its screen and can be made smaller, down to a
+// minimum size, and larger: at its smallest, at the size it gets on a screen of 1024 × 768 with a
+// 40 pixel taskbar (1008 × 682 inside a frame of 8, 38, 8, 8) and at its designed size, every
+// control is in sight, inside the window and clear of the others.
+TEST_F(TflinesTest, TheWindowOpensInsideTheScreenAndKeepsEveryControlInSightWhenResized) {
+  OpenOnTheTestScreen(15, 7, 1985);
+  CompareWith(20, 2, 2000);
+  EXPECT_TRUE(View()->screen()->availableGeometry().contains(View()->frameGeometry()))
+      << Shown(View()->frameGeometry()) << " on " << Shown(View()->screen()->availableGeometry());
+  EXPECT_LE(View()->minimumWidth(), 800);
+  EXPECT_LE(View()->minimumHeight(), 560);
+  const char* const controls[] = {"LabelFirst",    "FirstDate",  "LabelSecond",   "DAY2",
+                                  "MONTH2",        "YEAR2",      "ButtonCompare", "ButtonClose",
+                                  "LabelCounting", "TableLines", "TableCompare",  "NotesCompare"};
+  for (const QSize size : {View()->minimumSize(), QSize(1008, 682), kDesignedSize}) {
+    View()->resize(size);
+    QApplication::processEvents();
+    ASSERT_EQ(View()->size(), size) << Shown(size);
+    std::vector<std::pair<const char*, QRect>> placed;
+    for (const char* name : controls) {
+      QWidget* control = Control<QWidget>(name);
+      const QRect place(control->mapTo(View(), QPoint(0, 0)), control->size());
+      EXPECT_TRUE(control->isVisible()) << name << " at " << Shown(size);
+      EXPECT_TRUE(View()->rect().contains(place))
+          << name << " at " << Shown(place) << " in " << Shown(size);
+      EXPECT_GE(place.height(), 13) << name << " at " << Shown(size);
+      for (const auto& [other, other_place] : placed) {
+        EXPECT_FALSE(place.intersects(other_place))
+            << name << " and " << other << " at " << Shown(size);
+      }
+      placed.emplace_back(name, place);
+    }
+  }
 }
 
 // The view keeps its classic colours under a dark desktop theme, like the main window.

@@ -46,6 +46,14 @@ DATES = [
     ("first of January 2000", 1, 1, 2000, ["11", "2", "", "4444", "", "", "", "88", ""]),
 ]
 
+# How a screen reader hears a cell's contents: in words a listener can count.
+SPOKEN = {
+    "": "пусто", "11": "две единицы", "111": "три единицы", "2": "одна двойка",
+    "22222": "пять двоек", "33": "две тройки", "4": "одна четвёрка", "4444": "четыре четвёрки",
+    "55": "две пятёрки", "66": "две шестёрки", "777": "три семёрки", "8": "одна восьмёрка",
+    "88": "две восьмёрки", "99": "две девятки",
+}
+
 failures = []
 
 
@@ -55,7 +63,7 @@ def check(actual, expected, what):
 
 
 def cell_name(k, content):
-    return f"Ячейка {k}: {content or 'пусто'}"
+    return f"Ячейка {k}: {SPOKEN[content]}"
 
 
 def cells(program):
@@ -130,18 +138,21 @@ def check_lines(program):
     at.keys("ctrl+l")
     program.find("frame", "Линии квадрата")
     give_keyboard("Линии квадрата")
-    lines = program.find("table", "Линии, их сила и значение")
-    at.wait_until(lambda: table_row(lines, 0)[:3] == ["Цель (строка 1-4-7)", "Цель: 111 4 777",
-                                                      "Цель: 7, сильная"],
+    # The table names the first date; each row names its line once, its cells in words.
+    lines = program.find("table", "Линии первой даты 15.07.1985, их сила и значение")
+    at.wait_until(lambda: table_row(lines, 0)[:3] == ["Цель (строка 1-4-7)",
+                                                      "три единицы, одна четвёрка, три семёрки",
+                                                      "сила 7, сильная"],
                   "the first line of 15.07.1985")
     row = table_row(lines, 0)
-    check(row[3].startswith("Цель: Очень целеустремленные люди."), True,
+    check(row[3].startswith("Очень целеустремлённые люди."), True,
           f"the reading of цель in {row}")
-    check(table_row(lines, 1)[:3], ["Семья (строка 2-5-8)", "Семья: — 55 8", "Семья: 3, слабая"],
+    check(table_row(lines, 1)[:3], ["Семья (строка 2-5-8)", "пусто, две пятёрки, одна восьмёрка",
+                                    "сила 3, слабая"],
           "the second line")
     # The hidden row headers offer no row numbers; the first date is heard once, as the date
     # labelled by its caption.
-    for table in (lines, program.find("table", "Сравнение линий")):
+    for table in (lines, program.find("table", prefix="Сравнение линий")):
         headers = [at.name(node) for node in at.descendants(table)
                    if at.role(node) == "row header"]
         check([header for header in headers if header], [], "the names of the row headers")
@@ -150,6 +161,9 @@ def check_lines(program):
           ["первая дата"], "the label of the first date")
     check(program.find_all("label", prefix="Первая дата"), [],
           "no second label naming the first date")
+    # How the square was counted, where flat review reads it.
+    program.find("label", prefix="15.07.1985. Рабочие числа: 36, 9, 34, 7, 70, 16; цифры квадрата: "
+                                 "150719853693477016.\n\nТретье рабочее число здесь")
     try:
         at.wait_until(lambda: any(detail == 1 and source == "Цель (строка 1-4-7)"
                                   for _, source, detail in focus.events),
@@ -157,7 +171,12 @@ def check_lines(program):
     except at.WaitTimeout as error:
         failures.append(f"{error}; focus went to {focus.events}")
 
-    at.focus(program.find("combo box", described="День второй даты"))
+    # The second date's day box is named by its day: no label names it.
+    second_day = program.find("combo box", described="День второй даты")
+    check(at.name(second_day), "1", "the name of the second day box")
+    check(at.relation_targets(second_day, at.Atspi.RelationType.LABELLED_BY), [],
+          "the labels of the second day box")
+    at.focus(second_day)
     at.keys("Home", *["Down"] * 19, "Tab", "Home", "Down", "Tab")
     year_field = program.find("spin button", "Год второй даты")
     at.wait_until(lambda: at.is_focused(year_field), "the focus on the second year")
@@ -166,23 +185,27 @@ def check_lines(program):
     at.wait_until(lambda: at.text(year_field) == "2000", "the second year typed")
     focus.clear()
     at.keys("Return")
-    compared = program.find("table", "Сравнение линий")
+    compared = program.find("table", prefix="Сравнение линий")
     try:
-        at.wait_until(lambda: table_row(compared, 4) == ["Работа", "Работа: 5: 4 55 66",
-                                                         "Работа: 2: — — 66",
-                                                         "Работа: 3, заметная"],
-                      "работа picked out")
+        at.wait_until(lambda: table_row(compared, 4) == [
+            "Работа", "первая дата, сила 5, сильная: одна четвёрка, две пятёрки, две шестёрки",
+            "вторая дата, сила 2, слабая: пусто, пусто, две шестёрки", "разница 3, заметная"],
+            "работа picked out")
     except at.WaitTimeout as error:
         failures.append(f"{error}; it reads {table_row(compared, 4)}")
-    check(table_row(compared, 3), ["Самооценка", "Самооценка: 5: 111 — 33",
-                                   "Самооценка: 5: — 22222 —", "Самооценка: 0"],
+    check(table_row(compared, 3), ["Самооценка",
+                                   "первая дата, сила 5, слабая: три единицы, пусто, две тройки",
+                                   "вторая дата, сила 5, слабая: пусто, пять двоек, пусто",
+                                   "разница 0"],
           "самооценка, alike")
-    check(at.description(compared).startswith("Вторая дата 20.02.2000. Заметно различаются: Цель,"),
-          True, f"the summary {at.description(compared)!r}")
+    # The summary is in the table's name, which a screen reader says before the cell it lands on.
+    check(at.name(compared).startswith(
+        "Сравнение линий. Вторая дата 20.02.2000. Заметные различия: цель, семья,"),
+        True, f"the summary {at.name(compared)!r}")
     try:
-        at.wait_until(lambda: any(detail == 1 and source == "Цель: 7, заметная"
+        at.wait_until(lambda: any(detail == 1 and source == "разница 7, заметная"
                                   for _, source, detail in focus.events),
-                      "the focus on the first line picked out, with its name")
+                      "the focus on the first line picked out")
     except at.WaitTimeout as error:
         failures.append(f"{error}; focus went to {focus.events}")
     # Tab leaves the table: none of its cells is focused any more.
@@ -195,7 +218,8 @@ def check_lines(program):
              if at.is_focused(Atspi.Table.get_accessible_at(interface, row, column))]
     check(still, [], "cells focused after the focus left the table")
     notes = at.text(program.find("text", "Что значат различия")).split("\n")
-    check(notes[1].startswith("Цель: Один из двоих идет к цели заметно упорнее"), True,
+    check(notes[1].startswith("Цель: Тот, кто родился 15.07.1985, идёт к цели заметно упорнее, "
+                              "чем тот, кто родился 20.02.2000"), True,
           f"the sentence on цель in {notes[:2]}")
     check("не предсказание" in notes[-1], True, f"the last note {notes[-1]!r}")
     focus.close()

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <optional>
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -50,6 +53,70 @@
 #include "widgets/spinedit.h"
 
 namespace {
+
+// An A4 page at 96 dots an inch that keeps the lines of text painted on it, each with where its
+// baseline starts and how wide it is drawn.
+class TextRecorder : public QPaintDevice {
+ public:
+  struct Line {
+    QString text;
+    QPointF start;
+    qreal width;
+  };
+  const std::vector<Line>& lines() const { return engine_.lines; }
+  // All the text, a line a line, with no-break blanks read as blanks.
+  QString text() const {
+    QStringList all;
+    for (const Line& line : engine_.lines) all.append(line.text);
+    return all.join('\n').replace(QChar::Nbsp, u' ');
+  }
+  QPaintEngine* paintEngine() const override { return &engine_; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+        return 794;
+      case PdmHeight:
+        return 1123;
+      case PdmWidthMM:
+        return 210;
+      case PdmHeightMM:
+        return 297;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return 96;
+      case PdmDepth:
+        return 32;
+      case PdmNumColors:
+        return std::numeric_limits<int>::max();
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+    }
+    return 0;
+  }
+
+ private:
+  class Engine : public QPaintEngine {
+   public:
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF& start, const QTextItem& item) override {
+      const QTransform to_page = painter()->transform();
+      lines.push_back({item.text(), to_page.map(start), item.width() * to_page.m11()});
+    }
+    Type type() const override { return User; }
+    std::vector<Line> lines;
+  };
+  mutable Engine engine_;
+};
 
 using kit::LinkLabel;
 using kit::testing::Activation;
@@ -474,19 +541,47 @@ TEST_F(TfmainTest, ScreenReadersHearTheDateTheYearAndTheReadings) {
 }
 
 // Screen readers on Linux get a label's name and description only, so a cell panel is read by
-// its name with its content. (That each change is announced is seen over the real bus only.)
-TEST_F(TfmainTest, ScreenReadersReadEachCellWithItsContentAndHint) {
+// its name with its content, in words a listener can count: a screen reader reads 22222 as
+// twenty-two thousand and more. The caption stays the digits. (That each change is announced is
+// seen over the real bus only.)
+TEST_F(TfmainTest, ScreenReadersReadEachCellWithItsContentInWordsAndHint) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Cell(1))->text(QAccessible::Name),
             "Ячейка 1: пусто");
-  QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);  // 1 January 2000
-
-  const std::vector<QString> contents = {"11", "2", "", "4444", "", "", "", "88", ""};
-  for (int k = 1; k <= 9; ++k) {
-    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(Cell(k));
-    const QString shown = contents[k - 1].isEmpty() ? QString("пусто") : contents[k - 1];
-    EXPECT_EQ(cell->text(QAccessible::Name), QString("Ячейка %1: %2").arg(k).arg(shown));
-    EXPECT_EQ(cell->text(QAccessible::Value), contents[k - 1]);
-    EXPECT_EQ(cell->text(QAccessible::Description), Text(kvadrel::CellHint(k)));
+  struct Date {
+    int day, month, year;
+    std::vector<QString> captions, spoken;
+  };
+  const Date dates[] = {
+      {1,
+       1,
+       2000,
+       {"11", "2", "", "4444", "", "", "", "88", ""},
+       {"две единицы", "одна двойка", "пусто", "четыре четвёрки", "пусто", "пусто", "пусто",
+        "две восьмёрки", "пусто"}},
+      {20,
+       2,
+       2000,
+       {"", "22222", "", "", "", "66", "", "88", ""},
+       {"пусто", "пять двоек", "пусто", "пусто", "пусто", "две шестёрки", "пусто", "две восьмёрки",
+        "пусто"}},
+      {14,
+       11,
+       1111,
+       {"11111111111", "22", "", "4", "", "", "", "", "99"},
+       {"одиннадцать единиц", "две двойки", "пусто", "одна четвёрка", "пусто", "пусто", "пусто",
+        "пусто", "две девятки"}},
+  };
+  for (const Date& date : dates) {
+    SetDate(date.day, date.month, date.year);
+    QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
+    for (int k = 1; k <= 9; ++k) {
+      QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(Cell(k));
+      EXPECT_EQ(Cell(k)->text(), date.captions[k - 1]) << date.year << ", " << k;
+      EXPECT_EQ(cell->text(QAccessible::Name),
+                QString("Ячейка %1: %2").arg(k).arg(date.spoken[k - 1]));
+      EXPECT_EQ(cell->text(QAccessible::Value), date.captions[k - 1]);
+      EXPECT_EQ(cell->text(QAccessible::Description), Text(kvadrel::CellHint(k)));
+    }
   }
 }
 
@@ -850,8 +945,12 @@ TEST_F(TfmainTest, CtrlCCopiesTheSquareUnlessTextIsSelected) {
   EXPECT_TRUE(square.startsWith("Магический квадрат Пифагора\nДата рождения: 15.07.1985\n"));
   EXPECT_TRUE(square.contains("111 | 4  | 777\n—   | 55 | 8\n33  | 66 | 99\n"));
   EXPECT_TRUE(square.contains(PaneLines()[0]));
-  EXPECT_TRUE(square.contains("Цель (строка 1-4-7): 111 4 777, сила 7 (сильная). "));
-  EXPECT_TRUE(square.contains("Семья (строка 2-5-8): — 55 8, сила 3 (слабая). "));
+  EXPECT_TRUE(
+      square.contains("Рабочие числа: 36, 9, 34, 7, 70, 16; цифры квадрата: "
+                      "150719853693477016.\n" +
+                      Text(kvadrel::ThirdNumberNote()) + "\n"));
+  EXPECT_TRUE(square.contains("Цель (строка 1-4-7): 111 4 777, сила 7 — сильная линия. "));
+  EXPECT_TRUE(square.contains("Семья (строка 2-5-8): — 55 8, сила 3 — слабая линия. "));
 
   const std::pair<const char*, QString> selections[] = {{"RichEdit1", PaneLines()[0]},
                                                         {"YEAR", "1985"}};
@@ -1034,6 +1133,41 @@ TEST_F(TfmainTest, ThePageShowsTitleGridReadingsAndLinesWithinItsMargins) {
     EXPECT_LE(right, image.width() - 40) << page.date;
     EXPECT_LE(bottom, image.height() - 40) << page.date;
     EXPECT_GT(bottom, image.height() * 2 / 3) << page.date << ": the lines reach down the page";
+  }
+}
+
+// The page says how the square was counted, beside the grid, and writes each line's strength
+// whole; every text it draws lies within the page's margins.
+TEST_F(TfmainTest, ThePageSaysHowTheSquareWasCounted) {
+  struct Page {
+    int day, month, year;
+    const char* numbers;
+  };
+  const Page pages[] = {
+      {15, 7, 1985, "Рабочие числа: 36, 9, 34, 7, 70, 16; цифры квадрата: 150719853693477016."},
+      {9, 9, 999, "Рабочие числа: 45, 9, 45, 9, 90, 18; цифры квадрата: 090909994594599018."},
+      {30, 1, 1, "Рабочие числа: 5, 5, −1, 1, 4, 6; цифры квадрата: 30010001551146."}};
+  for (const Page& page : pages) {
+    const kvadrel::SquareResult square = kvadrel::ComputeSquare(page.day, page.month, page.year);
+    TextRecorder recorder;
+    {
+      QPainter painter(&recorder);
+      PaintSquarePage(painter, QRectF(0, 0, 794, 1123), square);
+    }
+    // Read as one text: where a line wraps is the page's own affair.
+    const QString text = recorder.text().replace(u'\n', u' ');
+    SCOPED_TRACE(page.numbers);
+    EXPECT_TRUE(text.contains(page.numbers)) << text.toStdString();
+    EXPECT_TRUE(text.contains(Text(kvadrel::ThirdNumberNote()))) << text.toStdString();
+    const auto lines = kvadrel::SquareLines(square);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_TRUE(text.contains(Text(kvadrel::LineStrength(lines[i])))) << i;
+    }
+    for (const TextRecorder::Line& line : recorder.lines()) {
+      EXPECT_GE(line.start.x(), 40) << line.text.toStdString();
+      EXPECT_LE(line.start.x() + line.width, 794 - 40) << line.text.toStdString();
+      EXPECT_LE(line.start.y(), 1123 - 40) << line.text.toStdString();
+    }
   }
 }
 

@@ -17,19 +17,19 @@ static_assert(int(BevelPanel::None) == int(kit::Bevel::None) &&
 namespace {
 
 // Screen readers on Linux read a label's name and description but not its value, so a named
-// panel puts its caption into its name: "Ячейка 1: 11", or "Ячейка 3: пусто" when it shows
-// nothing. The caption is also its value, and its hint its description.
+// panel puts its caption, as it is spoken, into its name: "Ячейка 1: две единицы", or "Ячейка 3:
+// пусто" when it shows nothing. The caption is also its value, and its hint its description.
 class BevelPanelAccessible final : public QAccessibleWidget {
  public:
   explicit BevelPanelAccessible(QWidget* panel)
       : QAccessibleWidget(panel, QAccessible::StaticText) {}
 
   QString text(QAccessible::Text kind) const override {
-    const QString caption = static_cast<const QLabel*>(widget())->text();
-    if (kind == QAccessible::Value) return caption;
+    const auto* panel = static_cast<const BevelPanel*>(widget());
+    if (kind == QAccessible::Value) return panel->text();
     const QString name = widget()->accessibleName();
     if (kind == QAccessible::Name && !name.isEmpty()) {
-      return name + QStringLiteral(": ") + (caption.isEmpty() ? QStringLiteral("пусто") : caption);
+      return name + QStringLiteral(": ") + panel->spokenText();
     }
     return QAccessibleWidget::text(kind);
   }
@@ -42,11 +42,17 @@ BevelPanel::BevelPanel(QWidget* parent) : kit::LinkLabel(parent) {
   setAlignment(Qt::AlignCenter);
 }
 
-void BevelPanel::setText(const QString& text) {
-  if (text == this->text()) return;
+void BevelPanel::setText(const QString& text, const QString& spoken) {
+  if (text == this->text() && spoken == spoken_) return;
   LinkLabel::setText(text);
+  spoken_ = spoken;
   QAccessibleEvent name_changed(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&name_changed);
+}
+
+QString BevelPanel::spokenText() const {
+  if (!spoken_.isEmpty()) return spoken_;
+  return text().isEmpty() ? QStringLiteral("пусто") : text();
 }
 
 void BevelPanel::setBevelOuter(Bevel bevel) {

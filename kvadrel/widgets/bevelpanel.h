@@ -1,6 +1,7 @@
 // A panel in the classic look: a caption, an outer and an inner bevel, each raised, lowered or
 // absent. It reports clicks (mouse, or Enter/Space when it has the focus). Screen readers hear a
-// named panel as its name and caption ("Ячейка 1: 11") and its hint as its description.
+// named panel as its name and caption ("Ячейка 1: 11"), or the caption's spoken form where one is
+// given ("Ячейка 1: две единицы"), and its hint as its description.
 #pragma once
 
 #include "kit/linklabel.h"
@@ -18,9 +19,12 @@ class BevelPanel : public kit::LinkLabel {
 
   Bevel bevelOuter() const { return outer_; }
   Bevel bevelInner() const { return inner_; }
-  // Sets the caption and tells screen readers that the name it is read by has changed. Hides
+  // Sets the caption, and the words a screen reader says for it (the caption itself when
+  // `spoken` is empty), and tells screen readers that the name it is read by has changed. Hides
   // QLabel::setText, so call it through a BevelPanel.
-  void setText(const QString& text);
+  void setText(const QString& text, const QString& spoken = QString());
+  // What a screen reader says for the caption: its spoken form, the caption, or "пусто".
+  QString spokenText() const;
   void setBevelOuter(Bevel bevel);
   void setBevelInner(Bevel bevel);
 
@@ -37,4 +41,5 @@ class BevelPanel : public kit::LinkLabel {
  private:
   Bevel outer_ = Raised;
   Bevel inner_ = None;
+  QString spoken_;
 };
