@@ -312,10 +312,15 @@ void TProfileForm::FillTable() {
 void TProfileForm::SelectRow(int row) {
   QTableWidget* table = ui->ProfileTable;
   selected_row_ = row;
-  table->setCurrentCell(row, 0);
-  if (!table->hasFocus()) {
-    table->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  if (table->hasFocus()) {
+    table->setCurrentCell(row, 0);
+    return;
   }
+  // A table tells a screen reader of its new current cell as of the focus, whether it has the
+  // focus or not: away from it, the row is only selected, and made current when the focus comes.
+  table->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  table->selectionModel()->select(table->model()->index(row, 0),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 QString TProfileForm::ShownNames() const {
