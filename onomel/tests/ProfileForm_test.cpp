@@ -872,6 +872,8 @@ TEST_F(ProfileFormTest, TheSavedAndPrintedPageFillsItsWidthUnderATitleWithoutThe
   desktop.save_path = folder.filePath("page.pdf");
   QTest::keySequence(Profile(), QKeySequence::Save);
   QFile pdf(folder.filePath("page.pdf"));
+  QFile::remove(QStringLiteral("profile-page.pdf"));
+  pdf.copy(QStringLiteral("profile-page.pdf"));  // to be looked at, too
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   QByteArray title("\xFE\xFF", 2);
   for (const QChar letter : QStringLiteral("Профиль имени: Агата и Анна")) {
