@@ -1,7 +1,6 @@
 #include "profilesheet.h"
 
 #include <QFontMetricsF>
-#include <QHeaderView>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
