@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -11,14 +12,32 @@ namespace {
 constexpr char kRoleProperty[] = "kitAccessibleRole";
 constexpr char kAnnouncementName[] = "kitAnnouncement";
 
+// The notification an announcement is shown in. Its parent, for a screen reader, is the
+// application and not the window it lies in: Orca says the names and texts of a notification's
+// ancestors before it when its window is a dialog (the dialog's title and every label in it), and
+// none when it stands on its own.
+class NoticeInterface : public QAccessibleWidget {
+ public:
+  explicit NoticeInterface(QWidget* notice)
+      : QAccessibleWidget(notice, QAccessible::Notification) {}
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(qApp);
+  }
+};
+
 QAccessibleInterface* RoleFactory(const QString& key, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   // The factory is asked once per class of the object's ancestry: answer for its own class only.
   if (!widget || key != QLatin1String(object->metaObject()->className())) return nullptr;
+  if (widget->objectName() == QLatin1String(kAnnouncementName)) return new NoticeInterface(widget);
   const QVariant role = widget->property(kRoleProperty);
   if (!role.isValid()) return nullptr;
   // A window's name is its caption: QAccessibleWidget reads the window title for windows.
   return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+}
+
+void InstallRoleFactoryOnce() {
+  [[maybe_unused]] static const bool installed = (QAccessible::installFactory(RoleFactory), true);
 }
 
 // Makes a cell current even when it already is: the view tells screen readers of its new current
@@ -93,7 +112,7 @@ class WindowActivationWaiter : public QObject {
 namespace kit {
 
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
-  [[maybe_unused]] static const bool installed = (QAccessible::installFactory(RoleFactory), true);
+  InstallRoleFactoryOnce();
   widget->setProperty(kRoleProperty, static_cast<int>(role));
 }
 
@@ -104,9 +123,11 @@ void Announce(QWidget* widget, const QString& text) {
   if (!notice) {
     // A plain widget paints nothing: one pixel of the window that shows no pixel of its own and
     // lets clicks through.
-    notice = new QWidget(window);
+    // Named before it joins the window, where its interface may be asked for.
+    InstallRoleFactoryOnce();
+    notice = new QWidget;
     notice->setObjectName(QLatin1String(kAnnouncementName));
-    SetAccessibleRole(notice, QAccessible::Notification);
+    notice->setParent(window);
     notice->setAttribute(Qt::WA_TransparentForMouseEvents);
     notice->setFocusPolicy(Qt::NoFocus);
     notice->setGeometry(0, 0, 1, 1);

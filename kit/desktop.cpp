@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
 #include <utility>
@@ -38,8 +39,7 @@ QMessageBox::StandardButton ShowBox(QWidget* owner, QMessageBox::Icon icon, cons
 
 }  // namespace
 
-SystemDesktop::SystemDesktop(SaveFolder save_folder, PrinterChooser choose_printer)
-    : save_folder_(save_folder), choose_printer_(choose_printer) {}
+SystemDesktop::SystemDesktop(PagePrinter print_page) : print_page_(print_page) {}
 
 void SystemDesktop::showMessage(QWidget* owner, const QString& text) {
   ShowBox(owner, QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
@@ -71,17 +71,21 @@ void SystemDesktop::setClipboardText(const QString& text) {
 
 QString SystemDesktop::chooseSaveFile(QWidget* owner, const QString& suggested_name,
                                       const QString& filters, QString* chosen_filter) {
-  QString suggested = suggested_name;
-  if (save_folder_ == SaveFolder::Documents) {
-    suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                    .filePath(suggested_name);
+  QString folder = last_save_folder_;
+  if (folder.isEmpty()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   }
-  return QFileDialog::getSaveFileName(owner, QStringLiteral("Сохранить"), suggested, filters,
-                                      chosen_filter);
+  const QString chosen =
+      QFileDialog::getSaveFileName(owner, QStringLiteral("Сохранить"),
+                                   QDir(folder).filePath(suggested_name), filters, chosen_filter);
+  if (!chosen.isEmpty()) last_save_folder_ = QFileInfo(chosen).absolutePath();
+  return chosen;
 }
 
-bool SystemDesktop::choosePrinter(QWidget* owner, QPrinter& printer) {
-  return choose_printer_ && choose_printer_(owner, printer);
+SystemDesktop::Printed SystemDesktop::printPage(QWidget* owner, const QString& document_name,
+                                                const PagePainter& paint) {
+  return print_page_ ? print_page_(owner, document_name, paint) : Printed::Cancelled;
 }
 
 }  // namespace kit

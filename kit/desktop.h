@@ -6,7 +6,8 @@
 
 #include <QString>
 
-class QPrinter;
+#include "page.h"
+
 class QWidget;
 
 namespace kit {
@@ -37,22 +38,24 @@ class Desktop {
   virtual QString chooseSaveFile(QWidget* owner, const QString& suggested_name,
                                  const QString& filters, QString* chosen_filter) = 0;
 
-  // Lets the user pick and set up a printer for `printer`; false when the user cancels.
-  virtual bool choosePrinter(QWidget* owner, QPrinter& printer) = 0;
+  // How a page's printing ended.
+  enum class Printed { Yes, Cancelled, Failed };
+  // Shows the page, A4, in a print preview, from which the user prints it on the printer chosen
+  // in the printer dialog, under document_name (the printer's job, or the file printed to).
+  virtual Printed printPage(QWidget* owner, const QString& document_name,
+                            const PagePainter& paint) = 0;
 };
 
 // The desktop itself. (A virtual base, so that a program's desktop with more questions of its own
 // can be this one and its own interface at once.)
 class SystemDesktop : public virtual Desktop {
  public:
-  // Where the save question starts: in the folder the program was started from, or in the
-  // user's documents.
-  enum class SaveFolder { Current, Documents };
-  // The printer dialog, for a program that prints (kit/printdialog.h); Qt's printing support is
-  // then loaded by that program only.
-  using PrinterChooser = bool (*)(QWidget* owner, QPrinter& printer);
+  // The print preview and printer dialog (kit/printdialog.h), given by the program: only a
+  // program that prints links Qt's printing support.
+  using PagePrinter = Printed (*)(QWidget* owner, const QString& document_name,
+                                  const PagePainter& paint);
 
-  explicit SystemDesktop(SaveFolder save_folder, PrinterChooser choose_printer = nullptr);
+  explicit SystemDesktop(PagePrinter print_page = nullptr);
 
   void showMessage(QWidget* owner, const QString& text) override;
   void showWarning(QWidget* owner, const QString& text) override;
@@ -60,14 +63,18 @@ class SystemDesktop : public virtual Desktop {
   bool confirm(QWidget* owner, const QString& text) override;
   void openAddress(QWidget* owner, const QString& address) override;
   void setClipboardText(const QString& text) override;
+  // The question starts in the folder the user last saved in, in this run; the first time in the
+  // user's documents when that folder exists, else in the home folder. A suggested full path
+  // stays as it is.
   QString chooseSaveFile(QWidget* owner, const QString& suggested_name, const QString& filters,
                          QString* chosen_filter) override;
-  // Without a printer dialog: false, as if cancelled.
-  bool choosePrinter(QWidget* owner, QPrinter& printer) override;
+  // Without a print preview: cancelled.
+  Printed printPage(QWidget* owner, const QString& document_name,
+                    const PagePainter& paint) override;
 
  private:
-  SaveFolder save_folder_;
-  PrinterChooser choose_printer_;
+  PagePrinter print_page_;
+  QString last_save_folder_;
 };
 
 }  // namespace kit

@@ -6,7 +6,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  kit::SystemDesktop desktop(kit::SystemDesktop::SaveFolder::Current, kit::ChoosePrinterInDialog);
+  kit::SystemDesktop desktop(kit::PreviewAndPrint);
   const std::unique_ptr<Tfmain> window = StartKvadrel(desktop);
   window->show();
   return QApplication::exec();

@@ -4,8 +4,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPageSize>
-#include <QPrinter>
 #include <QShortcut>
 
 #include "core/readings.h"
@@ -29,6 +27,14 @@
 namespace {
 
 constexpr QColor kInactiveCaptionText = kit::kFace;  // the classic inactive caption text
+
+// The printed and saved page's name: "Квадрат 15-07-1985". Dashes, not points, in the date: a
+// file dialog takes what follows the last point for the file's ending, and would offer
+// "Квадрат 15.07.pdf".
+QString PageName(const kvadrel::SquareResult& square) {
+  return QStringLiteral("Квадрат ") +
+         FromUtf8(kvadrel::SquareDate(square)).replace(QLatin1Char('.'), QLatin1Char('-'));
+}
 
 // "Версия 1.0.0.0 от 1 августа 2001 г.", from the version and release date the build defines.
 QString VersionLine() {
@@ -191,21 +197,19 @@ void Tfmain::ButtonLinesClick() {
 void Tfmain::PrintSquare() {
   const kvadrel::SquareResult* square = ShownSquare();
   if (!square) return;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setDocName(QStringLiteral("Квадрат ") + FromUtf8(kvadrel::SquareDate(*square)));
-  if (!desktop_.choosePrinter(this, printer)) return;
-  const bool printed = kit::PaintPage(printer, [square](QPainter& painter, const QRectF& page) {
-    PaintSquarePage(painter, page, *square);
-  });
-  if (!printed) desktop_.showMessage(this, QStringLiteral("Не удалось напечатать квадрат"));
+  const kit::Desktop::Printed printed = desktop_.printPage(
+      this, PageName(*square),
+      [square](QPainter& painter, const QRectF& page) { PaintSquarePage(painter, page, *square); });
+  if (printed == kit::Desktop::Printed::Failed) {
+    desktop_.showMessage(this, QStringLiteral("Не удалось напечатать квадрат"));
+  }
 }
 
 void Tfmain::SaveSquare() {
   const kvadrel::SquareResult* square = ShownSquare();
   if (!square) return;
   kit::SavePageAs(
-      desktop_, this, FromUtf8("Квадрат " + kvadrel::SquareDate(*square) + ".pdf"),
+      desktop_, this, PageName(*square), PageName(*square),
       [square](QPainter& painter, const QRectF& page) { PaintSquarePage(painter, page, *square); },
       &kit::Desktop::showMessage);
 }

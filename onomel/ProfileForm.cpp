@@ -19,6 +19,7 @@
 #include "kit/fonts.h"
 #include "kit/pagesave.h"
 #include "kit/windowplacement.h"
+#include "profilesheet.h"
 #include "ui_ProfileForm.h"
 #include "widgets/cp1251text.h"
 #include "widgets/nameedit.h"
@@ -30,7 +31,6 @@ using kit::PixelFont;
 constexpr int kRowHeight = 18;
 constexpr int kBarWidth = 170;
 constexpr int kVerdictColumn = ProfileBarDelegate::kVerdictColumn;
-const QString kOpposite = QStringLiteral(": противоположно");
 
 // The name with a combining acute after its stressed vowel: "Дени́с".
 QString StressedName(const onomel::ScoreSubject& subject) {
@@ -44,14 +44,12 @@ QString StressedName(const onomel::ScoreSubject& subject) {
   return name;
 }
 
-// The verdict column's text on a scale: the first name's verdict, and with a second name both,
-// marked when the two are on opposite poles.
+// The verdict column's text on a scale: the first name's verdict, and with a second name both
+// ("хорошее / плохое": two poles say by themselves that the names sound opposite there).
 QString VerdictText(int scale, int first, std::optional<int> second) {
   QString verdict = FromCp1251(onomel::ShortVerdict(scale, first));
   if (!second) return verdict;
-  verdict += QStringLiteral(" / ") + FromCp1251(onomel::ShortVerdict(scale, *second));
-  if (onomel::OnOppositeSides(first, *second)) verdict += kOpposite;
-  return verdict;
+  return verdict + QStringLiteral(" / ") + FromCp1251(onomel::ShortVerdict(scale, *second));
 }
 
 // The widest verdict a comparison can show, measured in bold, as picked-out rows are drawn: each
@@ -92,6 +90,9 @@ TProfileForm::TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tabl
   ui->ByStrengthButton->setAccessibleName(QStringLiteral("Порядок: по силе"));
   ui->SecondStressButton->hide();
   ui->SummaryLabel->setFocusPolicy(Qt::TabFocus);  // to be read and selected from the keyboard
+  ui->SaveButton->setToolTip(QStringLiteral("Сохранить как PNG или PDF (Ctrl+S)"));
+  ui->PrintButton->setToolTip(QStringLiteral("Напечатать, посмотрев страницу (Ctrl+P)"));
+  ui->CopyButton->setToolTip(QStringLiteral("Копировать как таблицу (Ctrl+C)"));
 
   QTableWidget* table = ui->ProfileTable;
   table->setColumnCount(3);
@@ -128,9 +129,12 @@ TProfileForm::TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tabl
   table->setFixedSize(2 * table->frameWidth() + table->horizontalHeader()->length(),
                       2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height() +
                           table->verticalHeader()->length());
-  table->installEventFilter(this);
-  ui->CompareEdit->installEventFilter(this);
-  ui->SummaryLabel->installEventFilter(this);
+  // Back in the table by Tab or Shift+Tab, a screen reader hears the row the user was on.
+  kit::SayCurrentItemOnFocus(table);
+  for (QObject* watched : std::initializer_list<QObject*>{
+           table, ui->CompareEdit, ui->SummaryLabel, ui->ByScaleButton, ui->ByStrengthButton}) {
+    watched->installEventFilter(this);
+  }
   ui->SummaryLabel->setMaximumWidth(table->width());
   ui->NoteLabel->setMaximumWidth(table->width());
   // The window is always as large as its content: the summary grows with a comparison.
@@ -141,21 +145,23 @@ TProfileForm::TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tabl
   connect(ui->CompareEdit, &QLineEdit::returnPressed, this, &TProfileForm::CompareButtonClick);
   connect(ui->CompareEdit, &QLineEdit::textEdited, this,
           [this] { CapitalizeEdit(ui->CompareEdit); });
+  connect(ui->CompareEdit, &QLineEdit::textChanged, this, &TProfileForm::CompareEditChange);
   connect(ui->StressButton, &QPushButton::clicked, this, &TProfileForm::StressButtonClick);
   connect(ui->SecondStressButton, &QPushButton::clicked, this,
           &TProfileForm::SecondStressButtonClick);
   connect(ui->CopyButton, &QPushButton::clicked, this, &TProfileForm::CopyProfile);
+  connect(ui->PrintButton, &QPushButton::clicked, this, &TProfileForm::PrintProfile);
   connect(ui->SaveButton, &QPushButton::clicked, this, &TProfileForm::SaveProfile);
   connect(ui->CloseButton, &QPushButton::clicked, this, &QDialog::close);
   kit::PressFocusedButtonOnEnter(this);
   connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
           &TProfileForm::SaveProfile);
+  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+          &TProfileForm::PrintProfile);
   // Ctrl+C copies the profile wherever the focus is; the edit and the summary, when text is
   // selected in them, copy that text instead (eventFilter).
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
           &TProfileForm::CopyProfile);
-  ui->SaveButton->setToolTip(QStringLiteral("Сохранить как PNG или PDF (Ctrl+S)"));
-  ui->CopyButton->setToolTip(QStringLiteral("Копировать как таблицу (Ctrl+C)"));
 }
 
 TProfileForm::~TProfileForm() = default;
@@ -192,22 +198,34 @@ void TProfileForm::CompareButtonClick() {
   if (ui->CompareEdit->text().trimmed().isEmpty()) {
     second_.reset();
   } else {
+    // A name that cannot be compared (refused, or its stress not given) leaves the profile as the
+    // edit's change left it: without a comparison with another name.
     const std::optional<onomel::ScoreSubject> subject =
         SubjectOfComparison(ToCp1251(ui->CompareEdit->text()));
     if (!subject) return;
     const std::optional<onomel::ScaleScores> scores =
         onomel::ScoreAllScales(subject->word, subject->stress);
     if (!scores) return;
-    second_ = Shown{*subject, *scores};
     ui->CompareEdit->setText(FromCp1251(subject->name));
+    second_ = Shown{*subject, *scores};
   }
   ui->SecondStressButton->setVisible(second_.has_value());
   FillTable();
   ShowSummary();
-  // The result is heard, and the table takes the focus on its first row, where both names are.
-  // (On opening, a screen reader reads the summary with the window's other texts.)
-  kit::Announce(this, ui->SummaryLabel->text());
+  // The result is heard once. A window coming back from the stress dialog is read anew by a
+  // screen reader, the summary with its other texts; an active one is not, and announces it.
+  // (On opening, too, the summary is read with the window's texts.)
+  if (isActiveWindow()) kit::Announce(this, ui->SummaryLabel->text());
+  // The table takes the focus on its first row, where both names are.
   kit::FocusFirstCell(ui->ProfileTable);
+}
+
+void TProfileForm::CompareEditChange(const QString& text) {
+  if (!second_ || text == FromCp1251(second_->subject.name)) return;
+  second_.reset();
+  ui->SecondStressButton->hide();
+  FillTable();
+  ShowSummary();
 }
 
 void TProfileForm::AskStressOf(Shown& shown) {
@@ -233,6 +251,11 @@ void TProfileForm::SecondStressButtonClick() {
 void TProfileForm::OrderChange() {
   if (!first_) return;
   FillTable();
+  // The rows change away from the keyboard, which stays on the order's buttons.
+  kit::Announce(this, QStringLiteral("Таблица упорядочена %1, первая строка — «%2».")
+                          .arg(ui->ByStrengthButton->isChecked() ? QStringLiteral("по силе")
+                                                                 : QStringLiteral("по шкалам"),
+                               ui->ProfileTable->item(0, ProfileBarDelegate::kNameColumn)->text()));
 }
 
 void TProfileForm::FillTable() {
@@ -289,20 +312,30 @@ void TProfileForm::FillTable() {
 void TProfileForm::SelectRow(int row) {
   QTableWidget* table = ui->ProfileTable;
   selected_row_ = row;
-  table->setCurrentCell(row, 0);
-  if (!table->hasFocus()) {
-    table->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  if (table->hasFocus()) {
+    table->setCurrentCell(row, 0);
+    return;
   }
+  // A table tells a screen reader of its new current cell as of the focus, whether it has the
+  // focus or not: away from it, the row is only selected, and made current when the focus comes.
+  table->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  table->selectionModel()->select(table->model()->index(row, 0),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+QString TProfileForm::ShownNames() const {
+  QString names = FromCp1251(first_->subject.name);
+  if (second_) names += QStringLiteral(" и ") + FromCp1251(second_->subject.name);
+  return names;
 }
 
 void TProfileForm::ShowSummary() {
   const QString first_name = FromCp1251(first_->subject.name);
-  QString title = first_name;
+  const QString title = ShownNames();
   QString summary = FromCp1251(onomel::SummaryLine(first_->subject.name, first_->scores));
   QString title_html = QStringLiteral("<span style=\"color:#ff0000\">&#9646;</span>&nbsp;") +
                        StressedName(first_->subject).toHtmlEscaped();
   if (second_) {
-    title += QStringLiteral(" и ") + FromCp1251(second_->subject.name);
     title_html +=
         QStringLiteral("&nbsp;&nbsp; <span style=\"color:#0000ff\">&#9646;</span>&nbsp;") +
         StressedName(second_->subject).toHtmlEscaped();
@@ -339,24 +372,23 @@ void TProfileForm::CopyProfile() {
     for (const int role :
          {ProfileBarDelegate::FirstScoreRole, ProfileBarDelegate::SecondScoreRole}) {
       const QVariant value = score->data(role);
-      if (value.isValid()) text += QLatin1Char('\t') + FromCp1251(onomel::ScoreText(value.toInt()));
+      if (!value.isValid()) continue;
+      text +=
+          QLatin1Char('\t') +
+          FromCp1251(onomel::ScoreText(value.toInt())).replace(QLatin1Char('.'), QLatin1Char(','));
     }
     text += QLatin1Char('\t') + table->item(row, kVerdictColumn)->text() + QLatin1Char('\n');
   }
   desktop_.setClipboardText(text);
+  kit::Announce(this, QStringLiteral("Профиль скопирован как таблица."));
 }
 
-// The parts of the window that make the profile, one under the other, centred at the top of the
-// page, at their size on screen.
 void TProfileForm::PaintPage(QPainter& painter, const QRectF& page) {
-  const int left = static_cast<int>(page.left() + (page.width() - ui->ProfileTable->width()) / 2);
-  int top = static_cast<int>(page.top()) + 48;
-  for (QWidget* part :
-       {static_cast<QWidget*>(ui->TitleLabel), static_cast<QWidget*>(ui->ProfileTable),
-        static_cast<QWidget*>(ui->SummaryLabel), static_cast<QWidget*>(ui->NoteLabel)}) {
-    part->render(&painter, QPoint(left, top), QRegion(), QWidget::DrawChildren);
-    top += part->height() + 8;
-  }
+  QStringList names{StressedName(first_->subject)};
+  if (second_) names << StressedName(second_->subject);
+  PaintProfileSheet(painter, page,
+                    {QStringLiteral("Профиль имени"), names, ui->ProfileTable,
+                     ui->SummaryLabel->text(), ui->NoteLabel->text()});
 }
 
 QImage TProfileForm::RenderPage(int width) {
@@ -364,16 +396,38 @@ QImage TProfileForm::RenderPage(int width) {
       width, [this](QPainter& painter, const QRectF& page) { PaintPage(painter, page); });
 }
 
+void TProfileForm::PrintProfile() {
+  if (!first_) return;
+  const kit::Desktop::Printed printed = desktop_.printPage(
+      this, windowTitle(),
+      [this](QPainter& painter, const QRectF& page) { PaintPage(painter, page); });
+  if (printed == kit::Desktop::Printed::Failed) {
+    desktop_.showError(this, QStringLiteral("Не удалось напечатать профиль"));
+  }
+}
+
 void TProfileForm::SaveProfile() {
   if (!first_) return;
   kit::SavePageAs(
-      desktop_, this, FromCp1251(first_->subject.name) + QStringLiteral(".pdf"),
+      desktop_, this, ShownNames(), windowTitle(),
       [this](QPainter& painter, const QRectF& page) { PaintPage(painter, page); },
       &kit::Desktop::showError);
 }
 
 bool TProfileForm::eventFilter(QObject* watched, QEvent* event) {
   QTableWidget* table = ui->ProfileTable;
+  // Down and Up move between the order's two buttons, which stand side by side, as Right and Left
+  // do (Qt's radio buttons go down only to a button below).
+  if (event->type() == QEvent::KeyPress &&
+      (watched == ui->ByScaleButton || watched == ui->ByStrengthButton)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
+      QKeyEvent across(QEvent::KeyPress, key->key() == Qt::Key_Down ? Qt::Key_Right : Qt::Key_Left,
+                       key->modifiers());
+      QCoreApplication::sendEvent(watched, &across);
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
     // In the table Ctrl+C copies the whole profile, not only the current cell; in the edit and

@@ -7,10 +7,12 @@
 // table, the summary names the qualities outside the band, strongest first. A second name typed
 // into the comparison edit is checked as the perception tab checks a name; its stress comes from
 // the letters, from the dictionary, or from the stress dialog; both marks then share the bars, and
-// rows where the two names fall on opposite sides of the band are picked out. The title shows the
+// rows where the two names fall on opposite sides of the band are picked out; the comparison is
+// always with the name the edit shows, and goes when the edit is changed. The title shows the
 // stressed vowel of each name, and the stress buttons change it through the stress dialog. The
-// profile, as the table shows it, can be copied as tab-separated text (Ctrl+C anywhere in the
-// window) and saved as a PNG or PDF picture.
+// profile, as the table shows it, can be copied as tab-separated text for a spreadsheet (Ctrl+C
+// anywhere in the window), printed after a preview and saved as a PNG or PDF page
+// (profilesheet.h).
 #pragma once
 
 #include <QDialog>
@@ -53,8 +55,11 @@ class TProfileForm : public QDialog {
   // Asks the stress of the first name, or of the compared one, and shows the profile with it.
   void StressButtonClick();
   void SecondStressButtonClick();
-  // The profile as the table shows it, in its order, as tab-separated text on the clipboard.
+  // The profile as the table shows it, in its order, as tab-separated text on the clipboard, the
+  // scores with a decimal comma as a spreadsheet in a Russian locale reads numbers.
   void CopyProfile();
+  // Shows the profile's page in a print preview, to be printed from there.
+  void PrintProfile();
   // Asks for a file and saves the profile there as an A4 page, in PDF or as a PNG picture.
   void SaveProfile();
 
@@ -74,11 +79,15 @@ class TProfileForm : public QDialog {
   std::optional<onomel::ScoreSubject> SubjectOfComparison(std::string_view typed);
   // Scores shown again with the stress the user picks, when one is picked.
   void AskStressOf(Shown& shown);
+  // Drops the comparison once the edit no longer shows the name compared.
+  void CompareEditChange(const QString& text);
   void FillTable();
   // Makes row the current one where the table has the focus; elsewhere only selects it, so that
   // no cell tells a screen reader it has the focus while it has not.
   void SelectRow(int row);
   void ShowSummary();
+  // "Мария", or "Мария и Анна" in a comparison.
+  QString ShownNames() const;
   void PaintPage(QPainter& painter, const QRectF& page);
 
   const std::unique_ptr<Ui::TProfileForm> ui;

@@ -1,5 +1,6 @@
 // A Desktop for window tests: records every box, address, clipboard text and save or print
-// question instead of showing or opening anything, and answers them as scripted. A program whose
+// question instead of showing or opening anything (no file dialog, no print preview), and answers
+// them as scripted. A program whose
 // windows ask more of the desktop derives its own fake from this one.
 #pragma once
 
@@ -49,14 +50,17 @@ class FakeDesktop : public virtual Desktop {
     if (chosen_filter) *chosen_filter = save_filter;
     return save_path;
   }
-  // Prints into a PDF file at print_path, or cancels when that is empty.
-  bool choosePrinter(QWidget*, QPrinter& printer) override {
-    ++printer_asked;
-    printed_page_size = printer.pageLayout().pageSize().id();
-    if (print_path.isEmpty()) return false;
+  // Prints the page on A4 into a PDF file at print_path, as the preview's printer would, or
+  // cancels when that is empty; records the document's name.
+  Printed printPage(QWidget*, const QString& document_name, const PagePainter& paint) override {
+    printed_documents.push_back(document_name);
+    if (print_path.isEmpty()) return Printed::Cancelled;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(print_path);
-    return true;
+    printer.setDocName(document_name);
+    return PaintPage(printer, paint) ? Printed::Yes : Printed::Failed;
   }
 
   // Records a box; on_box sees it while it would be on screen.
@@ -78,11 +82,10 @@ class FakeDesktop : public virtual Desktop {
   std::vector<QString> clipboard;
   std::vector<QString> suggested_names;
   QString offered_filters;
-  QString save_path;    // what every save question answers; empty: cancelled
-  QString save_filter;  // the kind of file it picks
-  QString print_path;   // where every print goes; empty: cancelled
-  int printer_asked = 0;
-  QPageSize::PageSizeId printed_page_size = QPageSize::Custom;
+  QString save_path;                       // what every save question answers; empty: cancelled
+  QString save_filter;                     // the kind of file it picks
+  QString print_path;                      // where every print goes; empty: cancelled
+  std::vector<QString> printed_documents;  // the name of each page offered for printing
 };
 
 }  // namespace kit::testing

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -83,6 +84,33 @@ TEST(AccessibilityTest, FocusCellMakesTheCellCurrentWhereAScreenReaderHearsIt) {
   heard.clear();
   kit::FocusCell(table, cell);  // with the focus already there
   EXPECT_EQ(heard, std::vector<QModelIndex>{cell});
+}
+
+// An announcement is a notification that stands on its own for a screen reader, its parent the
+// application and not the window, also a dialog: Orca says a dialog's title and every label in it
+// before a notification inside it.
+TEST(AccessibilityTest, AnAnnouncementIsANotificationOfTheApplicationNotOfTheWindow) {
+  QDialog dialog;
+  dialog.setWindowTitle(QStringLiteral("Подбор имени"));
+  new QLabel(QStringLiteral("Профиль описывает звучание имени"), &dialog);
+  dialog.show();
+  kit::Announce(&dialog, QStringLiteral("Найдено: 28.\nСтрока вторая"));
+  EXPECT_EQ(kit::LastAnnouncement(&dialog), QStringLiteral("Найдено: 28. Строка вторая"));
+  QWidget* notice = nullptr;
+  for (QWidget* child : dialog.findChildren<QWidget*>()) {
+    if (!qobject_cast<QLabel*>(child)) notice = child;
+  }
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isVisible());
+  QAccessibleInterface* spoken = Accessible(notice);
+  EXPECT_EQ(spoken->role(), QAccessible::Notification);
+  EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Найдено: 28. Строка вторая"));
+  ASSERT_NE(spoken->parent(), nullptr);
+  EXPECT_EQ(spoken->parent()->role(), QAccessible::Application);
+  // Announced again, the same notification is shown anew with the new text.
+  kit::Announce(&dialog, QStringLiteral("Найдено: 4."));
+  EXPECT_EQ(Accessible(notice)->text(QAccessible::Name), QStringLiteral("Найдено: 4."));
+  EXPECT_EQ(dialog.findChildren<QWidget*>().size(), 2);
 }
 
 }  // namespace

@@ -10,8 +10,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -22,6 +26,7 @@
 #include <QTranslator>
 #include <QUrl>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "kit/printdialog.h"
@@ -31,7 +36,7 @@ namespace {
 
 using kit::SystemDesktop;
 
-SystemDesktop Plain() { return SystemDesktop(SystemDesktop::SaveFolder::Current); }
+SystemDesktop Plain() { return SystemDesktop(); }
 
 // What a message box showed, read while it was open.
 struct SeenBox {
@@ -153,73 +158,194 @@ TEST(SystemDesktopTest, CopiedTextLandsOnTheClipboard) {
   EXPECT_EQ(QApplication::clipboard()->text(), text);
 }
 
-// The file dialog offers the suggested name, in the folder the program was started from or in
-// the user's documents, and the kinds given, and cancelling it answers no path.
+// A home of the test's own, with or without its documents folder, for as long as it lives.
+// (Windows finds the documents folder without asking HOME: the cases with a home are Linux's.)
+class OwnHome {
+ public:
+  OwnHome() : kept_home_(qgetenv("HOME")), kept_config_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("HOME", home_.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home_.path() + QStringLiteral("/.config")).toLocal8Bit());
+  }
+  ~OwnHome() {
+    qputenv("HOME", kept_home_);
+    if (kept_config_.isEmpty()) {
+      qunsetenv("XDG_CONFIG_HOME");
+    } else {
+      qputenv("XDG_CONFIG_HOME", kept_config_);
+    }
+  }
+  QString path() const { return home_.path(); }
+  static QString Documents() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  }
+
+ private:
+  QTemporaryDir home_;
+  QByteArray kept_home_, kept_config_;
+};
+
+// Once the next file dialog is open, reads the file it offers and its kinds, and answers `answer`
+// (a path to save at) or cancels when that is empty.
+void AnswerNextFileDialog(QString* offered, QString* filters, const QString& answer) {
+  QTimer::singleShot(0, [=] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    *offered = dialog->selectedFiles().value(0);
+    if (filters) *filters = dialog->nameFilters().join(QStringLiteral(";;"));
+    if (answer.isEmpty()) {
+      dialog->reject();
+      return;
+    }
+    dialog->selectFile(answer);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+}
+
+// The file dialog offers the suggested name and the kinds given; cancelling it answers no path,
+// and a full path suggested stays as it is (on Windows on the current drive).
 TEST(SystemDesktopTest, TheFileDialogOffersTheNameAndCanBeCancelled) {
   QWidget owner;
   owner.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-  struct Case {
-    SystemDesktop::SaveFolder folder;
-    QString suggested, seen;
-  };
-  // A full path stays as it is (on Windows on the current drive).
-  const QString full_path = QStringLiteral("/tmp/Квадрат 15.07.1985.pdf");
-  std::vector<Case> cases = {
-      {SystemDesktop::SaveFolder::Current, full_path, QFileInfo(full_path).absoluteFilePath()}};
-  // A home of the test's own, with its documents folder, which the dialog opens only if it
-  // exists. (Windows finds the documents folder without asking HOME.)
-  QTemporaryDir home;
-  ASSERT_TRUE(home.isValid());
-  const QByteArray kept_home = qgetenv("HOME"), kept_config = qgetenv("XDG_CONFIG_HOME");
-#ifndef Q_OS_WIN
-  qputenv("HOME", home.path().toLocal8Bit());
-  qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  ASSERT_TRUE(documents.startsWith(home.path())) << documents.toStdString();
-  ASSERT_TRUE(QDir().mkpath(documents));
-  cases.push_back({SystemDesktop::SaveFolder::Documents, QStringLiteral("Агата.pdf"),
-                   QDir(documents).filePath(QStringLiteral("Агата.pdf"))});
-#endif
-  for (const auto& c : cases) {
-    QString seen_name, seen_filters;
-    ReadAndCancelNextDialog<QFileDialog>([&](QFileDialog* dialog) {
-      seen_name = dialog->selectedFiles().value(0);
-      seen_filters = dialog->nameFilters().join(QStringLiteral(";;"));
-    });
-    QString filter;
-    EXPECT_TRUE(SystemDesktop(c.folder)
-                    .chooseSaveFile(&owner, c.suggested, QStringLiteral("PDF (*.pdf);;PNG (*.png)"),
-                                    &filter)
-                    .isEmpty());
-    EXPECT_EQ(seen_name, c.seen);
-    EXPECT_EQ(seen_filters, QStringLiteral("PDF (*.pdf);;PNG (*.png)"));
-  }
-  qputenv("HOME", kept_home);
-  if (kept_config.isEmpty()) {
-    qunsetenv("XDG_CONFIG_HOME");
-  } else {
-    qputenv("XDG_CONFIG_HOME", kept_config);
-  }
+  const QString full_path = QStringLiteral("/tmp/Квадрат 15-07-1985.pdf");
+  QString offered, filters, filter;
+  AnswerNextFileDialog(&offered, &filters, QString());
+  EXPECT_TRUE(
+      Plain()
+          .chooseSaveFile(&owner, full_path, QStringLiteral("PDF (*.pdf);;PNG (*.png)"), &filter)
+          .isEmpty());
+  EXPECT_EQ(offered, QFileInfo(full_path).absoluteFilePath());
+  EXPECT_EQ(filters, QStringLiteral("PDF (*.pdf);;PNG (*.png)"));
 }
 
-// The printer dialog is modal, and cancelling it answers false, as a desktop without one does at
-// once. (On Windows the printer dialog is the system's own, which a test cannot reach through
-// Qt's widgets to cancel it.)
-TEST(SystemDesktopTest, ThePrinterDialogCanBeCancelled) {
+#ifndef Q_OS_WIN
+// The first question starts in the user's documents when that folder exists, in the home folder
+// when it does not; every later one where the user last saved, a cancel keeping that folder.
+TEST(SystemDesktopTest, TheFileDialogStartsWhereTheUserLastSaved) {
   QWidget owner;
   owner.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-  QPrinter printer;
-#ifndef Q_OS_WIN
-  bool modal = false;
-  ReadAndCancelNextDialog<QPrintDialog>([&modal](QPrintDialog*) { modal = true; });
-  EXPECT_FALSE(SystemDesktop(SystemDesktop::SaveFolder::Current, kit::ChoosePrinterInDialog)
-                   .choosePrinter(&owner, printer));
-  EXPECT_TRUE(modal);
-#endif
-  EXPECT_FALSE(Plain().choosePrinter(&owner, printer)) << "no dialog: cancelled";
+  const OwnHome home;
+  ASSERT_TRUE(OwnHome::Documents().startsWith(home.path())) << OwnHome::Documents().toStdString();
+  const QString pdf = QStringLiteral("PDF (*.pdf)");
+  QString offered, filter;
+
+  SystemDesktop without_documents;
+  AnswerNextFileDialog(&offered, nullptr, QString());
+  without_documents.chooseSaveFile(&owner, QStringLiteral("Агата.pdf"), pdf, &filter);
+  EXPECT_EQ(offered, QDir(home.path()).filePath(QStringLiteral("Агата.pdf")));
+
+  ASSERT_TRUE(QDir().mkpath(OwnHome::Documents()));
+  SystemDesktop desktop;
+  AnswerNextFileDialog(&offered, nullptr, QString());
+  desktop.chooseSaveFile(&owner, QStringLiteral("Агата.pdf"), pdf, &filter);
+  EXPECT_EQ(offered, QDir(OwnHome::Documents()).filePath(QStringLiteral("Агата.pdf")));
+
+  const QString chosen_folder = QDir(home.path()).filePath(QStringLiteral("Профили"));
+  ASSERT_TRUE(QDir().mkpath(chosen_folder));
+  const QString chosen = QDir(chosen_folder).filePath(QStringLiteral("Агата.pdf"));
+  AnswerNextFileDialog(&offered, nullptr, chosen);
+  EXPECT_EQ(desktop.chooseSaveFile(&owner, QStringLiteral("Агата.pdf"), pdf, &filter), chosen);
+  for (const char* name : {"Мария и Анна.pdf", "Анна.pdf"}) {
+    AnswerNextFileDialog(&offered, nullptr, QString());  // cancelled: the folder stays
+    EXPECT_TRUE(desktop.chooseSaveFile(&owner, QString::fromUtf8(name), pdf, &filter).isEmpty());
+    EXPECT_EQ(offered, QDir(chosen_folder).filePath(QString::fromUtf8(name)));
+  }
+  // Another run starts afresh.
+  AnswerNextFileDialog(&offered, nullptr, QString());
+  SystemDesktop().chooseSaveFile(&owner, QStringLiteral("Анна.pdf"), pdf, &filter);
+  EXPECT_EQ(offered, QDir(OwnHome::Documents()).filePath(QStringLiteral("Анна.pdf")));
 }
+#endif
+
+// A page in the print preview, in the order a user meets it. (On Windows the printer dialog is
+// the system's own, which a test cannot reach through Qt's widgets.)
+struct SeenPreview {
+  bool modal = false;
+  int pages = 0;
+  QString document;
+  QPageSize::PageSizeId page_size = QPageSize::Custom;
+  bool printer_dialog = false;
+};
+
+// Prints the page through the desktop; once the preview is open, reads it and then either
+// closes it (print_to empty) or presses its print button and, in the printer dialog, prints to
+// the PDF file print_to.
+kit::Desktop::Printed PrintThroughThePreview(const QString& print_to, SeenPreview* seen,
+                                             const kit::PagePainter& paint) {
+  QWidget owner;
+  owner.show();
+  QTimer::singleShot(0, [=] {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    if (!preview) return;
+    seen->modal = preview->isModal();
+    seen->pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+    seen->document = preview->printer()->docName();
+    seen->page_size = preview->printer()->pageLayout().pageSize().id();
+    if (print_to.isEmpty()) {
+      preview->reject();
+      return;
+    }
+    QTimer::singleShot(0, [=] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (!dialog) {
+        preview->reject();
+        return;
+      }
+      seen->printer_dialog = true;
+      dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+      dialog->printer()->setOutputFileName(print_to);
+      dialog->done(QDialog::Accepted);
+    });
+    for (QAction* action : preview->findChildren<QAction*>()) {
+      if (action->text().contains(QStringLiteral("Print"), Qt::CaseInsensitive) ||
+          action->text().contains(QStringLiteral("Печать"), Qt::CaseInsensitive)) {
+        action->trigger();
+        return;
+      }
+    }
+    preview->reject();
+  });
+  return SystemDesktop(kit::PreviewAndPrint)
+      .printPage(&owner, QStringLiteral("Квадрат 15-07-1985"), paint);
+}
+
+void PaintBand(QPainter& painter, const QRectF& page) {
+  painter.fillRect(QRectF(0, 0, page.width(), 100), Qt::black);
+}
+
+// The page is shown, A4 and named, in a modal preview before anything is printed; closing the
+// preview prints nothing, as a desktop without one does at once.
+TEST(SystemDesktopTest, ThePageIsPreviewedBeforePrintingAndCanBeCancelled) {
+  using Printed = kit::Desktop::Printed;
+  EXPECT_EQ(Plain().printPage(nullptr, QStringLiteral("Квадрат"), PaintBand), Printed::Cancelled)
+      << "no preview: cancelled";
+#ifndef Q_OS_WIN
+  SeenPreview seen;
+  EXPECT_EQ(PrintThroughThePreview(QString(), &seen, PaintBand), Printed::Cancelled);
+  EXPECT_TRUE(seen.modal);
+  EXPECT_EQ(seen.pages, 1);
+  EXPECT_EQ(seen.document, QStringLiteral("Квадрат 15-07-1985"));
+  EXPECT_EQ(seen.page_size, QPageSize::A4);
+  EXPECT_FALSE(seen.printer_dialog);
+#endif
+}
+
+#ifndef Q_OS_WIN
+// The preview's print button asks for the printer and prints the one page there.
+TEST(SystemDesktopTest, ThePreviewPrintsOnThePrinterChosen) {
+  QTemporaryDir folder;
+  const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+  SeenPreview seen;
+  EXPECT_EQ(PrintThroughThePreview(printed, &seen, PaintBand), kit::Desktop::Printed::Yes);
+  EXPECT_TRUE(seen.printer_dialog);
+  QFile file(printed);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray pdf = file.readAll();
+  EXPECT_TRUE(pdf.startsWith("%PDF-"));
+  EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595"));
+}
+#endif
 
 // Under Qt's Russian translation, Qt's own dialogs speak Russian, while the boxes keep their
 // captions and buttons exactly as they are.
@@ -273,12 +399,11 @@ TEST(SystemDesktopTest, UnderQtsRussianTranslationTheBoxesKeepTheirTexts) {
   // On Windows the printer dialog is the system's own, which speaks the system's language and
   // which a test cannot reach through Qt's widgets.
 #ifndef Q_OS_WIN
-  ReadAndCancelNextDialog<QPrintDialog>(
-      [&print_buttons](QPrintDialog* dialog) { print_buttons = ShownButtonTexts(dialog); });
-  QPrinter printer;
-  SystemDesktop(SystemDesktop::SaveFolder::Current, kit::ChoosePrinterInDialog)
-      .choosePrinter(&owner, printer);
-  EXPECT_TRUE(print_buttons.contains(QStringLiteral("Отмена")))
+  ReadAndCancelNextDialog<QPrintPreviewDialog>([&print_buttons](QPrintPreviewDialog* dialog) {
+    for (const QAction* action : dialog->findChildren<QAction*>()) print_buttons << action->text();
+  });
+  SystemDesktop(kit::PreviewAndPrint).printPage(&owner, QStringLiteral("Агата"), PaintBand);
+  EXPECT_TRUE(print_buttons.contains(QStringLiteral("Печать")))
       << print_buttons.join(", ").toStdString();
 #endif
 

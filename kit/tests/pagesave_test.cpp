@@ -47,7 +47,7 @@ class PageSaveTest : public testing::Test {
 // A PNG is 150 pixels per inch of A4 with the whole page on it; the ending is read in any case.
 TEST_F(PageSaveTest, APngHoldsTheWholePageAt150PerInch) {
   for (const char* name : {"page.png", "PAGE.PNG"}) {
-    ASSERT_TRUE(kit::SavePage(Path(name), PaintMarks)) << name;
+    ASSERT_TRUE(kit::SavePage(Path(name), QStringLiteral("Страница"), PaintMarks)) << name;
     QImage image;
     ASSERT_TRUE(image.load(Path(name), "PNG")) << name;
     EXPECT_EQ(image.size(), QSize(1240, 1754)) << name;
@@ -58,7 +58,7 @@ TEST_F(PageSaveTest, APngHoldsTheWholePageAt150PerInch) {
 // A PDF is one A4 page (595 × 842 points) that holds what was painted.
 TEST_F(PageSaveTest, APdfIsOneA4Page) {
   for (const char* name : {"page.pdf", "Page.Pdf"}) {
-    ASSERT_TRUE(kit::SavePage(Path(name), PaintMarks)) << name;
+    ASSERT_TRUE(kit::SavePage(Path(name), QStringLiteral("Страница"), PaintMarks)) << name;
     QFile file(Path(name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
@@ -75,10 +75,31 @@ TEST_F(PageSaveTest, APdfIsOneA4Page) {
   }
 }
 
+// The PDF carries the page's title, as a PDF reader shows it: UTF-16 in the document's
+// information.
+TEST_F(PageSaveTest, APdfIsTitled) {
+  ASSERT_TRUE(
+      kit::SavePage(Path("page.pdf"), QStringLiteral("Профиль имени: Мария и Анна"), PaintMarks));
+  QFile file(Path("page.pdf"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray pdf = file.readAll();
+  const QString title = QStringLiteral("Профиль имени: Мария и Анна");
+  QByteArray utf16("\xFE\xFF", 2);
+  for (const QChar letter : title) {
+    utf16.append(char(letter.unicode() >> 8)).append(char(letter.unicode() & 0xFF));
+  }
+  const qsizetype at = pdf.indexOf("/Title");
+  ASSERT_GE(at, 0);
+  const QByteArray after = pdf.mid(at, 200);
+  EXPECT_TRUE(after.contains(utf16) || after.contains(utf16.toHex().toUpper()) ||
+              after.contains(utf16.toHex()))
+      << after.toStdString();
+}
+
 TEST_F(PageSaveTest, AnotherEndingOrAPlaceThatCannotBeWrittenSavesNothing) {
   for (const QString& path : {Path("page.jpg"), Path("page"), Path("pdf"), Path("png.txt"),
                               Path("missing/page.pdf"), Path("missing/page.png")}) {
-    EXPECT_FALSE(kit::SavePage(path, PaintMarks)) << path.toStdString();
+    EXPECT_FALSE(kit::SavePage(path, QStringLiteral("Страница"), PaintMarks)) << path.toStdString();
     EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
   }
 }
@@ -126,8 +147,8 @@ TEST_F(PageSaveTest, SavePageAsWritesThePageWhereTheUserChooses) {
   for (const auto& c : cases) {
     desktop.save_path = Path(c.typed);
     desktop.save_filter = QString::fromLatin1(c.filter);
-    kit::SavePageAs(desktop, nullptr, QStringLiteral("Квадрат 15.07.1985.pdf"), PaintMarks,
-                    &kit::Desktop::showMessage);
+    kit::SavePageAs(desktop, nullptr, QStringLiteral("Квадрат 15-07-1985"),
+                    QStringLiteral("Квадрат 15-07-1985"), PaintMarks, &kit::Desktop::showMessage);
     QFile file(Path(c.written));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.typed;
     EXPECT_TRUE(file.readAll().startsWith(c.starts_with)) << c.typed;
@@ -139,7 +160,7 @@ TEST_F(PageSaveTest, SavePageAsWritesThePageWhereTheUserChooses) {
   EXPECT_EQ(picture.size(), QSize(1240, 1754));
   ExpectMarks(picture, "d.png");
   EXPECT_EQ(desktop.suggested_names,
-            std::vector<QString>(std::size(cases), QStringLiteral("Квадрат 15.07.1985.pdf")));
+            std::vector<QString>(std::size(cases), QStringLiteral("Квадрат 15-07-1985.pdf")));
   EXPECT_EQ(desktop.offered_filters, "PDF (*.pdf);;PNG (*.png)");
   EXPECT_TRUE(desktop.boxes.empty());
 }
@@ -149,7 +170,7 @@ TEST_F(PageSaveTest, SavePageAsDoesNothingWhenCancelled) {
   kit::testing::FakeDesktop desktop;  // answers no path
   bool painted = false;
   kit::SavePageAs(
-      desktop, nullptr, QStringLiteral("Агата.pdf"),
+      desktop, nullptr, QStringLiteral("Агата"), QStringLiteral("Профиль имени: Агата"),
       [&painted](QPainter&, const QRectF&) { painted = true; }, &kit::Desktop::showError);
   EXPECT_EQ(desktop.suggested_names, std::vector<QString>{"Агата.pdf"});
   EXPECT_FALSE(painted);
@@ -166,7 +187,8 @@ TEST_F(PageSaveTest, SavePageAsTellsAFailureInTheBoxAskedFor) {
     kit::testing::FakeDesktop desktop;
     desktop.save_path = Path("missing/page");
     desktop.save_filter = QStringLiteral("PNG (*.png)");
-    kit::SavePageAs(desktop, nullptr, QStringLiteral("page.pdf"), PaintMarks, failure);
+    kit::SavePageAs(desktop, nullptr, QStringLiteral("page"), QStringLiteral("Страница"),
+                    PaintMarks, failure);
     EXPECT_EQ(desktop.boxes,
               (std::vector<Box>{{kind, "Не удалось сохранить файл " + Path("missing/page.png")}}));
     EXPECT_FALSE(QFile::exists(Path("missing/page.png")));

@@ -9,7 +9,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  kit::SystemDesktop desktop(kit::SystemDesktop::SaveFolder::Current, kit::ChoosePrinterInDialog);
+  kit::SystemDesktop desktop(kit::PreviewAndPrint);
   return kit::bench::ShowUntilPainted({592, 373}, QStringLiteral("Магический квадрат Пифагора"),
                                       [&desktop] { return StartKvadrel(desktop); });
 }

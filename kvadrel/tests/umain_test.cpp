@@ -1041,13 +1041,14 @@ TEST_F(TfmainTest, KeepingTheSquareComputesTheDateFirst) {
   }
   EXPECT_EQ(desktop.clipboard.size(), 1u);
   EXPECT_TRUE(desktop.clipboard.at(0).contains("Дата рождения: 01.01.2000"));
-  EXPECT_EQ(desktop.suggested_names, std::vector<QString>{"Квадрат 01.01.2000.pdf"});
+  EXPECT_EQ(desktop.suggested_names, std::vector<QString>{"Квадрат 01-01-2000.pdf"});
   EXPECT_TRUE(QFile::exists(desktop.save_path));
-  EXPECT_EQ(desktop.printer_asked, 1);
+  EXPECT_EQ(desktop.printed_documents, std::vector<QString>{"Квадрат 01-01-2000"});
   EXPECT_TRUE(QFile::exists(desktop.print_path));
 }
 
-// Ctrl+S saves the page of the square shown, suggesting a name after its date; a file that
+// Ctrl+S saves the page of the square shown, suggesting a name after its whole date (with dashes:
+// a file dialog takes what follows a point for the file's ending); a file that
 // cannot be written is told in a plain message box. (How the file is chosen, named and written
 // is kit::SavePageAs's, tested with it.)
 TEST_F(TfmainTest, CtrlSSavesThePageOfTheSquareShown) {
@@ -1057,7 +1058,7 @@ TEST_F(TfmainTest, CtrlSSavesThePageOfTheSquareShown) {
   desktop.save_path = directory.filePath("square");
   desktop.save_filter = QStringLiteral("PNG (*.png)");
   QTest::keyClick(Control<QWidget>("RichEdit1"), Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(desktop.suggested_names, std::vector<QString>{"Квадрат 15.07.1985.pdf"});
+  EXPECT_EQ(desktop.suggested_names, std::vector<QString>{"Квадрат 15-07-1985.pdf"});
   QImage picture;
   ASSERT_TRUE(picture.load(directory.filePath("square.png"), "PNG"));
   const kvadrel::SquareResult square = kvadrel::ComputeSquare(15, 7, 1985);
@@ -1075,15 +1076,17 @@ TEST_F(TfmainTest, CtrlSSavesThePageOfTheSquareShown) {
                  "Не удалось сохранить файл " + directory.filePath("missing/e.pdf")}}));
 }
 
-// Ctrl+P asks for a printer set up for A4 and prints the one page there; cancelling prints
-// nothing.
-TEST_F(TfmainTest, CtrlPPrintsOnePageOnA4) {
+// Ctrl+P shows the page of the square in the print preview, named after its whole date, and
+// prints it from there; cancelling prints nothing. (How the preview shows and prints it is
+// kit::PreviewAndPrint's, tested with it.)
+TEST_F(TfmainTest, CtrlPPrintsThePageAfterAPreview) {
   QTemporaryDir directory;
+  SetDate(15, 7, 1985);
   QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_Return);
   QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_P, Qt::ControlModifier);  // cancelled
-  EXPECT_EQ(desktop.printer_asked, 1);
-  EXPECT_EQ(desktop.printed_page_size, QPageSize::A4);
+  EXPECT_EQ(desktop.printed_documents, std::vector<QString>{"Квадрат 15-07-1985"});
   EXPECT_TRUE(QDir(directory.path()).isEmpty());
+  EXPECT_TRUE(desktop.boxes.empty());
 
   desktop.print_path = directory.filePath("printed.pdf");
   QTest::keyClick(Control<QComboBox>("DAY"), Qt::Key_P, Qt::ControlModifier);

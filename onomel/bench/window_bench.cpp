@@ -31,7 +31,9 @@ class SilentDesktop final : public OnomelDesktop {
   void openAddress(QWidget*, const QString&) override {}
   void setClipboardText(const QString&) override {}
   QString chooseSaveFile(QWidget*, const QString&, const QString&, QString*) override { return {}; }
-  bool choosePrinter(QWidget*, QPrinter&) override { return false; }
+  Printed printPage(QWidget*, const QString&, const kit::PagePainter&) override {
+    return Printed::Cancelled;
+  }
   void seedRandomFromClock() override {}
   int drawFrom0To3() override { return 3; }
 };

@@ -7,11 +7,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -177,21 +179,21 @@ class ProfileFormTest : public MainWindowTest {
     return cut;
   }
 
-  // The verdict cells and the summary's qualities whose words do not agree with «звучание»
-  // (neuter: -ое, -ее).
+  // The verdict cells and the summary's qualities whose words do not agree with «звучание» and
+  // «что-то» (neuter: -ое, -ее).
   QStringList WordsNotAgreeing() {
     QStringList words;
     for (int row = 0; row < kScaleCount; ++row) {
-      QString verdict = Table()->item(row, 2)->text();
-      verdict.remove(QStringLiteral(": противоположно"));
-      words << verdict.split(QStringLiteral(" / "));
+      words << Table()->item(row, 2)->text().split(QStringLiteral(" / "));
     }
     for (const QString& line :
          Control<QLabel>(Profile(), "SummaryLabel")->text().split(QLatin1Char('\n'))) {
-      if (!line.startsWith(QStringLiteral("Звучание имени "))) continue;
-      const QString qualities = line.section(QStringLiteral(": "), 1);
-      if (line.contains(QStringLiteral(" нейтральное: "))) continue;
-      words << qualities.split(QStringLiteral(", "));
+      const QString marker = QStringLiteral(" слышится что-то ");
+      if (!line.startsWith(QStringLiteral("В звучании имени ")) || !line.contains(marker)) continue;
+      QString qualities = line.section(marker, 1);
+      qualities.chop(1);  // the full stop
+      words << qualities.replace(QStringLiteral(" и "), QStringLiteral(", "))
+                   .split(QStringLiteral(", "));
     }
     QStringList wrong;
     for (const QString& word : words) {
@@ -362,13 +364,15 @@ TEST_F(ProfileFormTest, AComparisonPutsBothNamesOnTheBarsAndPicksOutOppositeScal
               QStringLiteral("Агата %1, Анна %2")
                   .arg(FromCp1251(onomel::ScoreText(first[scale])),
                        FromCp1251(onomel::ScoreText(second[scale]))));
-    const bool picked =
-        Table()->item(scale, 2)->text().endsWith(QStringLiteral(": противоположно"));
+    const bool picked = Table()->item(scale, 2)->font().bold();
     EXPECT_EQ(picked, std::count(opposite.begin(), opposite.end(), scale) == 1) << scale;
+    EXPECT_EQ(Table()->item(scale, 2)->text(),
+              FromCp1251(onomel::ShortVerdict(scale, first[scale])) + QStringLiteral(" / ") +
+                  FromCp1251(onomel::ShortVerdict(scale, second[scale])));
   }
   const QString summary = Control<QLabel>(Profile(), "SummaryLabel")->text();
   EXPECT_EQ(summary.split('\n').size(), 3);
-  EXPECT_TRUE(summary.split('\n')[1].startsWith(QStringLiteral("Звучание имени Анна: ")));
+  EXPECT_TRUE(summary.split('\n')[1].startsWith(QStringLiteral("В звучании имени Анна ")));
   EXPECT_EQ(kit::LastAnnouncement(Profile()), QString(summary).replace('\n', ' '))
       << "the comparison is heard";
   EXPECT_EQ(QApplication::focusWidget(), Table());
@@ -391,6 +395,82 @@ TEST_F(ProfileFormTest, AComparisonPutsBothNamesOnTheBarsAndPicksOutOppositeScal
   ASSERT_FALSE(desktop.boxes.empty());
   EXPECT_EQ(desktop.boxes.back().kind, Box::Warning);
   EXPECT_EQ(ScoreTexts(), TabScores(onomel::Utf8ToCp1251("агата"), agata->Stress));
+}
+
+// The window never compares with a name other than the one the edit shows: a change of the edit
+// drops the comparison, and a name that cannot be compared (its stress not given, or refused)
+// brings none back; Enter on the name compares again.
+TEST_F(ProfileFormTest, TheComparisonIsAlwaysWithTheNameTheEditShows) {
+  LookUpFemaleName("Агата");
+  PressCtrlP();
+  const QStringList alone = ScoreTexts();
+  auto* title = Control<QLabel>(Profile(), "TitleLabel");
+  auto* second_stress = Control<QPushButton>(Profile(), "SecondStressButton");
+  const auto compared = [&](const char* name) {
+    return Profile()->windowTitle() == QStringLiteral("Профиль имени: Агата и ") + name &&
+           title->accessibleName() == QStringLiteral("Профиль имени: Агата и ") + name &&
+           second_stress->isVisible() && Table()->item(0, 1)->text().contains(name) &&
+           Control<QLabel>(Profile(), "SummaryLabel")->text().count('\n') == 2;
+  };
+  const auto single = [&] {
+    return Profile()->windowTitle() == QStringLiteral("Профиль имени: Агата") &&
+           !second_stress->isVisible() && ScoreTexts() == alone &&
+           !Control<QLabel>(Profile(), "SummaryLabel")->text().contains('\n');
+  };
+  QLineEdit* edit = CompareWith("Ярослава");  // of the dictionary, with its stress
+  ASSERT_TRUE(compared("Ярослава"));
+
+  // A new name typed: the comparison with Ярослава goes at once; its stress dialog cancelled,
+  // none comes back.
+  ClearAndType(edit, "Гюльчатай");
+  EXPECT_TRUE(single());
+  asked = false;
+  AnsweringTheStressDialog(0, [&] { QTest::keyClick(edit, Qt::Key_Return); });
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(edit->text(), QStringLiteral("Гюльчатай"));
+  EXPECT_TRUE(single());
+
+  // Back to Ярослава: compared again only on Enter.
+  ClearAndType(edit, "Ярослава");
+  EXPECT_TRUE(single());
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_TRUE(compared("Ярослава"));
+
+  // A refused name: warned of, and nothing compared beside it.
+  edit->selectAll();
+  QTest::keyClicks(edit, "R2D2");
+  EXPECT_TRUE(single());
+  QTest::keyClick(edit, Qt::Key_Return);
+  ASSERT_FALSE(desktop.boxes.empty());
+  EXPECT_EQ(desktop.boxes.back().kind, Box::Warning);
+  EXPECT_TRUE(single());
+}
+
+// What a user does in the window away from its table is said: the copy, and the new order of the
+// rows, which Down and Up choose as Right and Left do.
+TEST_F(ProfileFormTest, TheCopyAndTheOrderAreAnnouncedAndDownAndUpChooseTheOrder) {
+  LookUpFemaleName("Агата");
+  PressCtrlP();
+  QTest::keySequence(Table(), QKeySequence::Copy);
+  ASSERT_EQ(desktop.clipboard.size(), 1u);
+  EXPECT_EQ(kit::LastAnnouncement(Profile()), QStringLiteral("Профиль скопирован как таблица."));
+
+  auto* by_scale = Control<QRadioButton>(Profile(), "ByScaleButton");
+  auto* by_strength = Control<QRadioButton>(Profile(), "ByStrengthButton");
+  QTest::keyClick(Table(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), by_scale);
+  QTest::keyClick(by_scale, Qt::Key_Down);
+  EXPECT_TRUE(by_strength->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), by_strength);
+  const QString strongest = Table()->item(0, 0)->text();
+  EXPECT_NE(strongest, QStringLiteral("Хороший - Плохой"));
+  EXPECT_EQ(kit::LastAnnouncement(Profile()),
+            QStringLiteral("Таблица упорядочена по силе, первая строка — «%1».").arg(strongest));
+  QTest::keyClick(by_strength, Qt::Key_Up);
+  EXPECT_TRUE(by_scale->isChecked());
+  EXPECT_EQ(Table()->item(0, 0)->text(), QStringLiteral("Хороший - Плохой"));
+  EXPECT_EQ(kit::LastAnnouncement(Profile()),
+            QStringLiteral("Таблица упорядочена по шкалам, первая строка — «Хороший - Плохой»."));
 }
 
 // Ctrl+C copies the table as it is shown, in its order, from wherever the focus is; a text
@@ -424,9 +504,17 @@ TEST_F(ProfileFormTest, CtrlCFromAnywhereCopiesTheProfileAsItIsShown) {
     const QStringList cells = rows[1 + row].split(QLatin1Char('\t'));
     ASSERT_EQ(cells.size(), 4) << row;
     EXPECT_EQ(cells[0], Table()->item(row, 0)->text()) << row;
+    // The scores with a decimal comma, as a spreadsheet in a Russian locale reads numbers; the
+    // window keeps its point.
     EXPECT_EQ(cells[1] + QStringLiteral(" / ") + cells[2],
-              Table()->item(row, 1)->data(ProfileBarDelegate::ShownScoreRole).toString())
+              Table()
+                  ->item(row, 1)
+                  ->data(ProfileBarDelegate::ShownScoreRole)
+                  .toString()
+                  .replace(QLatin1Char('.'), QLatin1Char(',')))
         << row;
+    EXPECT_TRUE(cells[1].contains(QRegularExpression(QStringLiteral("^[1-5],\\d{3}$"))))
+        << cells[1].toStdString();
     EXPECT_EQ(cells[3], Table()->item(row, 2)->text()) << row;
   }
   // Row by row, strongest scale of Агата first, each scale's own scores and verdicts.
@@ -442,11 +530,10 @@ TEST_F(ProfileFormTest, CtrlCFromAnywhereCopiesTheProfileAsItIsShown) {
     EXPECT_EQ(
         rows[1 + row],
         QStringList({FromCp1251(onomel::ScaleName(scale)),
-                     FromCp1251(onomel::ScoreText(agata[scale])),
-                     FromCp1251(onomel::ScoreText(petr[scale])),
+                     FromCp1251(onomel::ScoreText(agata[scale])).replace('.', ','),
+                     FromCp1251(onomel::ScoreText(petr[scale])).replace('.', ','),
                      FromCp1251(onomel::ShortVerdict(scale, agata[scale])) + QStringLiteral(" / ") +
-                         FromCp1251(onomel::ShortVerdict(scale, petr[scale])) +
-                         (apart ? QStringLiteral(": противоположно") : QString())})
+                         FromCp1251(onomel::ShortVerdict(scale, petr[scale]))})
             .join(QLatin1Char('\t')))
         << row;
     // A picked-out row is shaded, the others are not.
@@ -470,8 +557,8 @@ TEST_F(ProfileFormTest, CtrlCFromAnywhereCopiesTheProfileAsItIsShown) {
   const QStringList alone = desktop.clipboard.back().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   EXPECT_EQ(alone[0], QStringLiteral("Шкала\tОценка: Агата\tЗвучание"));
   EXPECT_EQ(alone[1], QStringLiteral("Хороший - Плохой\t") +
-                          FromCp1251(onomel::ScoreText(agata[0])) + QLatin1Char('\t') +
-                          FromCp1251(onomel::ShortVerdict(0, agata[0])));
+                          FromCp1251(onomel::ScoreText(agata[0])).replace('.', ',') +
+                          QLatin1Char('\t') + FromCp1251(onomel::ShortVerdict(0, agata[0])));
 }
 
 // Every text of the window fits where it is drawn, for every record of both lists, alone and
@@ -539,7 +626,7 @@ TEST_F(ProfileFormTest, TheWordsAgreeForFemaleAndMaleNamesAndTypedOnes) {
   LookUpFemaleName("Мария");
   PressCtrlP();
   const QString summary = Control<QLabel>(Profile(), "SummaryLabel")->text();
-  EXPECT_TRUE(summary.startsWith(QStringLiteral("Звучание имени Мария: ")))
+  EXPECT_TRUE(summary.startsWith(QStringLiteral("В звучании имени Мария слышится что-то ")))
       << summary.toStdString();
   EXPECT_EQ(WordsNotAgreeing(), QStringList());
   QStringList verdicts;
@@ -555,7 +642,7 @@ TEST_F(ProfileFormTest, TheWordsAgreeForFemaleAndMaleNamesAndTypedOnes) {
   EXPECT_TRUE(asked);
   const QStringList lines = Control<QLabel>(Profile(), "SummaryLabel")->text().split('\n');
   ASSERT_EQ(lines.size(), 3);
-  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Звучание имени Зарема")))
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("В звучании имени Зарема ")))
       << lines[1].toStdString();
   EXPECT_EQ(WordsNotAgreeing(), QStringList());
 
@@ -567,7 +654,7 @@ TEST_F(ProfileFormTest, TheWordsAgreeForFemaleAndMaleNamesAndTypedOnes) {
   PressCtrlP();
   EXPECT_TRUE(Control<QLabel>(Profile(), "SummaryLabel")
                   ->text()
-                  .startsWith(QStringLiteral("Звучание имени Денис")));
+                  .startsWith(QStringLiteral("В звучании имени Денис ")));
   EXPECT_EQ(WordsNotAgreeing(), QStringList());
 }
 
@@ -727,14 +814,88 @@ TEST_F(ProfileFormTest, SavesTheProfilesPageWhereTheUserChooses) {
                                                folder.filePath("missing/agata.png")}}));
 }
 
+// The saved page reads like a printed page: the profile across the page's width, centred, large
+// enough to read, under a title with each name in its colour, and nothing of the window's
+// selection; the PDF is titled. What is printed is that same page, shown first in the preview.
+TEST_F(ProfileFormTest, TheSavedAndPrintedPageFillsItsWidthUnderATitleWithoutTheSelection) {
+  LookUpFemaleName("Агата");
+  PressCtrlP();
+  CompareWith("Анна");
+  QTest::keyClick(Table(), Qt::Key_Down);
+  QTest::keyClick(Table(), Qt::Key_Down);  // the third row selected, in the window's dark blue
+  ASSERT_TRUE(Table()->selectionModel()->isRowSelected(2, QModelIndex()));
+  QTemporaryDir folder;
+  desktop.save_path = folder.filePath("page.png");
+  QTest::keySequence(Profile(), QKeySequence::Save);
+  EXPECT_EQ(desktop.suggested_names, std::vector<QString>{"Агата и Анна.pdf"});
+  QImage page(folder.filePath("page.png"));
+  ASSERT_FALSE(page.isNull());
+  page.save(QStringLiteral("profile-page.png"));  // left in the build folder, to be looked at
+  page = page.convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(page.width(), 1240);
+
+  int left = page.width(), right = -1, top = page.height(), bottom = -1;
+  int highlight = 0, red = 0, blue = 0, navy_above_table = 0;
+  const QColor selected = Table()->palette().color(QPalette::Highlight);
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c == Qt::white) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+      highlight += c == selected;
+      if (y < 200) {
+        red += c == ProfileBarDelegate::FirstColour();
+        blue += c == ProfileBarDelegate::SecondColour();
+        navy_above_table += c.blue() > 100 && c.red() < 40 && c.green() < 40;
+      }
+    }
+  }
+  EXPECT_EQ(highlight, 0) << "the selected row's colour on paper";
+  EXPECT_LE(std::abs(left - (page.width() - 1 - right)), 4) << left << " .. " << right;
+  EXPECT_GE(right - left, page.width() * 8 / 10) << left << " .. " << right;
+  EXPECT_GE(left, 80) << "the page's margin";
+  EXPECT_GE(bottom - top, page.height() / 2) << top << " .. " << bottom;
+  EXPECT_LE(bottom, page.height() - 80);
+  EXPECT_GT(navy_above_table, 500) << "the title and the names";
+  EXPECT_GT(red, 30) << "the first name's mark";
+  EXPECT_GT(blue, 30) << "the second name's mark";
+  // Whatever row the window has selected, the page is the same.
+  QTest::keyClick(Table(), Qt::Key_Up);
+  EXPECT_EQ(kit::testing::DifferingPixels(page, Profile()->RenderPage(1240)), 0);
+
+  desktop.save_path = folder.filePath("page.pdf");
+  QTest::keySequence(Profile(), QKeySequence::Save);
+  QFile pdf(folder.filePath("page.pdf"));
+  QFile::remove(QStringLiteral("profile-page.pdf"));
+  pdf.copy(QStringLiteral("profile-page.pdf"));  // to be looked at, too
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  QByteArray title("\xFE\xFF", 2);
+  for (const QChar letter : QStringLiteral("Профиль имени: Агата и Анна")) {
+    title.append(char(letter.unicode() >> 8)).append(char(letter.unicode() & 0xFF));
+  }
+  const QByteArray written = pdf.readAll();
+  EXPECT_TRUE(written.contains(title) || written.contains(title.toHex().toUpper()))
+      << "the PDF's title";
+
+  // Ctrl+P and the print button show the same page in the preview and print it.
+  desktop.print_path = folder.filePath("printed.pdf");
+  QTest::keySequence(Profile(), QKeySequence::Print);
+  QTest::mouseClick(Control<QPushButton>(Profile(), "PrintButton"), Qt::LeftButton);
+  EXPECT_EQ(desktop.printed_documents,
+            std::vector<QString>(2, QStringLiteral("Профиль имени: Агата и Анна")));
+  EXPECT_TRUE(QFile::exists(desktop.print_path));
+  EXPECT_TRUE(desktop.boxes.empty());
+}
+
 // Tab reaches every part of the window, each named in Russian; Escape closes it.
 TEST_F(ProfileFormTest, TheKeyboardReachesEveryPartAndEscapeCloses) {
   LookUpFemaleName("Агата");
   PressCtrlP();
-  const QStringList reached = kit::testing::TabWalk(Table(), 9);
+  const QStringList reached = kit::testing::TabWalk(Table(), 10);
   EXPECT_EQ(reached, (QStringList{"ProfileTable", "ByScaleButton", "CompareEdit", "CompareButton",
-                                  "StressButton", "SummaryLabel", "CopyButton", "SaveButton",
-                                  "CloseButton", "ProfileTable"}));
+                                  "StressButton", "SummaryLabel", "CopyButton", "PrintButton",
+                                  "SaveButton", "CloseButton", "ProfileTable"}));
   for (const QString& name : reached) {
     auto* control = Profile()->findChild<QWidget*>(name);
     const QString spoken = control->accessibleName().isEmpty()

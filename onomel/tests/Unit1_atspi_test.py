@@ -125,7 +125,7 @@ def profile(program):
     check([at.name(cells.get_accessible_at(0, column)) for column in range(3)],
           ["Хороший - Плохой", "1.684", "хорошее"], "the first row of the profile")
     check(at.name(cells.get_accessible_at(24, 0)), "Подвижный - Медлительный", "the last row")
-    program.find("label", prefix="Звучание имени Анна: простое, хорошее")  # the summary, as a label's name
+    program.find("label", prefix="В звучании имени Анна слышится что-то простое, хорошее")  # the summary
     program.find("label", prefix="Профиль описывает звучание имени")
 
     edit = program.find("text", "Сравнить с именем")
@@ -138,7 +138,7 @@ def profile(program):
     except at.WaitTimeout as error:
         failures.append(f"{error}; it reads {at.name(cells.get_accessible_at(0, 1))!r}")
     # The comparison is announced: the notification of the profile window says both names.
-    check(any(" Звучание имени Мария: " in at.name(n) for n in program.find_all("notification")), True,
+    check(any(" В звучании имени Мария " in at.name(n) for n in program.find_all("notification")), True,
           "the summary of the second name, announced")
     at.keys("Escape")
 

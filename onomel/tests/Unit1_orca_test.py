@@ -12,6 +12,51 @@ import atspi_client as at
 import orca_client
 
 
+def said_with_title(session, pressed, heard, title):
+    """A result announced inside a dialog is said alone, not after the dialog's title (and its
+    labels), as Orca says a notification's ancestors."""
+    for utterance in heard:
+        if utterance.startswith(title + " "):
+            session.failures.append(f"{pressed}: said after the window's title: {utterance!r}")
+
+
+def profile(session):
+    """The profile of Анна: the copy and the order are said, Down and Up choose the order, the
+    row is heard again back in the table, and each comparison is said once, also after the stress
+    dialog of its name, with nothing of the table said while the new name is typed."""
+    session.step("Ctrl+C", keys=["ctrl+c"], once=["Профиль скопирован как таблица."])
+    session.step("Tab, to the order", keys=["Tab"], expect=["Порядок: по шкалам"])
+    session.step("Down", keys=["Down"], expect=["Порядок: по силе"],
+                 once=["Таблица упорядочена по силе, первая строка — «"])
+    session.step("Up", keys=["Up"], expect=["Порядок: по шкалам"],
+                 once=["Таблица упорядочена по шкалам, первая строка — «Хороший - Плохой»."])
+    session.step("Shift+Tab, back to the table", keys=["shift+Tab"],
+                 expect=["Профиль имени Анна", "Хороший - Плохой", "1.684"])
+    session.step("Tab twice, to the name to compare", keys=["Tab", "Tab"], expect=["Сравнить с"])
+    session.step("types «мария»", text="мария")
+    heard = session.step("Enter", keys=["Return"],
+                         expect=["Профиль имени Анна и Мария", "Анна 1.684, Мария 2.106"],
+                         once=["В звучании имени Анна слышится", "В звучании имени Мария слышится",
+                               "Ни на одной шкале имена не звучат противоположно."])
+    said_with_title(session, "Enter", heard, "Профиль имени: Анна и Мария")
+
+    session.step("Tab twice, to the name compared", keys=["Tab", "Tab"], expect=["Сравнить с"])
+    session.step("End, Shift+Home", keys=["End", "shift+Home"])
+    heard = session.step("types «зарема» over it", text="зарема")
+    if any("Хороший - Плохой" in utterance or "Профиль имени" in utterance for utterance in heard):
+        session.failures.append(f"typing a name to compare moved the speech to the table: {heard}")
+    session.step("Enter", keys=["Return"], expect=["Поставте ударение", "Буква з"])
+    session.step("Tab three times, to «е»", keys=["Tab", "Tab", "Tab"], expect=["Буква е"])
+    session.step("Space on «Буква е»", keys=["space"], expect=["зарЕма - ударение на Е."])
+    heard = session.step("Enter on «Yes»", keys=["Return"],
+                         expect=["Анна 1.684, Зарема"],
+                         once=["В звучании имени Анна слышится", "В звучании имени Зарема слышится",
+                               "Имена звучат противоположно"])
+    said_length = sum(len(utterance) for utterance in heard)
+    if said_length > 1000:
+        session.failures.append(f"Enter on «Yes»: {said_length} characters said: {heard}")
+
+
 def main(binary):
     with orca_client.Orca() as orca, at.Program([binary]) as program:
         session = orca_client.Session(orca)
@@ -65,15 +110,17 @@ def main(binary):
         program.give_keyboard()  # no window manager hands it back from the closed box
 
         session.step("Ctrl+P", keys=["ctrl+p"], expect=["Профиль имени Анна", "Хороший - Плохой"],
-                     once=["Анна: "])
+                     once=["В звучании имени Анна слышится что-то"])
         session.step("Down", keys=["Down"], expect=["Большой - Маленький", "1.781"])
+        profile(session)
         session.step("Escape", keys=["Escape"])
         program.give_keyboard()
 
         # The search window, from the male page.
         session.step("Ctrl+Tab", keys=["ctrl+Tab"], once=["Вкладка «Мужские имена»"])
         session.step("Ctrl+F", keys=["ctrl+f"], expect=["Подбор имени"])
-        session.step("types «любим»", text="любим", expect=["м ", "Найдено: 28."])
+        heard = session.step("types «любим»", text="любим", expect=["м ", "Найдено: 28."])
+        said_with_title(session, "types «любим»", heard, "Подбор имени")
         session.step("Tab", keys=["Tab"], expect=["Происхождение"])
         session.step("Tab", keys=["Tab"], expect=["Шкала 1"])
         session.step("Down", keys=["Down"], once=["Хороший - Плохой. Найдено: 12."])

@@ -227,9 +227,9 @@ TEST(ProfileTest, TheSummaryNamesOnlyQualitiesOutsideTheBandStrongestFirst) {
   scores[5] = 2650;  // inside the band: not named
   scores[9] = 3350;  // inside the band: not named
   EXPECT_EQ(Utf8(SummaryLine(Cp("Мария"), scores)),
-            "Звучание имени Мария: тёмное, хорошее, нежное");
+            "В звучании имени Мария слышится что-то тёмное, хорошее и нежное.");
   EXPECT_EQ(Utf8(SummaryLine(Cp("Денис"), Neutral())),
-            "Звучание имени Денис нейтральное: ни одно качество не выделяется.");
+            "В звучании имени Денис ни одно качество не выделяется.");
 }
 
 TEST(ProfileTest, ScoresAndShortVerdictsAsTheTableShowsThem) {
@@ -261,8 +261,8 @@ TEST(ProfileTest, OppositeScalesAreThoseWithOneNameOnEachSideOfTheBand) {
   EXPECT_EQ(OppositeScales(first, second), (std::vector<int>{1, 2, 24}));
   EXPECT_EQ(OppositeScales(second, first), (std::vector<int>{1, 2, 24}));
   EXPECT_EQ(Utf8(OppositeScalesLine(first, second)),
-            "Противоположно звучат на шкалах: Большой - Маленький; Нежный - Грубый; "
-            "Подвижный - Медлительный.");
+            "Имена звучат противоположно на шкалах «Большой - Маленький», «Нежный - Грубый» и "
+            "«Подвижный - Медлительный».");
   EXPECT_EQ(Utf8(OppositeScalesLine(first, first)),
             "Ни на одной шкале имена не звучат противоположно.");
 }

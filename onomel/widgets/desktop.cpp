@@ -2,7 +2,9 @@
 
 #include <chrono>
 
-SystemOnomelDesktop::SystemOnomelDesktop() : kit::SystemDesktop(SaveFolder::Documents) {}
+#include "kit/printdialog.h"
+
+SystemOnomelDesktop::SystemOnomelDesktop() : kit::SystemDesktop(kit::PreviewAndPrint) {}
 
 void SystemOnomelDesktop::seedRandomFromClock() {
   random_.seed(static_cast<std::minstd_rand::result_type>(

@@ -15,7 +15,7 @@ class OnomelDesktop : public virtual kit::Desktop {
   virtual int drawFrom0To3() = 0;
 };
 
-// The desktop itself; the save question starts in the user's documents.
+// The desktop itself, with the print preview.
 class SystemOnomelDesktop final : public OnomelDesktop, public kit::SystemDesktop {
  public:
   SystemOnomelDesktop();

@@ -138,7 +138,8 @@ void ProfileBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   for (const DrawnText& text : texts) {
     painter->setFont(text.font);
     painter->setPen(text.colour);
-    painter->drawText(text.box, Qt::AlignLeft | Qt::AlignVCenter, text.text);
+    // Not clipped where a printer's unhinted letters come out a little wider than the screen's.
+    painter->drawText(text.box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text.text);
   }
   painter->restore();
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "core/letters/cp1251.h"
-#include "core/letters/letters.h"
 #include "core/perception/score.h"
 
 namespace onomel {
@@ -19,23 +19,61 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// A pole word (a masculine adjective, "Хороший") in the neuter and in small letters ("хорошее"),
-// to agree with "звучание".
-std::string NeuterOf(std::string_view pole) {
-  std::string word(LowCaseRus(pole).view());
-  if (word.size() < 3) return word;
-  const std::string ending = word.substr(word.size() - 2);
-  const char before = word[word.size() - 3];
-  const std::string stem = word.substr(0, word.size() - 2);
-  const auto is = [](char letter, const char* utf8_letters) {
-    return Utf8ToCp1251(utf8_letters).find(letter) != std::string::npos;
-  };
-  if (ending == Utf8ToCp1251("ый") || ending == Utf8ToCp1251("ой"))
-    return stem + Utf8ToCp1251("ое");
-  if (ending == Utf8ToCp1251("ий")) {
-    return stem + Utf8ToCp1251(is(before, "гкх") ? "ое" : "ее");  // тихое, хорошее, синее
+// Each scale's two qualities as the profile names them: the pole words in the neuter, to agree
+// with "звучание" and "что-то", in small letters, with their ё (the scale names write е).
+struct Qualities {
+  const char* left;
+  const char* right;
+};
+constexpr Qualities kQualities[kScaleCount] = {{"хорошее", "плохое"},
+                                               {"большое", "маленькое"},
+                                               {"нежное", "грубое"},
+                                               {"женственное", "мужественное"},
+                                               {"светлое", "тёмное"},
+                                               {"активное", "пассивное"},
+                                               {"простое", "сложное"},
+                                               {"сильное", "слабое"},
+                                               {"горячее", "холодное"},
+                                               {"быстрое", "медленное"},
+                                               {"красивое", "отталкивающее"},
+                                               {"гладкое", "шероховатое"},
+                                               {"лёгкое", "тяжёлое"},
+                                               {"весёлое", "грустное"},
+                                               {"надёжное", "опасное"},
+                                               {"величественное", "низменное"},
+                                               {"яркое", "тусклое"},
+                                               {"округлое", "угловатое"},
+                                               {"радостное", "печальное"},
+                                               {"громкое", "тихое"},
+                                               {"длинное", "короткое"},
+                                               {"храброе", "трусливое"},
+                                               {"доброе", "злое"},
+                                               {"могучее", "хилое"},
+                                               {"подвижное", "медлительное"}};
+
+// Scales whose poles say nearly the same (быстрое and подвижное, медленное and медлительное):
+// of two such scales on the same side, the summary names the stronger only.
+constexpr std::pair<int, int> kAlikeScales[] = {{9, 24}, {13, 18}, {7, 23}};
+
+int AlikeScale(int scale) {
+  for (const auto& [a, b] : kAlikeScales) {
+    if (scale == a) return b;
+    if (scale == b) return a;
   }
-  return word;
+  return -1;
+}
+
+// The qualities the summary names at most: the strongest few, so that a line stays a sentence.
+constexpr std::size_t kSummaryQualities = 4;
+
+// Words joined as a Russian list: "a", "a и b", "a, b и c".
+std::string ListOf(const std::vector<std::string>& words) {
+  std::string list;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) list += i + 1 == words.size() ? Utf8ToCp1251(" и ") : std::string(", ");
+    list += words[i];
+  }
+  return list;
 }
 
 }  // namespace
@@ -78,9 +116,15 @@ std::string ScoreText(int score) {
 }
 
 std::string ShortVerdict(int scale_index, int score) {
-  const std::string pole = PrevailingPole(scale_index, score);
-  if (pole.empty()) return Utf8ToCp1251("нейтральное");
-  return NeuterOf(pole);
+  switch (SideOfScore(score)) {
+    case Side::Left:
+      return Utf8ToCp1251(kQualities[scale_index].left);
+    case Side::Right:
+      return Utf8ToCp1251(kQualities[scale_index].right);
+    case Side::Neutral:
+      break;
+  }
+  return Utf8ToCp1251("нейтральное");
 }
 
 std::array<int, kScaleCount> ScalesByStrength(const ScaleScores& scores) {
@@ -92,19 +136,31 @@ std::array<int, kScaleCount> ScalesByStrength(const ScaleScores& scores) {
   return order;
 }
 
+std::vector<int> SummaryScales(const ScaleScores& scores) {
+  std::vector<int> named;
+  for (const int scale : ScalesByStrength(scores)) {
+    if (named.size() == kSummaryQualities) break;
+    const Side side = SideOfScore(scores[scale]);
+    if (side == Side::Neutral) continue;
+    // The stronger of two alike scales comes first, in the order of strength.
+    const int alike = AlikeScale(scale);
+    if (alike >= 0 && std::find(named.begin(), named.end(), alike) != named.end() &&
+        SideOfScore(scores[alike]) == side) {
+      continue;
+    }
+    named.push_back(scale);
+  }
+  return named;
+}
+
 std::string SummaryLine(std::string_view display_name, const ScaleScores& scores) {
-  std::string qualities;
-  for (int scale : ScalesByStrength(scores)) {
-    const std::string pole = PrevailingPole(scale, scores[scale]);
-    if (pole.empty()) continue;
-    if (!qualities.empty()) qualities += ", ";
-    qualities += NeuterOf(pole);
+  const std::string name = Utf8ToCp1251("В звучании имени ") + std::string(display_name);
+  std::vector<std::string> qualities;
+  for (const int scale : SummaryScales(scores)) {
+    qualities.push_back(ShortVerdict(scale, scores[scale]));
   }
-  const std::string name = Utf8ToCp1251("Звучание имени ") + std::string(display_name);
-  if (qualities.empty()) {
-    return name + Utf8ToCp1251(" нейтральное: ни одно качество не выделяется.");
-  }
-  return name + ": " + qualities;
+  if (qualities.empty()) return name + Utf8ToCp1251(" ни одно качество не выделяется.");
+  return name + Utf8ToCp1251(" слышится что-то ") + ListOf(qualities) + '.';
 }
 
 bool OnOppositeSides(int first_score, int second_score) {
@@ -124,12 +180,13 @@ std::vector<int> OppositeScales(const ScaleScores& first, const ScaleScores& sec
 std::string OppositeScalesLine(const ScaleScores& first, const ScaleScores& second) {
   const std::vector<int> scales = OppositeScales(first, second);
   if (scales.empty()) return Utf8ToCp1251("Ни на одной шкале имена не звучат противоположно.");
-  std::string line = Utf8ToCp1251("Противоположно звучат на шкалах: ");
-  for (std::size_t i = 0; i < scales.size(); ++i) {
-    if (i > 0) line += "; ";
-    line += ScaleName(scales[i]);
+  std::vector<std::string> names;
+  for (const int scale : scales) {
+    names.push_back(Utf8ToCp1251("«") + ScaleName(scale) + Utf8ToCp1251("»"));
   }
-  return line + '.';
+  return Utf8ToCp1251(scales.size() == 1 ? "Имена звучат противоположно на шкале "
+                                         : "Имена звучат противоположно на шкалах ") +
+         ListOf(names) + '.';
 }
 
 std::string_view ProfileNote() {

@@ -40,16 +40,20 @@ std::string PrevailingPole(int scale_index, int score);
 std::string ScoreText(int score);
 
 // The verdict in one word, in small letters, as it agrees with "звучание" (neuter): the
-// prevailing pole word ("хорошее", "горячее"), or "нейтральное" inside the band.
+// prevailing quality ("хорошее", "горячее", "лёгкое"), or "нейтральное" inside the band.
 std::string ShortVerdict(int scale_index, int score);
 
 // The scales in the order of their strength: the distance of the score from 3 (the middle),
 // largest first; scales of equal strength keep their scale order.
 std::array<int, kScaleCount> ScalesByStrength(const ScaleScores& scores);
 
-// The line that names the qualities outside the neutral band, strongest first, in small letters,
-// agreeing with "звучание" whatever the name's gender: "Звучание имени Мария: хорошее, светлое";
-// when none stands out, says so.
+// The scales the summary names: the strongest few outside the neutral band, strongest first, and
+// of two scales that say nearly the same on the same side (быстрое, подвижное) the stronger only.
+std::vector<int> SummaryScales(const ScaleScores& scores);
+
+// The sentence that names those qualities, in words that agree whatever the name's gender:
+// "В звучании имени Мария слышится что-то хорошее, светлое и нежное."; when none stands out,
+// says so.
 std::string SummaryLine(std::string_view display_name, const ScaleScores& scores);
 
 // True when two scores lie on opposite sides of the neutral band (neither inside it).
@@ -58,7 +62,8 @@ bool OnOppositeSides(int first_score, int second_score);
 // The scales on which two names fall on opposite sides of the neutral band, in scale order.
 std::vector<int> OppositeScales(const ScaleScores& first, const ScaleScores& second);
 
-// The line that names those scales for a comparison of two names, or says there are none.
+// The sentence that names those scales for a comparison of two names ("Имена звучат
+// противоположно на шкале «Светлый - Тёмный»."), or says there are none.
 std::string OppositeScalesLine(const ScaleScores& first, const ScaleScores& second);
 
 // The note under the summary: the profile describes a sound, not a person.
