@@ -629,6 +629,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"PyotrYoFixesTheStress", "Пётр", 0, 0, 215, "Оценка: 2.903",
                   "Оценка нейтральная"},
         ScoreCase{"GlebOneVowel", "Глеб", 0, 0, 201, "Оценка: 2.774", "Оценка нейтральная"},
+        ScoreCase{"CapitalYoFixesTheStress", "Ёла", 0, 0, 145, "Оценка: 2.269",
+                  "Преобладание признака \"Хороший \""},
         ScoreCase{"IvanJustBelowNeutral", "Иван", 5, 3, 184, "Оценка: 2.626",
                   "Преобладание признака \"Активный \""}),
     [](const testing::TestParamInfo<ScoreCase>& info) { return info.param.what; });

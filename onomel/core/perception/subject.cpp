@@ -15,6 +15,12 @@ TypedSubject SubjectOfTypedName(std::string_view typed) {
   read.subject.word = LowCaseRus(scored).view();
   const NameCheck check = NameVerification(first_word, read.subject.word.size());
   read.subject.stress = check.stress;
+  // The check takes only a small ё for the stress; a name typed with a capital Ё (Ёла) has it
+  // all the same: the last ё of the word in small letters.
+  if (const std::size_t yo = read.subject.word.rfind(kSmallYo);
+      !check.warning && yo != std::string::npos) {
+    read.subject.stress = static_cast<std::uint8_t>(yo + 1);
+  }
   read.accepted = check.accepted;
   read.warning = check.warning;
   return read;

@@ -32,6 +32,8 @@ struct TypedSubject {
 };
 
 // The subject of a typed text: its first word (FirstWordOfName), checked with NameVerification.
+// The letters settle the stress as the check does, on the only vowel or on the last ё, and on a
+// capital Ё too.
 TypedSubject SubjectOfTypedName(std::string_view typed);
 
 // The subject of a record: the first word of its name, with the stress stored with the record.
