@@ -367,7 +367,7 @@ void TMainForm::ApplyPageLookOnFirstShow(int index) {
 }
 
 std::uint8_t TMainForm::ShowAccentDialog(std::string_view word) {
-  return TAccentDlg::AskStress(desktop_, word, this);
+  return TAccentDlg::AskStress(desktop_, word, this, onomel::StoredStress(word, *tables_));
 }
 
 void TMainForm::MemoMEnter() { RxWinHook->setWinControl(ui->MemoM); }

@@ -102,8 +102,9 @@ class TMainForm : public QWidget {
 
  public:
   // Asks the user on which vowel of word (the perception word) the stress falls, in the stress
-  // dialog, created, shown modally and freed here: the position (1-based) of the vowel the user
-  // confirmed, or 0 when the user cancelled the dialog. The perception page asks through it.
+  // dialog, created, shown modally and freed here, the vowel the dictionary stresses in word (if
+  // it knows the name) proposed: the position (1-based) of the vowel the user confirmed, or 0
+  // when the user cancelled the dialog. The perception page asks through it.
   std::uint8_t ShowAccentDialog(std::string_view word);
 
   // The copy hook of the two meaning panes: entering MemoM or MemoF hooks that pane, and a copy

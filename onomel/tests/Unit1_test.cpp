@@ -54,6 +54,7 @@ QT_END_NAMESPACE
 namespace {
 
 using kit::testing::ClearAndType;
+using kit::testing::Key;
 using kit::testing::TypeInto;
 
 const QStringList kWelcome = {"СПРАВОЧНИК.", "Имена: Происхождение,", "значение. Число имени.",
@@ -694,6 +695,41 @@ TEST_F(PerceptionTest, AnyEditHidesTheScoreAndTheNextScoreAsksAgain) {
   TypeInto(Edit("EditName2"), "а");
   EXPECT_EQ(Score(1), "анна") << "asked again";
   EXPECT_TRUE(Mark()->isVisible());
+}
+
+// For a name of the dictionary the stress dialog proposes the dictionary's stress: the focus is
+// on the и of Мария, so that Enter (and Yes) confirms it. A name it does not know gets the focus
+// on its first letter.
+TEST_F(PerceptionTest, TheStressDialogProposesTheDictionarysStress) {
+  const struct {
+    const char* name;
+    const char* focused;
+    const char* question;
+  } cases[] = {{"Мария", "LetterButton4", "марИя - ударение на И.\r\nПравильно?"},
+               {"Аэнира", "LetterButton1", "Аэнира - ударение на А.\r\nПравильно?"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop.boxes.clear();
+    ClearAndType(Edit("EditName2"), QString::fromUtf8(c.name));
+    QString focused;
+    QTimer::singleShot(0, window.get(), [&] {
+      auto* dialog = qobject_cast<TAccentDlg*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
+      focused = QApplication::focusWidget()->objectName();
+      desktop.answers.push_back(true);
+      Key(Qt::Key_Return);
+      if (dialog->isVisible()) {
+        ADD_FAILURE() << "Enter did not confirm " << focused.toStdString();
+        dialog->reject();
+      }
+    });
+    QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
+    EXPECT_EQ(focused, c.focused);
+    EXPECT_EQ(desktop.boxes, (std::vector<Box>{{Box::Confirm, QString::fromUtf8(c.question)}}));
+    EXPECT_TRUE(Mark()->isVisible());
+  }
+  EXPECT_EQ(window->State().StressPosition, 1);
 }
 
 TEST_F(PerceptionTest, ACancelledDialogScoresNothing) {

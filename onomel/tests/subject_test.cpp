@@ -69,6 +69,18 @@ TEST(WithStoredStress, FillsOnlyAStressTheLettersLeftOpen) {
   EXPECT_NE(FindRecordOfWord(Tables(), Cp("августин"))->Stress, 0);
 }
 
+// What the stress dialog proposes: the stress the dictionary stores with the word's record
+// (Мари́я, А́нна, Августи́н with its trailing blank), none for a word it does not know.
+TEST(StoredStress, IsTheStressOfTheWordsRecord) {
+  const struct {
+    const char* word;
+    std::uint8_t stress;
+  } cases[] = {{"мария", 4}, {"анна", 1}, {"августин", 7}, {"абракадабра", 0}, {"", 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(StoredStress(Cp(c.word), Tables()), c.stress) << c.word;
+  }
+}
+
 // A record's subject is the first word of its name, trailing blank cut, with the record's stress.
 TEST(SubjectOfRecord, TakesTheFirstWordAndTheStoredStress) {
   const NameRecord& record = *FindRecordOfWord(Tables(), Cp("августин"));

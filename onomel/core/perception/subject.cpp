@@ -31,11 +31,13 @@ ScoreSubject SubjectOfRecord(const NameRecord& record) {
   return {std::string(name), std::string(LowCaseRus(name).view()), record.Stress};
 }
 
+std::uint8_t StoredStress(std::string_view word, const NameTables& tables) {
+  const NameRecord* record = FindRecordOfWord(tables, word);
+  return record ? record->Stress : 0;
+}
+
 ScoreSubject WithStoredStress(ScoreSubject subject, const NameTables& tables) {
-  if (subject.stress != 0) return subject;
-  if (const NameRecord* record = FindRecordOfWord(tables, subject.word)) {
-    subject.stress = record->Stress;
-  }
+  if (subject.stress == 0) subject.stress = StoredStress(subject.word, tables);
   return subject;
 }
 
