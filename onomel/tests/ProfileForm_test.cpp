@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -652,6 +653,20 @@ TEST_F(ProfileFormTest, TheStressIsShownAndCanBeChangedForEitherName) {
         << row;
   }
   EXPECT_TRUE(title->text().contains(QStringLiteral("Анна") + acute));
+}
+
+// The comparison edit, as every name edit, takes 15 letters and no 16th, typed or pasted with the
+// context menu's Paste.
+TEST_F(ProfileFormTest, TheComparisonEditTakesFifteenLettersAndNoMore) {
+  LookUpFemaleName("Агата");
+  PressCtrlP();
+  auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
+  ClearAndType(edit, "Абвгдежзийклмноп");
+  EXPECT_EQ(edit->text(), "Абвгдежзийклмно");
+  edit->clear();
+  QApplication::clipboard()->setText("Абвгдежзийклмноп");
+  edit->paste();
+  EXPECT_EQ(edit->text(), "Абвгдежзийклмно") << "pasted";
 }
 
 // The stress button proposes the dictionary's stress, also after another was chosen: the focus
