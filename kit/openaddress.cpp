@@ -34,7 +34,9 @@ void ShowCannotOpen(QWidget* owner, const QUrl& address) {
 // Opens address with the desktop's xdg-open, which answers whether a program opened it; Qt's own
 // opening starts the same xdg-open but does not wait for its answer. False when there is no
 // xdg-open. The process belongs to the application, so that a box can still follow when the
-// window that asked is gone.
+// window that asked is gone; it is a shell that waits for xdg-open, so that when the program ends
+// first (Onomel's about box, the way to its home page, is shown as it closes) and its processes
+// are killed, xdg-open goes on opening the address.
 bool OpenWithXdgOpen(const QUrl& address, const std::function<void()>& failed) {
   const QString xdg_open = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
   if (xdg_open.isEmpty()) return false;
@@ -44,7 +46,8 @@ bool OpenWithXdgOpen(const QUrl& address, const std::function<void()>& failed) {
   QObject::connect(process, &QProcess::finished, process,
                    [process, failed](int exit_code, QProcess::ExitStatus status) {
                      process->deleteLater();
-                     if (status != QProcess::NormalExit || exit_code != 0) failed();
+                     // Killed (as the program ends) is no answer: nothing to say.
+                     if (status == QProcess::NormalExit && exit_code != 0) failed();
                    });
   QObject::connect(process, &QProcess::errorOccurred, process,
                    [process, failed](QProcess::ProcessError error) {
@@ -52,7 +55,9 @@ bool OpenWithXdgOpen(const QUrl& address, const std::function<void()>& failed) {
                      process->deleteLater();
                      failed();
                    });
-  process->start(xdg_open, {address.toString(QUrl::FullyEncoded)});
+  process->start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral("\"$0\" \"$1\" & wait $!"), xdg_open,
+                  address.toString(QUrl::FullyEncoded)});
   return true;
 }
 #endif

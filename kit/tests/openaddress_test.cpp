@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -87,17 +88,24 @@ class ProgramPath {
   ProgramPath& operator=(const ProgramPath&) = delete;
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-  // An xdg-open that writes down the address it is given and answers exit_code (0: opened; 3 or
-  // 4: no program for it, or the program failed).
-  void AddXdgOpen(int exit_code) {
+  // An xdg-open that takes `seconds`, then writes down the address it is given and answers
+  // exit_code (0: opened; 3 or 4: no program for it, or the program failed).
+  void AddXdgOpen(int exit_code, double seconds = 0) {
     QFile script(folder_.filePath(QStringLiteral("xdg-open")));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\nexit %2\n")
-                     .arg(OpenedFile())
-                     .arg(exit_code)
-                     .toLocal8Bit());
+    script.write(
+        QStringLiteral(
+            "#!/bin/sh\n: > '%1.started'\n/bin/sleep %3\nprintf '%s\\n' \"$1\" >> '%1'\nexit %2\n")
+            .arg(OpenedFile())
+            .arg(exit_code)
+            .arg(seconds)
+            .toLocal8Bit());
     script.close();
     ASSERT_TRUE(script.setPermissions(script.permissions() | QFile::ExeOwner));
+  }
+  // Whether the stand-in has started, within a few seconds.
+  bool Started() const {
+    return QTest::qWaitFor([this] { return QFile::exists(OpenedFile() + ".started"); }, 5000);
   }
   // The addresses the stand-in was given, once it has been given `count`.
   QStringList Opened(int count) const {
@@ -262,9 +270,10 @@ TEST(OpenAddressTest, XdgOpenIsHandedTheAddressAndItsFailureIsSaid) {
           kit::OpenAddress(nullptr, QStringLiteral("kit-test-page.html"));
         },
         1000);
-    EXPECT_EQ(path.Opened(3),
-              (QStringList{"https://example.org/kvadrel/", "mailto:author@example.org",
-                           page.Address().toString(QUrl::FullyEncoded)}));
+    QStringList opened = path.Opened(3);  // in the order the three openers finish
+    opened.sort();
+    EXPECT_EQ(opened, (QStringList{page.Address().toString(QUrl::FullyEncoded),
+                                   "https://example.org/kvadrel/", "mailto:author@example.org"}));
     EXPECT_FALSE(seen.shown) << seen.text.toStdString();
   }
   for (const int exit_code : {3, 4}) {
@@ -283,6 +292,24 @@ TEST(OpenAddressTest, XdgOpenIsHandedTheAddressAndItsFailureIsSaid) {
               "Его можно выделить и скопировать.");
     EXPECT_TRUE(seen.closed_by_enter);
   }
+}
+
+// The program may end while xdg-open is still at work (Onomel shows its about box, with the link
+// to its home page, as it closes): what the program started is killed then, without a box, but
+// xdg-open goes on and opens the address.
+TEST(OpenAddressTest, XdgOpenGoesOnWhenTheProgramEndsFirst) {
+  ProgramPath path;
+  path.AddXdgOpen(0, 0.3);
+  const QList<QProcess*> before = QCoreApplication::instance()->findChildren<QProcess*>();
+  kit::OpenAddress(nullptr, QStringLiteral("https://example.org/kvadrel/"));
+  QList<QProcess*> started = QCoreApplication::instance()->findChildren<QProcess*>();
+  for (QProcess* process : before) started.removeOne(process);
+  ASSERT_EQ(started.size(), 1);
+  ASSERT_TRUE(path.Started());
+  // As the application does with its processes when it ends: nothing is said of that.
+  const SeenBox seen = SeeBox([&] { delete started[0]; }, 300);
+  EXPECT_FALSE(seen.shown) << seen.text.toStdString();
+  EXPECT_EQ(path.Opened(1), QStringList{"https://example.org/kvadrel/"});
 }
 #endif
 
