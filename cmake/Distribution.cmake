@@ -1,8 +1,9 @@
 # How the programs reach their users.
 # On Windows: each executable gets its resource file (icon, and Onomel's version record) and,
-# Qt being static there, the Windows platform plugin linked in.
+# Qt being static there, the Windows platform plugin linked in; its home page lies beside it.
 # Elsewhere: `cmake --install` puts in place the executables and, per program, a desktop entry,
-# hicolor icons (the SVG and PNGs rendered from it), AppStream metainfo and a manual page.
+# hicolor icons (the SVG and PNGs rendered from it), AppStream metainfo, a manual page and its
+# home page (in the package's documentation folder).
 # Each program keeps these files in <program>/desktop/ and <program>/resources/.
 
 include(GNUInstallDirs)
@@ -13,8 +14,8 @@ endif()
 
 # program_distribution(<program> <desktop id> <settings header>)
 # Reads the program's version and release date from <PROGRAM>_VERSION and <PROGRAM>_RELEASE_DATE,
-# and its home page from the HomePageAddress of its settings header (a path in the program's
-# folder), the one place where the address the program's link opens is written.
+# and the name of its home page from the HomePageAddress of its settings header (a path in the
+# program's folder), the one place where the page the program's link opens is named.
 # Does nothing on Linux while the program has no executable target.
 function(program_distribution program id settings)
   string(TOUPPER ${program} PROGRAM)
@@ -22,6 +23,33 @@ function(program_distribution program id settings)
   set(RELEASE_DATE ${${PROGRAM}_RELEASE_DATE})
   set(source ${PROJECT_SOURCE_DIR}/${program})
   set(binary ${PROJECT_BINARY_DIR}/${program})
+
+  # The home page, made from desktop/<page>.in with the program's version. The program looks for
+  # it beside itself first, so it is put beside the executable in the build folder too; a change
+  # to the header configures anew.
+  set(header ${source}/${settings})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+  file(STRINGS ${header} setting REGEX "HomePageAddress\\[\\] = ")
+  list(LENGTH setting lines)
+  string(REGEX MATCH "\"([a-z]+\\.html)\"" setting "${setting}")
+  set(page ${CMAKE_MATCH_1})
+  if(NOT lines EQUAL 1 OR NOT page OR NOT EXISTS ${source}/desktop/${page}.in)
+    message(FATAL_ERROR "${header}: expected one line HomePageAddress[] = \"<page>.html\"; "
+      "and the page's template ${source}/desktop/<page>.in")
+  endif()
+  set(home_page ${binary}/pages/${page})
+  configure_file(${source}/desktop/${page}.in ${home_page} @ONLY)
+  if(TARGET ${program})
+    get_target_property(folder ${program} RUNTIME_OUTPUT_DIRECTORY)  # Windows: one for all
+    if(NOT folder)
+      get_target_property(folder ${program} BINARY_DIR)
+    endif()
+    set(beside ${folder}/${page})
+    add_custom_command(OUTPUT ${beside}
+      COMMAND ${CMAKE_COMMAND} -E copy ${home_page} ${beside}
+      DEPENDS ${home_page} VERBATIM)
+    add_custom_target(${program}_home_page ALL DEPENDS ${beside})
+  endif()
 
   if(WIN32)
     # Configured even without the executable, so that the cross-build of the cores checks it.
@@ -37,6 +65,7 @@ function(program_distribution program id settings)
         EXCLUDE_BY_TYPE styles imageformats)
       kit_carry_qt_translation(${program})
       install(TARGETS ${program} RUNTIME DESTINATION .)
+      install(FILES ${home_page} DESTINATION .)
     endif()
     return()
   endif()
@@ -46,16 +75,7 @@ function(program_distribution program id settings)
 
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${source}/desktop/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  # The metainfo names the home page the program's link opens; a change to it configures anew.
-  set(header ${source}/${settings})
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
-  file(STRINGS ${header} home_page REGEX "HomePageAddress\\[\\] = ")
-  list(LENGTH home_page lines)
-  string(REGEX MATCH "\"(https?://[^\"]+)\"" home_page "${home_page}")
-  set(HOME_PAGE ${CMAKE_MATCH_1})
-  if(NOT lines EQUAL 1 OR NOT HOME_PAGE)
-    message(FATAL_ERROR "${header}: expected one line HomePageAddress[] = \"<web address>\";")
-  endif()
+  install(FILES ${home_page} DESTINATION ${PACKAGE_DOC_DIR})
   configure_file(${source}/desktop/${id}.metainfo.xml.in ${binary}/${id}.metainfo.xml @ONLY)
   install(FILES ${binary}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 

@@ -40,7 +40,6 @@ origin and meaning, the number of a name and how its sound is perceived on
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/kvadrel-onomel)
 # dpkg-shlibdeps finds the shared libraries the programs link: Qt's, and Snowball's stemmer
 # (libstemmer0d) that Onomel's name search uses. It cannot see the three things named by hand: the
 # platform plugins that Qt loads at start, the Liberation fonts that stand in for the Windows
@@ -48,11 +47,15 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/kvadrel-onomel)
 # (qtbase_ru.qm) that the programs load for Qt's own dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n")
+# The links (a home page, the author's mail address) are opened with xdg-open; without it a link
+# says in a box that it cannot open its address.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 
-# Debian wants a copyright file and the package's changelog in its documentation folder.
-set(doc ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
+# Debian wants a copyright file and the package's changelog in its documentation folder (where
+# cmake/Distribution.cmake puts the programs' home pages).
+set(doc ${PACKAGE_DOC_DIR})
 configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/changelog @ONLY)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
   COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${PROJECT_BINARY_DIR}/changelog

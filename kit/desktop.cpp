@@ -3,14 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QUrl>
 #include <utility>
 
+#include "openaddress.h"
 #include "windowplacement.h"
 
 namespace kit {
@@ -61,8 +60,8 @@ bool SystemDesktop::confirm(QWidget* owner, const QString& text) {
                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
-void SystemDesktop::openAddress(QWidget*, const QString& address) {
-  QDesktopServices::openUrl(QUrl(address));  // returns at once; the result is of no concern
+void SystemDesktop::openAddress(QWidget* owner, const QString& address) {
+  OpenAddress(owner, address);
 }
 
 void SystemDesktop::setClipboardText(const QString& text) {

@@ -25,8 +25,9 @@ class Desktop {
   virtual void showError(QWidget* owner, const QString& text) = 0;
   virtual bool confirm(QWidget* owner, const QString& text) = 0;
 
-  // Hands a web or mail address to the desktop's default program without waiting for it; a
-  // failure is ignored.
+  // Hands a web or mail address, or a page installed with the program (named without a scheme,
+  // "kvadrel.html"), to the desktop's default program without waiting for it. An address that
+  // cannot be opened is said in a box, where it can be selected and copied (kit/openaddress.h).
   virtual void openAddress(QWidget* owner, const QString& address) = 0;
 
   // Replaces the clipboard's content with a plain text.

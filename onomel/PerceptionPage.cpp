@@ -31,8 +31,9 @@ using kit::SetLook;
 int PerceptionPage::MarkLeft(int score) { return (score - 1000) * 110 / 1000 + 6; }
 
 PerceptionPage::PerceptionPage(const Controls& controls, kit::Desktop& desktop,
-                               onomel::OnomelState& state, QWidget* window)
-    : ui_(controls), desktop_(desktop), state_(state), window_(window) {}
+                               onomel::OnomelState& state,
+                               const std::optional<onomel::NameTables>& tables, QWidget* window)
+    : ui_(controls), desktop_(desktop), state_(state), tables_(tables), window_(window) {}
 
 void PerceptionPage::ApplyLook() {
   SetLook(ui_.PsychoValLabel, PixelFont("Times New Roman Cyr", 27, true, true), Qt::blue);
@@ -122,7 +123,8 @@ std::optional<onomel::ScoreSubject> PerceptionPage::SettleSubject() {
 }
 
 std::uint8_t PerceptionPage::AskStress(std::string_view word) {
-  return TAccentDlg::AskStress(desktop_, word, window_);
+  return TAccentDlg::AskStress(desktop_, word, window_,
+                               tables_ ? onomel::StoredStress(word, *tables_) : 0);
 }
 
 // Scores the subject of the perception edit on the chosen scale and shows the mark and its hints.

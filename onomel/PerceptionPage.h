@@ -15,6 +15,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/dictionary/nametables.h"
 #include "core/perception/subject.h"
 #include "state.h"
 
@@ -52,8 +53,10 @@ class PerceptionPage {
   };
 
   // window: the main window, the parent of the page's boxes and of the stress dialog.
+  // tables: the window's dictionary, filled as the window is made, whose stress the stress dialog
+  // proposes for a name it knows.
   PerceptionPage(const Controls& controls, kit::Desktop& desktop, onomel::OnomelState& state,
-                 QWidget* window);
+                 const std::optional<onomel::NameTables>& tables, QWidget* window);
 
   // The page's controls made ready: the scale list filled, none chosen.
   void Setup();
@@ -87,5 +90,6 @@ class PerceptionPage {
   const Controls ui_;
   kit::Desktop& desktop_;
   onomel::OnomelState& state_;
+  const std::optional<onomel::NameTables>& tables_;
   QWidget* const window_;
 };

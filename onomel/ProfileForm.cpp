@@ -168,7 +168,8 @@ void TProfileForm::CompareEditChange(const QString& text) {
 }
 
 void TProfileForm::AskStressOf(Shown& shown) {
-  const std::uint8_t stress = TAccentDlg::AskStress(desktop_, shown.subject.word, this);
+  const std::uint8_t stress = TAccentDlg::AskStress(
+      desktop_, shown.subject.word, this, onomel::StoredStress(shown.subject.word, tables_));
   if (stress == 0) return;
   const std::optional<onomel::ScaleScores> scores =
       onomel::ScoreAllScales(shown.subject.word, stress);

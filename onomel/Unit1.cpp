@@ -81,7 +81,7 @@ TMainForm::TMainForm(OnomelDesktop& desktop, QWidget* parent)
                                .Label_s4 = ui->Label_s4,
                                .Label_s5 = ui->Label_s5,
                                .ScaleMark = ui->ScaleMark},
-      desktop_, state_, this);
+      desktop_, state_, tables_, this);
   ApplyLook();
   perception_->Setup();
   number_->Setup();

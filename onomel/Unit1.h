@@ -104,8 +104,9 @@ class TMainForm : public QWidget {
 
  public:
   // Asks the user on which vowel of word (the perception word) the stress falls, as the
-  // perception page asks it (TAccentDlg::AskStress, the dialog over this window): the position
-  // (1-based) of the vowel the user confirmed, or 0 when the user cancelled the dialog.
+  // perception page asks it (TAccentDlg::AskStress, the dialog over this window, the vowel the
+  // dictionary stresses in word proposed when it knows the name): the position (1-based) of the
+  // vowel the user confirmed, or 0 when the user cancelled the dialog.
   std::uint8_t ShowAccentDialog(std::string_view word);
 
   // The copy hook of the two meaning panes: entering MemoM or MemoF hooks that pane, and a copy

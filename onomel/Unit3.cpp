@@ -5,6 +5,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "core/letters/letters.h"
 #include "core/perception/stress.h"
 #include "kit/classicpalette.h"
 #include "kit/desktop.h"
@@ -46,8 +47,13 @@ class LetterButton : public QPushButton {
 
 }  // namespace
 
-TAccentDlg::TAccentDlg(kit::Desktop& desktop, std::string_view word, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TAccentDlg>()), desktop_(desktop), word_(word) {
+TAccentDlg::TAccentDlg(kit::Desktop& desktop, std::string_view word, QWidget* parent,
+                       std::uint8_t proposed)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TAccentDlg>()),
+      desktop_(desktop),
+      word_(word),
+      proposed_(proposed) {
   kit::SetClassicPalette(this);
   ui->setupUi(this);
   // A fixed dialog border with a title and no border icons.
@@ -67,8 +73,9 @@ TAccentDlg::TAccentDlg(kit::Desktop& desktop, std::string_view word, QWidget* pa
 
 TAccentDlg::~TAccentDlg() = default;
 
-std::uint8_t TAccentDlg::AskStress(kit::Desktop& desktop, std::string_view word, QWidget* parent) {
-  TAccentDlg dialog(desktop, word, parent);
+std::uint8_t TAccentDlg::AskStress(kit::Desktop& desktop, std::string_view word, QWidget* parent,
+                                   std::uint8_t proposed) {
+  TAccentDlg dialog(desktop, word, parent, proposed);
   dialog.exec();
   return dialog.ChosenStress();
 }
@@ -100,9 +107,18 @@ void TAccentDlg::FormActivate() {
     letter_buttons_.push_back(button);
   }
   // A screen reader reads the question with the dialog's texts, and then its description: the
-  // word as its letters stand.
-  setAccessibleDescription(QStringLiteral("Имя: ") + FromCp1251(word));
-  if (!letter_buttons_.empty()) letter_buttons_.front()->setFocus();
+  // word as its letters stand, and the letter the dictionary stresses, which has the focus.
+  QString description = QStringLiteral("Имя: ") + FromCp1251(word);
+  const bool proposes =
+      proposed_ >= 1 && proposed_ <= word.size() && onomel::VowelRus(word[proposed_ - 1]);
+  if (proposes) {
+    description += QStringLiteral(". Ударение по словарю: %1.")
+                       .arg(FromCp1251(onomel::LetterButtonName(word, proposed_)).toLower());
+  }
+  setAccessibleDescription(description);
+  if (!letter_buttons_.empty()) {
+    letter_buttons_[proposes ? proposed_ - 1 : 0]->setFocus();
+  }
 }
 
 void TAccentDlg::LetterButtonClick(int position) {

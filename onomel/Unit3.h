@@ -3,7 +3,9 @@
 //
 // Data flow: the perception page and the profile's comparison ask through AskStress, which
 // creates the dialog with the perception word, runs it modally and frees it.
-// When the dialog is shown, FormActivate builds one button per letter of the word. A click on a
+// When the dialog is shown, FormActivate builds one button per letter of the word and gives the
+// focus to the first letter, or to the vowel proposed (the dictionary's stress of the name), so
+// that Enter and Enter again confirm the proposal. A click on a
 // letter (mouse, or Space or Enter on the focused button) goes to ClickStressLetter: a letter
 // that cannot carry the stress gets the error box; a vowel is proposed in a confirmation box, and
 // Yes closes the dialog as accepted with that position as its answer, No leaves it open for
@@ -30,14 +32,18 @@ class TAccentDlg : public QDialog {
   Q_OBJECT
 
  public:
-  // word: the perception word, cp1251, in small letters.
-  TAccentDlg(kit::Desktop& desktop, std::string_view word, QWidget* parent = nullptr);
+  // word: the perception word, cp1251, in small letters; proposed: the position (1-based) of the
+  // vowel the dictionary stresses in it, or 0 when it knows none.
+  TAccentDlg(kit::Desktop& desktop, std::string_view word, QWidget* parent = nullptr,
+             std::uint8_t proposed = 0);
   ~TAccentDlg() override;
 
-  // Asks the user on which vowel of word the stress falls, in a dialog over parent. The position
-  // (1-based) of the vowel the user confirmed, or 0 when the user cancelled the dialog (Escape or
-  // the window manager's close): then nothing may be scored.
-  static std::uint8_t AskStress(kit::Desktop& desktop, std::string_view word, QWidget* parent);
+  // Asks the user on which vowel of word the stress falls, in a dialog over parent, with the
+  // focus on the vowel proposed, if any. The position (1-based) of the vowel the user confirmed,
+  // or 0 when the user cancelled the dialog (Escape or the window manager's close): then nothing
+  // may be scored.
+  static std::uint8_t AskStress(kit::Desktop& desktop, std::string_view word, QWidget* parent,
+                                std::uint8_t proposed = 0);
 
   // The position (1-based) of the vowel the user confirmed; 0 until then, and after a cancel.
   std::uint8_t ChosenStress() const { return chosen_; }
@@ -56,6 +62,7 @@ class TAccentDlg : public QDialog {
   const std::unique_ptr<Ui::TAccentDlg> ui;
   kit::Desktop& desktop_;
   const std::string word_;
+  const std::uint8_t proposed_;
   std::uint8_t chosen_ = 0;
   std::vector<QPushButton*> letter_buttons_;  // the button of letter i in slot i - 1
 };

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -24,7 +23,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
-#include <QUrl>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -121,34 +119,6 @@ TEST(SystemDesktopTest, AMessageIsAPlainModalBoxInTheMiddleOfTheScreen) {
         << seen.off_centre.y();
   }
   QApplication::setApplicationDisplayName(QString());
-}
-
-// Stands in for the desktop's default programs: records the addresses handed to them.
-class AddressCatcher : public QObject {
-  Q_OBJECT
-
- public:
-  QStringList opened;
-
- public Q_SLOTS:
-  void open(const QUrl& address) { opened.append(address.toString()); }
-};
-
-// A web and a mail address reach the desktop's programs unchanged.
-TEST(SystemDesktopTest, AnAddressGoesToTheDesktopUnchanged) {
-  AddressCatcher catcher;
-  for (const char* scheme : {"https", "mailto"}) {
-    QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
-  }
-  const QString home = QStringLiteral("https://example.org/kvadrel/");
-  const QString mail = QStringLiteral("mailto:author@example.org");
-  SystemDesktop desktop = Plain();
-  desktop.openAddress(nullptr, home);
-  desktop.openAddress(nullptr, mail);
-  for (const char* scheme : {"https", "mailto"}) {
-    QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-  }
-  EXPECT_EQ(catcher.opened, (QStringList{home, mail}));
 }
 
 // Copied text lands on the clipboard as plain text, whole.
@@ -443,5 +413,3 @@ TEST(QtTranslationTest, ComesFromTheFirstFolderThatHoldsIt) {
 }
 
 }  // namespace
-
-#include "desktop_test.moc"

@@ -1,13 +1,16 @@
 """Kvadrel as a screen reader meets it: the real program on a virtual display, dates set from the
 keyboard, every cell and reading line read back over the accessibility bus; then the lines of the
 square opened by Ctrl+L, a row of their table read, a second date typed and the line it picks out
-read back.
+read back. The author's link, where no program opens mail, says so in an alert.
 
     scripts/atspi-run /usr/bin/python3 kvadrel/tests/umain_atspi_test.py build/test/kvadrel/kvadrel
 """
 
+import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
 import atspi_client as at
 from atspi_client import Atspi
@@ -55,6 +58,22 @@ SPOKEN = {
 }
 
 failures = []
+
+# What the author's link says where no program opens a mail address.
+NO_MAIL_PROGRAM = ("Не удалось открыть почтовую программу. Адрес для письма:\n\n"
+                   "author@kvadrel.example.org\n\nЕго можно выделить и скопировать.")
+
+
+def without_a_mail_program():
+    """Puts first on the program's PATH an xdg-open that finds no program for any address, as on
+    a desktop without a mail program; returns its folder, to be removed afterwards."""
+    folder = tempfile.mkdtemp()
+    opener = os.path.join(folder, "xdg-open")
+    with open(opener, "w", encoding="utf-8") as script:
+        script.write("#!/bin/sh\nexit 3\n")
+    os.chmod(opener, 0o755)
+    os.environ["PATH"] = folder + os.pathsep + os.environ["PATH"]
+    return folder
 
 
 def check(actual, expected, what):
@@ -271,6 +290,25 @@ def main(binary):
         check([at.name(c) for c in cells(program)], before, "the cells after the impossible date")
 
         give_keyboard(TITLE)
+
+        # The author's link, where no program opens a mail address: an alert says so, its text
+        # (with the address) reached by the keyboard for copying; Enter closes it.
+        author = program.find("link", "Написать автору")
+        at.focus(author)
+        at.keys("Return")
+        alert = program.find("alert")
+        labels = [node for node in at.descendants(alert) if at.role(node) == "label"]
+        texts = [at.name(node) for node in labels]
+        check(NO_MAIL_PROGRAM in texts, True, f"the text of the link's alert among {texts}")
+        check(at.name(alert), TITLE, "the caption of the link's alert")
+        if NO_MAIL_PROGRAM in texts:
+            text = labels[texts.index(NO_MAIL_PROGRAM)]
+            check(at.has_state(text, at.Atspi.StateType.FOCUSABLE), True,
+                  "the alert's text reached by the keyboard")
+        at.keys("Return")
+        at.wait_until(lambda: not program.find_all("alert"), "the link's alert to close")
+
+        give_keyboard(TITLE)
         set_date_from_keyboard(program, 15, 7, 1985)
         wait_for_square(program, DATES[1][4], "15.7.1985 before the lines")
         check_lines(program)
@@ -278,10 +316,13 @@ def main(binary):
 
 
 if __name__ == "__main__":
+    opener_folder = without_a_mail_program()
     try:
         main(sys.argv[1])
     except AssertionError as error:  # a wait that timed out, or the program ended early
         failures.append(str(error))
+    finally:
+        shutil.rmtree(opener_folder)
     for failure in failures:
         print("FAILED:", failure)
     print("Kvadrel over the accessibility bus:", "failed" if failures else "passed")

@@ -2,15 +2,17 @@
 arrows, computes the square with Enter, opens the lines window, compares a second date there and
 opens a cell's reading, checking that each new value of a date box, the square, the dates, the
 comparison and the reading are spoken once when they appear, the cells in words a listener can
-count.
+count; then the author's link, which says that no program opens mail here.
 
     scripts/atspi-run /usr/bin/python3 kvadrel/tests/umain_orca_test.py build/test/kvadrel/kvadrel
 """
 
+import shutil
 import sys
 
 import atspi_client as at
 import orca_client
+from umain_atspi_test import without_a_mail_program
 
 
 def main(binary):
@@ -78,8 +80,28 @@ def main(binary):
         session.step("Enter on «OK»", keys=["Return"])
         program.give_keyboard()
         session.step("Tab", keys=["Tab"], expect=["Ячейка 2:"])
+
+        # The author's link, where no program opens mail: the box says so with the address, and
+        # Tab reaches its text, to copy the address.
+        for _ in range(20):
+            heard = session.step("Tab", keys=["Tab"])
+            if any("Написать автору" in utterance for utterance in heard):
+                break
+        else:
+            session.failures.append("Tab never reached the author's link")
+        session.step("Enter on «Написать автору»", keys=["Return"],
+                     once=["Не удалось открыть почтовую программу. Адрес для письма:"],
+                     expect=["author@kvadrel.example.org", "Его можно выделить и скопировать."])
+        session.step("Tab, to the box's text", keys=["Tab"], expect=["author@kvadrel.example.org"])
+        session.step("Enter", keys=["Return"])
+        program.give_keyboard()
         return session.finish("Kvadrel")
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    opener_folder = without_a_mail_program()
+    try:
+        status = main(sys.argv[1])
+    finally:
+        shutil.rmtree(opener_folder)
+    sys.exit(status)

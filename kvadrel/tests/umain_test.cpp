@@ -272,6 +272,44 @@ TEST_F(TfmainTest, EveryDateControlAndThePaneComputeOnEnterLikeTheButton) {
   }
 }
 
+// A step of the year (the arrow keys, Page Up and Page Down, the field's arrow buttons) leaves
+// the new year selected, so that a year typed next replaces it instead of adding to it.
+TEST_F(TfmainTest, AStepOfTheYearLeavesItSelectedForAYearTypedOver) {
+  SpinEdit* year = Control<SpinEdit>("YEAR");
+  const auto click_button = [year](bool up) {
+    // The buttons stand one above the other at the field's right end.
+    const QPoint at(year->width() - 4, up ? 4 : year->height() - 4);
+    QTest::mouseClick(year, Qt::LeftButton, Qt::NoModifier, at);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> step;
+    const char* stepped;
+  } steps[] = {
+      {"Up", [year] { QTest::keyClick(year, Qt::Key_Up); }, "2001"},
+      {"Down", [year] { QTest::keyClick(year, Qt::Key_Down); }, "1999"},
+      {"Page Up", [year] { QTest::keyClick(year, Qt::Key_PageUp); }, "2010"},
+      {"Page Down", [year] { QTest::keyClick(year, Qt::Key_PageDown); }, "1990"},
+      {"the up button", [&] { click_button(true); }, "2001"},
+      {"the down button", [&] { click_button(false); }, "1999"},
+  };
+  for (const auto& c : steps) {
+    SCOPED_TRACE(c.what);
+    year->setValue(2000);
+    year->setFocus();
+    QTest::keyClick(year, Qt::Key_End);  // nothing selected before the step
+    c.step();
+    EXPECT_EQ(year->text(), c.stepped);
+    kit::testing::TypeInto(year, "1985");
+    EXPECT_EQ(year->text(), "1985");
+  }
+  QTest::keyClick(year, Qt::Key_Return);
+  QTest::keyClick(year, Qt::Key_C, Qt::ControlModifier);
+  ASSERT_EQ(desktop.clipboard.size(), 1u);
+  EXPECT_TRUE(desktop.clipboard[0].contains("Дата рождения: 01.01.1985"))
+      << "the year typed is the year computed";
+}
+
 // Only Enter computes: other keys in the date controls and the pane do what they do there and
 // nothing else. The key reaches the control all the same.
 TEST_F(TfmainTest, OtherKeysInTheDateControlsAndThePaneDoNotCompute) {

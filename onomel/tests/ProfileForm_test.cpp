@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
@@ -739,6 +740,49 @@ TEST_F(ProfileFormTest, TheStressIsShownAndCanBeChangedForEitherName) {
         << row;
   }
   EXPECT_TRUE(title->text().contains(QStringLiteral("Анна") + acute));
+}
+
+// The comparison edit, as every name edit, takes 15 letters and no 16th, typed or pasted with the
+// context menu's Paste.
+TEST_F(ProfileFormTest, TheComparisonEditTakesFifteenLettersAndNoMore) {
+  LookUpFemaleName("Агата");
+  PressCtrlP();
+  auto* edit = Control<QLineEdit>(Profile(), "CompareEdit");
+  ClearAndType(edit, "Абвгдежзийклмноп");
+  EXPECT_EQ(edit->text(), "Абвгдежзийклмно");
+  edit->clear();
+  QApplication::clipboard()->setText("Абвгдежзийклмноп");
+  edit->paste();
+  EXPECT_EQ(edit->text(), "Абвгдежзийклмно") << "pasted";
+}
+
+// The stress button proposes the dictionary's stress, also after another was chosen: the focus
+// is on the и of Мария, and Enter (and Yes) puts the stress back there.
+TEST_F(ProfileFormTest, TheStressButtonProposesTheDictionarysStress) {
+  LookUpFemaleName("Мария");
+  PressCtrlP();
+  auto* stress = Control<QPushButton>(Profile(), "StressButton");
+  AnsweringTheStressDialog(2, [&] { QTest::mouseClick(stress, Qt::LeftButton); });
+  ASSERT_EQ(ScoreTexts(), TabScores(onomel::Utf8ToCp1251("мария"), 2));
+  QString focused;
+  QTimer::singleShot(0, window.get(), [&] {
+    auto* dialog = qobject_cast<TAccentDlg*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
+    focused = QApplication::focusWidget()->objectName();
+    desktop.answers.push_back(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    if (dialog->isVisible()) {
+      ADD_FAILURE() << "Enter did not confirm " << focused.toStdString();
+      dialog->reject();
+    }
+  });
+  QTest::keyClick(stress, Qt::Key_Space);
+  EXPECT_EQ(focused, "LetterButton4");
+  EXPECT_EQ(ScoreTexts(), TabScores(onomel::Utf8ToCp1251("мария"), 4));
+  EXPECT_TRUE(Control<QLabel>(Profile(), "TitleLabel")
+                  ->text()
+                  .contains(QStringLiteral("Мари") + QChar(0x0301) + QStringLiteral("я")));
 }
 
 // Ctrl+P on a name page with a name typed but not yet entered looks it up first, as Enter would;

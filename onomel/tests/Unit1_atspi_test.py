@@ -87,11 +87,12 @@ def perception(program):
     program.find("label", " Плохой")
     check(len(program.find_all("combo box")), 1, "the scale list")
 
-    # Анна: the dialog asks, and says the word; its letters are buttons reached with Tab, each
-    # letter that occurs twice saying which letter of the word it is; the question is a box.
+    # Анна: the dialog asks, and says the word and the letter the dictionary stresses, which has
+    # the focus; its letters are buttons reached with Tab, each letter that occurs twice saying
+    # which letter of the word it is; the question is a box.
     score(program, "анна", "Анна")
     dialog = program.find("dialog", "Поставте ударение")
-    check(at.description(dialog), "Имя: анна",
+    check(at.description(dialog), "Имя: анна. Ударение по словарю: буква а, 1-я.",
           "the dialog's description")
     question = at.find(dialog, "label", prefix="На какую букву")
     check(at.name(question), "На какую букву падает ударение в этом имени ?", "the question")

@@ -54,6 +54,7 @@ QT_END_NAMESPACE
 namespace {
 
 using kit::testing::ClearAndType;
+using kit::testing::Key;
 using kit::testing::TypeInto;
 
 const QStringList kWelcome = {"СПРАВОЧНИК.", "Имена: Происхождение,", "значение. Число имени.",
@@ -472,6 +473,34 @@ TEST_F(MainFormTest, NumberingANameLeavesThePerceptionStress) {
   EXPECT_EQ(window->State().StressPosition, 0);
 }
 
+// A name holds 15 letters at most: a 16th letter typed into any name edit is not taken, nor is a
+// longer name pasted with the context menu's Paste (no key that the edit's handlers hear); a key
+// typed over a selection still replaces it.
+TEST_F(MainFormTest, ANameEditTakesFifteenLettersAndNoMore) {
+  const QString sixteen = "Абвгдежзийклмноп";
+  const struct {
+    int page;
+    std::function<QLineEdit*()> edit;
+  } edits[] = {{0, [this] { return List('M')->lineEdit(); }},
+               {1, [this] { return List('F')->lineEdit(); }},
+               {2, [this] { return Edit("EditName1"); }},
+               {3, [this] { return Edit("EditName2"); }}};
+  for (const auto& c : edits) {
+    ClickTab(c.page);
+    QLineEdit* edit = c.edit();
+    SCOPED_TRACE(edit->accessibleName().toStdString());
+    ClearAndType(edit, sixteen);
+    EXPECT_EQ(edit->text(), sixteen.left(15));
+    edit->selectAll();
+    TypeInto(edit, "Я");
+    EXPECT_EQ(edit->text(), "Я");
+    edit->clear();
+    QApplication::clipboard()->setText(sixteen);
+    edit->paste();
+    EXPECT_EQ(edit->text(), sixteen.left(15)) << "pasted";
+  }
+}
+
 // Text that cp1251 cannot hold becomes one '?' a character, and the 15-character limit counts
 // the characters the program holds.
 TEST_F(MainFormTest, EditsHoldWhatTheProgramHolds) {
@@ -491,6 +520,38 @@ TEST_F(MainFormTest, EditsHoldWhatTheProgramHolds) {
   QTest::keyClick(Edit("EditName1"), Qt::Key_Return);
   ASSERT_EQ(desktop.boxes.size(), 1u);
   EXPECT_TRUE(desktop.boxes[0].text.startsWith("? - Недопустимый символ"));
+}
+
+// Each tab's caption is drawn in the middle of its tab, the chosen one's and the others' alike:
+// its ink (the pixels the caption changes) is centred in the tab within a pixel or two.
+TEST_F(MainFormTest, TheTabsCaptionsStandInTheMiddleOfTheirTabs) {
+  QTabBar* bar = Pages()->tabBar();
+  for (const int chosen : {1, 3}) {
+    ClickTab(chosen);
+    const QImage with_captions = bar->grab().toImage();
+    QStringList captions;
+    for (int i = 0; i < bar->count(); ++i) {
+      captions << bar->tabText(i);
+      bar->setTabText(i, QString());
+    }
+    const QImage without = bar->grab().toImage();
+    for (int i = 0; i < bar->count(); ++i) bar->setTabText(i, captions[i]);
+    ASSERT_EQ(with_captions.size(), without.size());
+    for (int i = 0; i < bar->count(); ++i) {
+      SCOPED_TRACE(captions[i].toStdString() + (i == chosen ? ", chosen" : ""));
+      const QRect tab = bar->tabRect(i);
+      QRect ink;
+      for (int y = tab.top(); y <= tab.bottom(); ++y) {
+        for (int x = tab.left(); x <= tab.right(); ++x) {
+          if (with_captions.pixel(x, y) != without.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+        }
+      }
+      ASSERT_FALSE(ink.isEmpty());
+      const QPointF off = QRectF(ink).center() - QRectF(tab).center();
+      EXPECT_LE(std::abs(off.x()), 1.5) << "across: " << off.x();
+      EXPECT_LE(std::abs(off.y()), 2.5) << "down: " << off.y();
+    }
+  }
 }
 
 TEST_F(MainFormTest, ControlsHaveRussianAccessibleNames) {
@@ -660,6 +721,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"PyotrYoFixesTheStress", "Пётр", 0, 0, 215, "Оценка: 2.903",
                   "Оценка нейтральная"},
         ScoreCase{"GlebOneVowel", "Глеб", 0, 0, 201, "Оценка: 2.774", "Оценка нейтральная"},
+        ScoreCase{"CapitalYoFixesTheStress", "Ёла", 0, 0, 145, "Оценка: 2.269",
+                  "Преобладание признака \"Хороший \""},
         ScoreCase{"IvanJustBelowNeutral", "Иван", 5, 3, 184, "Оценка: 2.626",
                   "Преобладание признака \"Активный \""}),
     [](const testing::TestParamInfo<ScoreCase>& info) { return info.param.what; });
@@ -723,6 +786,41 @@ TEST_F(PerceptionTest, AnyEditHidesTheScoreAndTheNextScoreAsksAgain) {
   TypeInto(Edit("EditName2"), "а");
   EXPECT_EQ(Score(1), "анна") << "asked again";
   EXPECT_TRUE(Mark()->isVisible());
+}
+
+// For a name of the dictionary the stress dialog proposes the dictionary's stress: the focus is
+// on the и of Мария, so that Enter (and Yes) confirms it. A name it does not know gets the focus
+// on its first letter.
+TEST_F(PerceptionTest, TheStressDialogProposesTheDictionarysStress) {
+  const struct {
+    const char* name;
+    const char* focused;
+    const char* question;
+  } cases[] = {{"Мария", "LetterButton4", "марИя - ударение на И.\r\nПравильно?"},
+               {"Аэнира", "LetterButton1", "Аэнира - ударение на А.\r\nПравильно?"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop.boxes.clear();
+    ClearAndType(Edit("EditName2"), QString::fromUtf8(c.name));
+    QString focused;
+    QTimer::singleShot(0, window.get(), [&] {
+      auto* dialog = qobject_cast<TAccentDlg*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
+      focused = QApplication::focusWidget()->objectName();
+      desktop.answers.push_back(true);
+      Key(Qt::Key_Return);
+      if (dialog->isVisible()) {
+        ADD_FAILURE() << "Enter did not confirm " << focused.toStdString();
+        dialog->reject();
+      }
+    });
+    QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
+    EXPECT_EQ(focused, c.focused);
+    EXPECT_EQ(desktop.boxes, (std::vector<Box>{{Box::Confirm, QString::fromUtf8(c.question)}}));
+    EXPECT_TRUE(Mark()->isVisible());
+  }
+  EXPECT_EQ(window->State().StressPosition, 1);
 }
 
 TEST_F(PerceptionTest, ACancelledDialogScoresNothing) {

@@ -113,8 +113,8 @@ class AccentDialogTest : public testing::Test {
   // afterwards (and the test fails), so that no test can hang. The boxes go to the fake desktop
   // unless another is given.
   bool Run(const QString& word, const std::function<void(TAccentDlg&)>& act,
-           kit::Desktop* boxes = nullptr) {
-    TAccentDlg dialog(boxes ? *boxes : desktop, ToCp1251(word));
+           kit::Desktop* boxes = nullptr, std::uint8_t proposed = 0) {
+    TAccentDlg dialog(boxes ? *boxes : desktop, ToCp1251(word), nullptr, proposed);
     bool acted = false;
     QTimer::singleShot(0, &dialog, [&] {
       EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
@@ -325,6 +325,57 @@ TEST_F(AccentDialogTest, TheRealBoxesAnswerTheKeysWhateverTheDesktopsButtonOrder
     if (accepted) {
       EXPECT_EQ(chosen, c.letter);
     }
+  }
+}
+
+// The stress the dictionary stores for the name is proposed: its letter has the focus, and the
+// description says which it is, so that Enter, and Enter again in the real confirmation, take
+// it. A proposal that is no vowel of the word proposes nothing: the first letter has the focus.
+TEST_F(AccentDialogTest, TheProposedStressHasTheFocusAndEnterTwiceConfirmsIt) {
+  const struct {
+    QString word;
+    std::uint8_t proposed;
+    int focused;
+    QString description;
+    QString question;  // "" where Enter on the first letter is not tried
+  } cases[] = {
+      {"мария", 4, 4, "Имя: мария. Ударение по словарю: буква и.",
+       "марИя - ударение на И.\nПравильно?"},
+      {"анна", 4, 4, "Имя: анна. Ударение по словарю: буква а, 4-я.",
+       "аннА - ударение на А.\nПравильно?"},
+      {"алёна", 3, 3, "Имя: алёна. Ударение по словарю: буква ё.",
+       "алЁна - ударение на Ё.\nПравильно?"},
+      {"мария", 0, 1, "Имя: мария", ""},
+      {"мария", 3, 1, "Имя: мария", ""},  // р
+      {"мария", 6, 1, "Имя: мария", ""},  // beyond the word
+  };
+  SystemOnomelDesktop system;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word.toStdString() + " " + std::to_string(c.proposed));
+    QString asked;
+    const bool accepted = Run(
+        c.word,
+        [&](TAccentDlg& dialog) {
+          EXPECT_EQ(QApplication::focusWidget(), Letter(dialog, c.focused));
+          EXPECT_EQ(AccessibleText(&dialog, QAccessible::Description), c.description);
+          if (c.question.isEmpty()) {
+            Key(Qt::Key_Escape);
+            return;
+          }
+          QTimer::singleShot(0, &dialog, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
+            asked = box->text();
+            Key(Qt::Key_Return);
+            if (box->isVisible()) box->reject();
+          });
+          Key(Qt::Key_Return);
+        },
+        &system, c.proposed);
+    EXPECT_EQ(asked, c.question);
+    EXPECT_EQ(accepted, !c.question.isEmpty());
+    EXPECT_EQ(chosen, c.question.isEmpty() ? 0 : c.proposed);
   }
 }
 

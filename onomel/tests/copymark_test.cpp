@@ -39,7 +39,7 @@ TEST(CopyMarkTest, MarksOnlySelectionsLongerThanFifteenCharacters) {
 TEST(CopyMarkTest, TheFourMarkersOfTheDraw) {
   EXPECT_EQ(Utf8(CopyMarker(0)), "/Ономель-Софт/");
   EXPECT_EQ(CopyMarker(1), "< (c) Onomel >");
-  EXPECT_EQ(CopyMarker(2), "> https://onomel.example.org/ <");
+  EXPECT_EQ(CopyMarker(2), "> onomel.html <");
   EXPECT_EQ(CopyMarker(3), "");
   EXPECT_EQ(CopyMarker(4), "");
   EXPECT_EQ(CopyMarker(-1), "");
@@ -47,7 +47,7 @@ TEST(CopyMarkTest, TheFourMarkersOfTheDraw) {
   const std::string selection = Cp("Психоэмоциональное восприятие");
   EXPECT_EQ(MarkCopiedText(selection, CopyMarker(3)), selection) << "draw 3 changes nothing";
   EXPECT_EQ(Utf8(MarkCopiedText(selection, CopyMarker(2))),
-            "Психоэмоциональное> https://onomel.example.org/ < восприятие");
+            "Психоэмоциональное> onomel.html < восприятие");
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ TEST(SubjectOfTypedName, ReadsTheFirstWordAndChecksIt) {
       {"Мария Ивановна", "Мария", "Мария", "мария", 0, true, ""},
       {"мАРИЯ", "мАРИЯ", "Мария", "мария", 0, true, ""},
       {"Алёна", "Алёна", "Алёна", "алёна", 3, true, ""},
+      {"Ёла", "Ёла", "Ёла", "ёла", 1, true, ""},  // a capital Ё settles it as ё does
+      {"ПЁТР", "ПЁТР", "Пётр", "пётр", 2, true, ""},
+      {"Ёла1", "Ёла1", "Ёла1", "ёла1", 0, false, "Использование в имени цифр не допускается"},
       {"Ян", "Ян", "Ян", "ян", 1, true, ""},
       {"Мкрт", "Мкрт", "Мкрт", "мкрт", 0, false, ""},
       {"Оля1", "Оля1", "Оля1", "оля1", 0, false, "Использование в имени цифр не допускается"},
@@ -64,6 +67,18 @@ TEST(WithStoredStress, FillsOnlyAStressTheLettersLeftOpen) {
     EXPECT_EQ(Utf8(subject.name), "Имя");
   }
   EXPECT_NE(FindRecordOfWord(Tables(), Cp("августин"))->Stress, 0);
+}
+
+// What the stress dialog proposes: the stress the dictionary stores with the word's record
+// (Мари́я, А́нна, Августи́н with its trailing blank), none for a word it does not know.
+TEST(StoredStress, IsTheStressOfTheWordsRecord) {
+  const struct {
+    const char* word;
+    std::uint8_t stress;
+  } cases[] = {{"мария", 4}, {"анна", 1}, {"августин", 7}, {"абракадабра", 0}, {"", 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(StoredStress(Cp(c.word), Tables()), c.stress) << c.word;
+  }
 }
 
 // A record's subject is the first word of its name, trailing blank cut, with the record's stress.

@@ -6,15 +6,27 @@
 #include "core/settings.h"
 
 namespace onomel {
+namespace {
+
+// text between open and close, appended in turn: GCC 12 warns (-Wrestrict) of an overlap that
+// cannot happen in the insert at the front that `"/" + text` makes.
+std::string Enclosed(std::string_view open, const std::string& text, std::string_view close) {
+  std::string enclosed;
+  enclosed.reserve(open.size() + text.size() + close.size());
+  enclosed.append(open).append(text).append(close);
+  return enclosed;
+}
+
+}  // namespace
 
 std::string CopyMarker(int draw) {
   switch (draw) {
     case 0:
-      return "/" + Utf8ToCp1251(kAuthorCredit) + "/";
+      return Enclosed("/", Utf8ToCp1251(kAuthorCredit), "/");
     case 1:
       return "< (c) Onomel >";
     case 2:
-      return "> " + Utf8ToCp1251(HomePageAddress) + " <";
+      return Enclosed("> ", Utf8ToCp1251(HomePageAddress), " <");
     default:
       return {};
   }

@@ -15,6 +15,12 @@ TypedSubject SubjectOfTypedName(std::string_view typed) {
   read.subject.word = LowCaseRus(scored).view();
   const NameCheck check = NameVerification(first_word, read.subject.word.size());
   read.subject.stress = check.stress;
+  // The check takes only a small ё for the stress; a name typed with a capital Ё (Ёла) has it
+  // all the same: the last ё of the word in small letters.
+  if (const std::size_t yo = read.subject.word.rfind(kSmallYo);
+      !check.warning && yo != std::string::npos) {
+    read.subject.stress = static_cast<std::uint8_t>(yo + 1);
+  }
   read.accepted = check.accepted;
   read.warning = check.warning;
   return read;
@@ -25,11 +31,13 @@ ScoreSubject SubjectOfRecord(const NameRecord& record) {
   return {std::string(name), std::string(LowCaseRus(name).view()), record.Stress};
 }
 
+std::uint8_t StoredStress(std::string_view word, const NameTables& tables) {
+  const NameRecord* record = FindRecordOfWord(tables, word);
+  return record ? record->Stress : 0;
+}
+
 ScoreSubject WithStoredStress(ScoreSubject subject, const NameTables& tables) {
-  if (subject.stress != 0) return subject;
-  if (const NameRecord* record = FindRecordOfWord(tables, subject.word)) {
-    subject.stress = record->Stress;
-  }
+  if (subject.stress == 0) subject.stress = StoredStress(subject.word, tables);
   return subject;
 }
 

@@ -32,13 +32,19 @@ struct TypedSubject {
 };
 
 // The subject of a typed text: its first word (FirstWordOfName), checked with NameVerification.
+// The letters settle the stress as the check does, on the only vowel or on the last ё, and on a
+// capital Ё too.
 TypedSubject SubjectOfTypedName(std::string_view typed);
 
 // The subject of a record: the first word of its name, with the stress stored with the record.
 ScoreSubject SubjectOfRecord(const NameRecord& record);
 
-// The subject with the stress the dictionary stores for its word (FindRecordOfWord) when it has
-// none yet; unchanged when it has one or the dictionary does not know the word.
+// The stress the dictionary stores for word (a perception word, in small letters) with the record
+// FindRecordOfWord finds; 0 when it does not know the word. What the stress dialog proposes.
+std::uint8_t StoredStress(std::string_view word, const NameTables& tables);
+
+// The subject with the stress the dictionary stores for its word (StoredStress) when it has none
+// yet; unchanged when it has one or the dictionary does not know the word.
 ScoreSubject WithStoredStress(ScoreSubject subject, const NameTables& tables);
 
 }  // namespace onomel
