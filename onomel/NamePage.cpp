@@ -21,14 +21,16 @@ NamePage::NamePage(SimpleComboBox* list, StaticText* caption, Memo* pane,
 void NamePage::ApplyLook() {
   list_->setFont(kit::PixelFont("Arial", 18, false, true));
   list_->setItemHeight(22);
-  kit::SetLook(caption_, kit::PixelFont("Times New Roman", 27, false, true), Qt::blue);
+  // The caption and the pane show the program's own texts only.
+  kit::SetLook(caption_, kit::OwnTextFont(kit::PixelFont("Times New Roman", 27, false, true)),
+               Qt::blue);
   // The designed width just holds the program's name; a font that draws it wider (a stand-in
   // for Times New Roman drawn by another engine) widens the caption rather than cutting it.
   caption_->widenToShowCaption();
   kit::SetColour(pane_, QPalette::Base, kit::kFace);
   kit::SetColour(pane_, QPalette::Text, kit::kNavy);
   // Some records have lines longer than the pane is wide: those are condensed to fit.
-  pane_->setFont(kit::PixelFont("Arial Cyr", 20));
+  pane_->setFont(kit::OwnTextFont(kit::PixelFont("Arial Cyr", 20)));
   pane_->setCondensesLongLines(true);
 }
 

@@ -7,6 +7,7 @@
 
 #include "cp1251text.h"
 #include "fixedheightdelegate.h"
+#include "kit/fonts.h"
 
 namespace {
 
@@ -126,6 +127,11 @@ bool SimpleComboBox::eventFilter(QObject* watched, QEvent* event) {
     Q_EMIT keyUp(static_cast<QKeyEvent*>(event)->key());
   }
   return false;
+}
+
+void SimpleComboBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) list_->setFont(kit::OwnTextFont(font()));
+  QWidget::changeEvent(event);
 }
 
 void SimpleComboBox::resizeEvent(QResizeEvent*) {
