@@ -25,10 +25,13 @@ QFont OwnText(const char* family, int pixels, bool bold = false, bool italic = f
   return kit::OwnTextFont(PixelFont(family, pixels, bold, italic));
 }
 
+// The controls are made as plain Qt code makes them at its leanest: each inside the window from
+// the start and given its font before its text.
 QLabel* Label(QWidget* parent, QRect place, const QString& text, const QFont& font) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new QLabel(parent);
   label->setGeometry(place);
   label->setFont(font);
+  label->setText(text);
   return label;
 }
 

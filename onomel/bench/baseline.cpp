@@ -7,8 +7,8 @@
 // memos. The name lists hold the dictionary's names, read from its data files (without the
 // accents that mark the stress, as the program shows them). The fonts are the program's, set up
 // by the kit (see kit/fonts.h): the program's own texts in kit::OwnTextFont, which looks up no
-// fallback fonts, the edit lines the user types in in the plain font; as the program does, only
-// the page the window opens on has the fonts of its own, the others the window's.
+// fallback fonts, the name lists' edit lines that the user types in in the plain font; as in the
+// program, only the page the window opens on has fonts of its own, the others the window's.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -59,78 +59,86 @@ QStringList Names(std::span<const NameSource> data) {
   return names;
 }
 
+// The controls are made as plain Qt code makes them at its leanest: each inside its window from
+// the start and given its font before its text, so that no text is laid out twice.
+
 template <typename Control>
 Control* Place(Control* control, QRect place) {
   control->setGeometry(place);
   return control;
 }
 
-QLabel* Label(QWidget* parent, QRect place, const QString& text) {
-  return Place(new QLabel(text, parent), place);
+// A label in its parent's font, or in `font`.
+QLabel* Label(QWidget* parent, QRect place, const QString& text, const QFont* font = nullptr) {
+  auto* label = Place(new QLabel(parent), place);
+  if (font != nullptr) label->setFont(*font);
+  label->setText(text);
+  return label;
 }
 
 QLabel* Panel(QWidget* parent, QRect place, QFrame::Shadow shadow = QFrame::Raised) {
   QLabel* panel = Label(parent, place, QString());
   panel->setFrameStyle(QFrame::Panel | shadow);
-  panel->setLineWidth(2);
+  panel->setLineWidth(shadow == QFrame::Raised ? 2 : 1);
   panel->setAutoFillBackground(true);
   return panel;
 }
 
 QPushButton* Button(QWidget* parent, QRect place, const QString& text, const QString& hint) {
-  QPushButton* button = Place(new QPushButton(text, parent), place);
+  auto* button = Place(new QPushButton(text, parent), place);
   button->setToolTip(hint);
   button->setAutoDefault(false);
   return button;
 }
 
-QPlainTextEdit* Memo(QWidget* parent, QRect place, const QStringList& lines) {
-  QPlainTextEdit* memo = Place(new QPlainTextEdit(lines.join(u'\n'), parent), place);
+QPlainTextEdit* Memo(QWidget* parent, QRect place, const QStringList& lines,
+                     const QFont* font = nullptr) {
+  auto* memo = Place(new QPlainTextEdit(parent), place);
   memo->setReadOnly(true);
   memo->setFrameShape(QFrame::NoFrame);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  if (font != nullptr) memo->setFont(*font);
+  memo->setPlainText(lines.join(u'\n'));
   return memo;
 }
 
-// An edit line for a name, which the user types: in the plain font, which finds a letter missing
-// from it in another.
-QLineEdit* Edit(QWidget* parent, QRect place, const QString& text, const QFont& font) {
-  auto* edit = new QLineEdit(parent);
-  edit->setFont(font);
+// An edit line for a name, in its parent's font or in `font`.
+QLineEdit* Edit(QWidget* parent, QRect place, const QString& text, const QFont* font = nullptr) {
+  auto* edit = Place(new QLineEdit(parent), place);
+  if (font != nullptr) edit->setFont(*font);
   edit->setText(text);
-  edit->setGeometry(place);
   edit->setMaxLength(15);
   return edit;
 }
 
-// A name page: the list with its edit line, the panel with the caption and the meaning pane, and
-// the search and profile buttons.
-QWidget* NamePage(const QStringList& names, int list_height) {
-  auto* page = new QWidget;
+// A name page: the list with its edit line (which the user types in, in the plain font), the
+// panel with the caption and the meaning pane, and the search and profile buttons.
+void NamePage(QWidget* page, const QStringList& names, int list_height) {
   auto* list_box = Place(new QWidget(page), {24, 16, 145, list_height});
-  QLineEdit* edit = Edit(list_box, {0, 0, 145, 0}, QString(), PixelFont("Arial", 18, false, true));
+  const QFont typed = PixelFont("Arial", 18, false, true);
+  QLineEdit* edit = Edit(list_box, {0, 0, 145, 0}, QString(), &typed);
   edit->resize(145, edit->sizeHint().height());
   auto* list =
       Place(new QListView(list_box), {0, edit->height(), 145, list_height - edit->height()});
   list->setFont(OwnText("Arial", 18, false, true));
-  list->setModel(new QStringListModel(names, list));
   list->setUniformItemSizes(true);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  list->setModel(new QStringListModel(names, list));
 
   QLabel* panel = Panel(page, {195, 16, 297, 191});
+  const QFont caption_font = OwnText("Times New Roman", 27, false, true);
   QLabel* caption = Panel(panel, {16, 16, 133, 35}, QFrame::Sunken);
-  caption->setLineWidth(1);
+  caption->setFont(caption_font);
   caption->setText(QStringLiteral("Onomel 3.0"));
-  caption->setFont(OwnText("Times New Roman", 27, false, true));
-  QPlainTextEdit* meaning =
-      Memo(panel, {24, 56, 249, 121},
-           {QStringLiteral("СПРАВОЧНИК."), QStringLiteral("Имена: Происхождение,"),
-            QStringLiteral("значение. Число имени."), QStringLiteral("Психоэмоциональное"),
-            QStringLiteral("восприятие имени.")});
-  meaning->setLineWrapMode(QPlainTextEdit::NoWrap);
-  meaning->setFont(OwnText("Arial Cyr", 20));
+  const QFont meaning_font = OwnText("Arial Cyr", 20);
+  Memo(panel, {24, 56, 249, 121},
+       {QStringLiteral("СПРАВОЧНИК."), QStringLiteral("Имена: Происхождение,"),
+        QStringLiteral("значение. Число имени."), QStringLiteral("Психоэмоциональное"),
+        QStringLiteral("восприятие имени.")},
+       &meaning_font)
+      ->setLineWrapMode(QPlainTextEdit::NoWrap);
 
   Button(page, {195, 209, 145, 18}, QStringLiteral("Подбор имени…"),
          QStringLiteral("Найти имена по значению, происхождению и звучанию (Ctrl+F)"))
@@ -139,30 +147,25 @@ QWidget* NamePage(const QStringList& names, int list_height) {
                                 QStringLiteral("Профиль имени на всех шкалах (Ctrl+P)"));
   profile->setFlat(true);
   profile->setEnabled(false);
-  return page;
 }
 
-QWidget* NameNumberPage() {
-  auto* page = new QWidget;
+void NameNumberPage(QWidget* page) {
   QLabel* panel = Panel(page, {8, 16, 497, 193});
   Label(panel, {24, 20, 152, 30}, QStringLiteral("Число имени"));
-  Edit(panel, {192, 16, 185, 38}, QStringLiteral("Имя"), PixelFont("MS Sans Serif", 13));
+  Edit(panel, {192, 16, 185, 38}, QStringLiteral("Имя"));
   Button(panel, {384, 24, 33, 25}, QStringLiteral("="), QStringLiteral("Вычислить"));
   Memo(panel, {24, 56, 449, 113}, {QString()});
   QLabel* number = Panel(panel, {430, 17, 18, 35}, QFrame::Sunken);
-  number->setLineWidth(1);
   number->setText(QStringLiteral("?"));
   number->setToolTip(QStringLiteral("Число имени"));
-  return page;
 }
 
-QWidget* PerceptionPage() {
-  auto* page = new QWidget;
+void PerceptionPage(QWidget* page) {
   QLabel* panel = Panel(page, {8, 16, 497, 193});
   Label(panel, {16, 12, 373, 30}, QStringLiteral(" Психоэмоциональное значение"));
   Button(panel, {440, 13, 33, 33}, QStringLiteral("?"), QStringLiteral("Вычислить"));
   auto* name_box = Place(new QGroupBox(QStringLiteral("имя"), panel), {16, 48, 185, 73});
-  Edit(name_box, {16, 24, 153, 35}, QStringLiteral("Имя"), PixelFont("MS Sans Serif", 13));
+  Edit(name_box, {16, 24, 153, 35}, QStringLiteral("Имя"));
   auto* scale_box = Place(new QGroupBox(QStringLiteral("шкала"), panel), {215, 48, 260, 73});
   auto* scales = Place(new QComboBox(scale_box), {13, 28, 235, 26});
   for (int scale = 1; scale <= 25; ++scale) {
@@ -171,7 +174,6 @@ QWidget* PerceptionPage() {
   scales->setCurrentIndex(-1);
 
   QLabel* bar = Panel(panel, {8, 128, 457, 49}, QFrame::Sunken);
-  bar->setLineWidth(1);
   QImage ticks(440, 17, QImage::Format_RGB32);
   ticks.fill(bar->palette().color(QPalette::Window));
   {
@@ -190,7 +192,6 @@ QWidget* PerceptionPage() {
   Button(page, {347, 209, 145, 18}, QStringLiteral("Профиль имени…"),
          QStringLiteral("Профиль имени на всех шкалах (Ctrl+P)"))
       ->setFlat(true);
-  return page;
 }
 
 std::unique_ptr<QWidget> SameControls() {
@@ -204,10 +205,16 @@ std::unique_ptr<QWidget> SameControls() {
   pages->setTabPosition(QTabWidget::South);
   pages->setFocusPolicy(Qt::NoFocus);
   pages->tabBar()->setFont(OwnText("Arial Cyr", 15));
-  pages->addTab(NamePage(Names(kMaleData), 194), QStringLiteral("Мужские имена"));
-  pages->addTab(NamePage(Names(kFemaleData), 201), QStringLiteral("Женские имена"));
-  pages->addTab(NameNumberPage(), QStringLiteral("Число имени"));
-  pages->addTab(PerceptionPage(), QStringLiteral("Восприятие"));
+  // Each page is put in first, so that its controls are made in the window's fonts.
+  const auto add_page = [pages](const QString& title) {
+    auto* page = new QWidget;
+    pages->addTab(page, title);
+    return page;
+  };
+  NamePage(add_page(QStringLiteral("Мужские имена")), Names(kMaleData), 194);
+  NamePage(add_page(QStringLiteral("Женские имена")), Names(kFemaleData), 201);
+  NameNumberPage(add_page(QStringLiteral("Число имени")));
+  PerceptionPage(add_page(QStringLiteral("Восприятие")));
   pages->setCurrentIndex(1);
   return window;
 }
