@@ -48,7 +48,8 @@ void SimpleComboBox::setText(const QString& text) {
 }
 
 void SimpleComboBox::addItems(const QStringList& items) {
-  items_->setStringList(items_->stringList() + items);
+  // The first items are kept as given, without a copy.
+  items_->setStringList(count() == 0 ? items : items_->stringList() + items);
 }
 
 int SimpleComboBox::count() const { return items_->rowCount(); }
