@@ -2,12 +2,13 @@
 // soon as the window has been painted once; at that moment it writes on its standard output
 //   painted <seconds since the epoch, to the microsecond> private <KiB>
 // and scripts/bench, which noted the time it started the process and reads the peak memory from
-// time(1), makes of these the wall time until the first paint and the private memory then. Two
-// programs per program window: <program>_startup shows the program's window as the program
+// time(1), makes of these the wall time until the first paint and the private memory then. Each
+// program has two start-up programs: <program>_startup shows the program's window as the program
 // starts it; <program>_baseline shows a window of plain Qt controls, `controls` the same kinds
-// and numbers of them as the program's first view in the program's fonts, `bare` an empty
-// window of the same size. The baseline links Qt and the kit's fonts only, so that what the
-// program loads beyond them counts as the program's.
+// and numbers of them as the program's first view in the program's fonts, made as lean plain Qt
+// code makes them (what Qt itself costs for that view), `bare` an empty window of the same size.
+// The baseline links Qt and the kit's fonts only, so that what the program loads beyond them
+// counts as the program's.
 #pragma once
 
 #include <QApplication>
