@@ -36,10 +36,12 @@ void NamePage::ApplyLook() {
 
 void NamePage::Fill(const onomel::NameTable& table) {
   table_ = &table;
-  items_ = table.ItemNames();
+  items_.clear();
   QStringList items;
-  items.reserve(static_cast<qsizetype>(items_.size()));
-  for (const std::string& item : items_) items.append(FromCp1251(item));
+  items.reserve(table.Size());
+  for (int number = 1; number <= table.Size(); ++number) {
+    items.append(FromCp1251(table.Record(number)->Name.view()));
+  }
   list_->addItems(items);
   pane_->setLines({QStringLiteral("СПРАВОЧНИК."), QStringLiteral("Имена: Происхождение,"),
                    QStringLiteral("значение. Число имени."), QStringLiteral("Психоэмоциональное"),
@@ -53,6 +55,7 @@ void NamePage::Click() {
 }
 
 void NamePage::EnterPressed() {
+  if (items_.empty()) items_ = table_->ItemNames();  // not at start: a user may never press Enter
   const int chosen = onomel::EnterWalkIndex(items_, ToCp1251(list_->text()));
   list_->setItemIndex(chosen);
   state_.CurrentName = ToCp1251(list_->text());
