@@ -40,8 +40,9 @@ origin and meaning, the number of a name and how its sound is perceived on
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps finds the shared libraries the programs link: Qt's, and Snowball's stemmer
-# (libstemmer0d) that Onomel's name search uses. It cannot see the three things named by hand: the
+# dpkg-shlibdeps finds the shared libraries the programs link: Qt's. (Snowball's stemmer, which
+# Onomel's name search uses, is linked from its static archive, see cmake/FindStemmer.cmake, and
+# its licence is in the copyright file.) It cannot see the three things named by hand: the
 # platform plugins that Qt loads at start, the Liberation fonts that stand in for the Windows
 # fonts the programs' windows name (Arial, Times New Roman), and Qt's Russian translation
 # (qtbase_ru.qm) that the programs load for Qt's own dialogs.

@@ -41,14 +41,20 @@ function(project_add_benchmark_run target)
   set_tests_properties(${target}_runs PROPERTIES ENVIRONMENT "${PROJECT_TEST_ENVIRONMENT}" LABELS bench)
 endfunction()
 
-# Runs a start-up program with each of its windows, as a test: each must show its window, paint
-# it and leave on its own.
+# Runs a start-up program as a test, once with each window argument given (once without, when
+# none is): it must show its window, paint it, report on it and leave on its own.
 function(project_add_startup_run target)
-  foreach(shown window bare text)
+  set(shown_windows ${ARGN})
+  if(NOT shown_windows)
+    add_test(NAME ${target}_runs COMMAND ${target})
+    set(names ${target}_runs)
+  endif()
+  foreach(shown ${shown_windows})
     add_test(NAME ${target}_${shown}_runs COMMAND ${target} ${shown})
-    set_tests_properties(${target}_${shown}_runs PROPERTIES
-      ENVIRONMENT "${PROJECT_TEST_ENVIRONMENT}" LABELS bench TIMEOUT 60)
+    list(APPEND names ${target}_${shown}_runs)
   endforeach()
+  set_tests_properties(${names} PROPERTIES
+    ENVIRONMENT "${PROJECT_TEST_ENVIRONMENT}" LABELS bench TIMEOUT 60)
 endfunction()
 
 # Registers an end-to-end test that meets a program as a screen reader does: `script`, written

@@ -40,23 +40,27 @@ NamePage::NamePage(SimpleComboBox* list, StaticText* caption, Memo* pane,
 void NamePage::ApplyLook() {
   list_->setFont(kit::PixelFont("Arial", 18, false, true));
   list_->setItemHeight(22);
-  kit::SetLook(caption_, kit::PixelFont("Times New Roman", 27, false, true), Qt::blue);
+  // The caption and the pane show the program's own texts only.
+  kit::SetLook(caption_, kit::OwnTextFont(kit::PixelFont("Times New Roman", 27, false, true)),
+               Qt::blue);
   // The designed width just holds the program's name; a font that draws it wider (a stand-in
   // for Times New Roman drawn by another engine) widens the caption rather than cutting it.
   caption_->widenToShowCaption();
   kit::SetColour(pane_, QPalette::Base, kit::kFace);
   kit::SetColour(pane_, QPalette::Text, kit::kNavy);
   // Some records have lines longer than the pane is wide: those are condensed to fit.
-  pane_->setFont(kit::PixelFont("Arial Cyr", 20));
+  pane_->setFont(kit::OwnTextFont(kit::PixelFont("Arial Cyr", 20)));
   pane_->setCondensesLongLines(true);
 }
 
 void NamePage::Fill(const onomel::NameTable& table) {
   table_ = &table;
-  items_ = table.ItemNames();
+  items_.clear();
   QStringList items;
-  items.reserve(static_cast<qsizetype>(items_.size()));
-  for (const std::string& item : items_) items.append(FromCp1251(item));
+  items.reserve(table.Size());
+  for (int number = 1; number <= table.Size(); ++number) {
+    items.append(FromCp1251(table.Record(number)->Name.view()));
+  }
   list_->addItems(items);
   pane_->setLines({QStringLiteral("СПРАВОЧНИК."), QStringLiteral("Имена: Происхождение,"),
                    QStringLiteral("значение. Число имени."), QStringLiteral("Психоэмоциональное"),
@@ -74,6 +78,7 @@ void NamePage::KeyDown(int key) {
 }
 
 void NamePage::EnterPressed() {
+  if (items_.empty()) items_ = table_->ItemNames();  // not at start: a user may never press Enter
   const int chosen = onomel::EnterWalkIndex(items_, ToCp1251(list_->text()));
   list_->setItemIndex(chosen);
   state_.CurrentName = ToCp1251(list_->text());

@@ -57,7 +57,7 @@ class NamePage {
   QPushButton* const profile_button_;
   onomel::OnomelState& state_;
   const onomel::NameTable* table_ = nullptr;
-  std::vector<std::string> items_;  // the list's items as cp1251, for the Enter walk
+  std::vector<std::string> items_;  // the list's items as cp1251, for the Enter walk, once needed
   int shown_record_ = 0;
   QString shown_text_;  // the edit line's text when the pane last changed
 };

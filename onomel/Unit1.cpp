@@ -42,7 +42,7 @@ using kit::PixelFont;
 TMainForm::TMainForm(OnomelDesktop& desktop, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TMainForm>()), desktop_(desktop) {
   LoadProgramResources();
-  kit::SetUpClassicWindow(this, PixelFont("MS Sans Serif", 13));
+  kit::SetUpClassicWindow(this, kit::OwnTextFont(PixelFont("MS Sans Serif", 13)));
   ui->setupUi(this);
   setWindowTitle(QStringLiteral(ONOMEL_PRODUCT));
   // The captions of the name pages name the program until a name is looked up there.

@@ -1,5 +1,5 @@
-// Kvadrel's start-up: `kvadrel_startup window` shows Tfmain as the program starts it, `bare` and
-// `text` the baselines of the same size (see kit/bench/startup.h).
+// Kvadrel's start-up: `kvadrel_startup` shows Tfmain as the program starts it until it is
+// painted (see kit/bench/startup.h; kvadrel_baseline shows the windows it is compared with).
 #include <QApplication>
 
 #include "kit/bench/startup.h"
@@ -10,6 +10,6 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   kit::SystemDesktop desktop(kit::PreviewAndPrint);
-  return kit::bench::ShowUntilPainted({592, 373}, QStringLiteral("Магический квадрат Пифагора"),
-                                      [&desktop] { return StartKvadrel(desktop); });
+  const std::unique_ptr<Tfmain> window = StartKvadrel(desktop);
+  return kit::bench::ShowUntilPainted(*window);
 }

@@ -1,6 +1,6 @@
-// Onomel's start-up: `onomel_startup window` shows the main window as the program starts it, both
-// name lists filled and the about box made hidden; `bare` and `text` the baselines of the same
-// size (see kit/bench/startup.h).
+// Onomel's start-up: `onomel_startup` shows the main window as the program starts it, both name
+// lists filled and the about box made hidden, until it is painted (see kit/bench/startup.h;
+// onomel_baseline shows the windows it is compared with).
 #include <QApplication>
 
 #include "kit/bench/startup.h"
@@ -10,6 +10,6 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   SystemOnomelDesktop desktop;
-  return kit::bench::ShowUntilPainted({539, 283}, QStringLiteral("Onomel 3.0"),
-                                      [&desktop] { return StartOnomel(desktop); });
+  const std::unique_ptr<TMainForm> main_form = StartOnomel(desktop);
+  return kit::bench::ShowUntilPainted(*main_form);
 }

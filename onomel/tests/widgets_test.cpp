@@ -227,6 +227,36 @@ TEST_F(WidgetTest, TypingInASimpleComboBoxShowsTheNearestItemWithoutChoosingIt) 
   EXPECT_EQ(selected.count(), 1);
 }
 
+// The program's own texts (a list's items, the tab captions) are drawn in the font given without
+// fallback fonts; what the user types keeps the font that finds a letter missing from it elsewhere.
+TEST_F(WidgetTest, ListItemsAndTabCaptionsAreDrawnAsTheProgramsOwnTexts) {
+  auto* box = new SimpleComboBox(&window);
+  auto* pages = new PageControl(&window);
+  pages->addTab(new QWidget, "один");
+  const QFont italic = kit::PixelFont("Arial", 18, false, true);
+  box->setFont(italic);
+  pages->tabBar()->setFont(kit::PixelFont("Arial Cyr", 15));
+  Show();
+  const struct {
+    const char* what;
+    const QWidget* control;
+    bool own_text;
+  } controls[] = {{"list", box->list(), true},
+                  {"edit line", box->lineEdit(), false},
+                  {"tab bar", pages->tabBar(), true}};
+  for (const auto& c : controls) {
+    EXPECT_EQ(bool(c.control->font().styleStrategy() & QFont::NoFontMerging), c.own_text) << c.what;
+  }
+  for (const QWidget* part :
+       {static_cast<QWidget*>(box->list()), static_cast<QWidget*>(box->lineEdit())}) {
+    EXPECT_EQ(part->font().family(), "Arial");
+    EXPECT_EQ(part->font().pixelSize(), 18);
+    EXPECT_TRUE(part->font().italic());
+  }
+  EXPECT_EQ(pages->tabBar()->font().family(), "Arial Cyr");
+  EXPECT_EQ(pages->tabBar()->font().pixelSize(), 15);
+}
+
 TEST_F(WidgetTest, AMemoKeepsItsLinesAndLetsEnterGoOn) {
   auto* memo = new Memo(&window);
   memo->setGeometry(10, 10, 200, 100);

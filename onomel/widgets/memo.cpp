@@ -38,55 +38,64 @@ QString Memo::line(int n) const {
   return block.isValid() ? block.text() : QString();
 }
 
+// The font is condensed for the new lines before they are written, so that the text is laid out
+// once, in the font it is shown in.
 void Memo::setLine(int n, const QString& text) {
   const QTextBlock block = document()->findBlockByNumber(n - 1);
   if (!block.isValid() || n < 1 || block.text() == text) return;
+  QStringList shown = lines();
+  shown[n - 1] = text;
+  CondenseToFit(shown.join(QLatin1Char('\n')).split(QLatin1Char('\n')));
   QTextCursor cursor(block);
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   cursor.insertText(text);
-  CondenseToFit();
 }
 
 void Memo::setLines(const QStringList& lines) {
   const QString text = lines.join(QLatin1Char('\n'));
+  CondenseToFit(text.split(QLatin1Char('\n')));
   if (toPlainText() != text) setPlainText(text);
-  CondenseToFit();
 }
 
 void Memo::setCondensesLongLines(bool on) {
   condenses_long_lines_ = on;
-  CondenseToFit();
+  CondenseToFit(lines());
 }
 
-void Memo::CondenseToFit() {
+void Memo::CondenseToFit(const QStringList& shown) {
   if (!condenses_long_lines_) return;
-  QFont condensed = font();
   const qreal room = viewport()->width() - 2 * document()->documentMargin() - 1;  // the caret
-  const QStringList shown = lines();
-  const auto fits = [&](int stretch) {
-    condensed.setStretch(stretch);
-    const QFontMetricsF metrics(condensed);
+  const auto fits = [&](const QFont& font) {
+    const QFontMetricsF metrics(font);
     return std::all_of(shown.begin(), shown.end(), [&](const QString& line) {
       return metrics.horizontalAdvance(line) <= room;
     });
   };
-  // The widest stretch, in steps of one per cent down to half the width, at which every line fits;
-  // half the width when none does. Lines only grow narrower as the font is condensed, so the
-  // search halves the range at each step: every stretch tried is a font to load.
-  int stretch = QFont::Unstretched;
-  if (!fits(stretch)) {
-    int low = 50;        // fits, or the narrowest allowed
-    int high = stretch;  // does not fit
-    if (fits(low)) {
-      while (high - low > 1) {
-        const int middle = (low + high) / 2;
-        (fits(middle) ? low : high) = middle;
-      }
-    }
-    stretch = low;
+  const auto stretched = [this](int stretch) {
+    QFont font = this->font();
+    font.setStretch(stretch);
+    return font;
+  };
+  // Full width first: the memo's own font while it has not been condensed (its stretch unset or
+  // 100, drawn alike), else the same unstretched. Then the widest stretch, in steps of one per
+  // cent down to half the width, at which every line fits; half the width when none does. Lines
+  // only grow narrower as the font is condensed, so the search halves the range at each step:
+  // every stretch tried is a font to load.
+  const bool condensed =
+      font().stretch() != QFont::AnyStretch && font().stretch() != QFont::Unstretched;
+  if (fits(condensed ? stretched(QFont::Unstretched) : font())) {
+    if (condensed) setFont(stretched(QFont::Unstretched));
+    return;
   }
-  condensed.setStretch(stretch);
-  if (condensed.stretch() != font().stretch()) setFont(condensed);
+  int low = 50;                   // fits, or the narrowest allowed
+  int high = QFont::Unstretched;  // does not fit
+  if (fits(stretched(low))) {
+    while (high - low > 1) {
+      const int middle = (low + high) / 2;
+      (fits(stretched(middle)) ? low : high) = middle;
+    }
+  }
+  if (low != font().stretch()) setFont(stretched(low));
 }
 
 QStringList Memo::lines() const { return toPlainText().split(QLatin1Char('\n')); }

@@ -55,7 +55,8 @@ class Memo : public QPlainTextEdit {
 
  private:
   void RequestCopy();
-  void CondenseToFit();
+  // Condenses the font until every one of the lines fits (see setCondensesLongLines).
+  void CondenseToFit(const QStringList& shown);
 
   bool exports_selection_ = true;
   bool condenses_long_lines_ = false;

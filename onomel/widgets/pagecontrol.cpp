@@ -1,8 +1,11 @@
 #include "pagecontrol.h"
 
+#include <QEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
+
+#include "kit/fonts.h"
 
 namespace {
 
@@ -16,6 +19,16 @@ class FixedSizeTabBar final : public QTabBar {
     return size_.isValid() ? size_ : QTabBar::tabSizeHint(index);
   }
   QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+  // The captions are the program's own texts: the bar draws them in kit::OwnTextFont of the font
+  // it is given (the font set here is the change the bar then handles).
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange && !(font().styleStrategy() & QFont::NoFontMerging)) {
+      setFont(kit::OwnTextFont(font()));
+      return;
+    }
+    QTabBar::changeEvent(event);
+  }
 
   // The captions are centred across the whole tab: the style's own padding would cut the longer
   // ones off at the fixed tab width of 129 pixels.

@@ -1,5 +1,6 @@
 // A page control with its tabs along the bottom edge, every tab of one fixed size, that tells
-// which page is being left before the new page is shown.
+// which page is being left before the new page is shown. The tab captions, the program's own
+// texts, are drawn in kit::OwnTextFont of the tab bar's font.
 #pragma once
 
 #include <QTabWidget>

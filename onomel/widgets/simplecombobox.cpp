@@ -7,6 +7,7 @@
 
 #include "cp1251text.h"
 #include "fixedheightdelegate.h"
+#include "kit/fonts.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ void SimpleComboBox::setText(const QString& text) {
 }
 
 void SimpleComboBox::addItems(const QStringList& items) {
-  items_->setStringList(items_->stringList() + items);
+  // The first items are kept as given, without a copy.
+  items_->setStringList(count() == 0 ? items : items_->stringList() + items);
 }
 
 int SimpleComboBox::count() const { return items_->rowCount(); }
@@ -126,6 +128,11 @@ bool SimpleComboBox::eventFilter(QObject* watched, QEvent* event) {
     Q_EMIT keyUp(static_cast<QKeyEvent*>(event)->key());
   }
   return false;
+}
+
+void SimpleComboBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) list_->setFont(kit::OwnTextFont(font()));
+  QWidget::changeEvent(event);
 }
 
 void SimpleComboBox::resizeEvent(QResizeEvent*) {

@@ -2,7 +2,8 @@
 // Choosing an item with a click, or with the arrow and page keys in the edit line, puts the item's
 // text into the edit line and then raises selected(). Key presses and releases in the edit line
 // are reported before the edit line handles them. The edit line keeps at most 15 characters, as
-// the program holds them (see Cp1251Validator).
+// the program holds them (see Cp1251Validator). The list shows the items in the widget's font as
+// the program's own texts (kit::OwnTextFont), the edit line what the user types in the font itself.
 #pragma once
 
 #include <QWidget>
@@ -38,6 +39,7 @@ class SimpleComboBox : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
