@@ -290,6 +290,26 @@ TEST_F(WidgetTest, AMemoCondensesOnlyWhileALineIsTooLong) {
   EXPECT_EQ(memo->font().stretch(), 100);
 }
 
+// Lines written before the pane is first shown (the welcome text, at start) are measured against
+// the pane's own width, not its viewport's, which is not laid out yet.
+TEST_F(WidgetTest, AMemoMeasuresItsOwnWidthBeforeItIsShown) {
+  auto* memo = new Memo(&window);
+  memo->setGeometry(24, 56, 249, 121);
+  memo->setFont(kit::PixelFont("Arial Cyr", 20));
+  memo->setCondensesLongLines(true);
+  const QString line = "Психоэмоциональное";
+  ASSERT_LT(QFontMetricsF(memo->font()).horizontalAdvance(line), 230) << "fits the pane";
+  memo->setLines({line});
+  EXPECT_TRUE(memo->font().stretch() == QFont::AnyStretch ||
+              memo->font().stretch() == QFont::Unstretched)
+      << memo->font().stretch();
+  Show();
+  const QString long_line = "Богородица горы Кармель из Назарета";
+  memo->setLines({long_line});
+  EXPECT_LT(memo->font().stretch(), 100);
+  EXPECT_LE(QFontMetricsF(memo->font()).horizontalAdvance(long_line), memo->viewport()->width());
+}
+
 TEST_F(WidgetTest, APageControlTellsThePageLeftBeforeShowingTheNext) {
   auto* pages = new PageControl(&window);
   pages->setGeometry(0, 0, 400, 300);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -64,7 +65,11 @@ void Memo::setCondensesLongLines(bool on) {
 
 void Memo::CondenseToFit(const QStringList& shown) {
   if (!condenses_long_lines_) return;
-  const qreal room = viewport()->width() - 2 * document()->documentMargin() - 1;  // the caret
+  // The pane's own width, not its viewport's: the viewport is laid out only as the pane is first
+  // shown, and until then has a default width far narrower than the pane.
+  int inner = contentsRect().width();
+  if (verticalScrollBar()->isVisibleTo(this)) inner -= verticalScrollBar()->sizeHint().width();
+  const qreal room = inner - 2 * document()->documentMargin() - 1;  // the caret
   const auto fits = [&](const QFont& font) {
     const QFontMetricsF metrics(font);
     return std::all_of(shown.begin(), shown.end(), [&](const QString& line) {
