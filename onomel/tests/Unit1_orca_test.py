@@ -93,7 +93,10 @@ def search_window(session, program):
     heard = count_heard(session, program, "Space on «греческое»", mark)
     if not any("отмечено" in utterance for utterance in heard):
         session.failures.append(f"Space on «греческое»: the tick not heard: {heard}")
-    program.find("label", "Происхождение: греческое")
+    try:
+        program.find("label", "Происхождение: греческое")  # beside the count, what is ticked
+    except at.WaitTimeout as error:
+        session.failures.append(f"Space on «греческое»: {error}")
     mark = orca.mark()
     at.keys("space")
     count_heard(session, program, "Space on «греческое» again", mark)
