@@ -175,7 +175,7 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
     AnnounceCount();
   });
   kit::TabToCheckedButton({ui->RadioFemale, ui->RadioMale, ui->RadioBoth});
-  // A tick is heard as a tick; the count it leads to is announced.
+  // The check list has the tick itself heard; the count it leads to is announced.
   connect(ui->ListOrigins, &QListWidget::itemChanged, this, [this] {
     Search();
     AnnounceCount();

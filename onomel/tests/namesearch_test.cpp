@@ -360,6 +360,24 @@ TEST(NameSearch, SearchStemJoinsTheFormsOfAWord) {
   EXPECT_EQ(SearchStem("xyz"), "xyz");
 }
 
+// The forms of a word the stemmer gets wrong share one key, no stem, and belong to that word
+// alone.
+TEST(NameSearch, TheFormsOfAnOwnWordShareItsKey) {
+  std::set<std::string> forms;
+  for (const std::string_view own : OwnWords()) {
+    const std::vector<std::string> of_word = WordsOf(own);
+    ASSERT_FALSE(of_word.empty());
+    const std::string key = SearchStem(of_word.front());
+    EXPECT_EQ(key.front(), kOwnKeyMark) << Utf8(of_word.front());
+    for (const std::string& form : of_word) {
+      EXPECT_EQ(SearchStem(form), key) << Utf8(form);
+      EXPECT_TRUE(forms.insert(form).second) << Utf8(form) << " in two words";
+    }
+  }
+  EXPECT_EQ(OwnKey(""), std::nullopt);
+  EXPECT_EQ(OwnKey(Cp("свет")), std::nullopt);
+}
+
 TEST(NameSearch, OriginsAreTheMarksOfBothListsWithTheirNames) {
   std::map<std::string, int> expected;  // UTF-8 mark -> records
   for (const auto& [what, table] : BothTables()) {

@@ -170,8 +170,9 @@ std::vector<std::string> MeaningPhrases(const NameRecord& record) {
     const std::size_t end = std::min(all.find_first_of(";:", begin), all.size());
     std::string_view phrase =
         WithoutUncertainOpening(TrimmedBlanks(all.substr(begin, end - begin)));
-    while (!phrase.empty() && phrase.back() == ',')
+    while (!phrase.empty() && phrase.back() == ',') {
       phrase = TrimmedBlanks(phrase.substr(0, phrase.size() - 1));
+    }
     if (HasLetter(phrase)) phrases.emplace_back(phrase);
     begin = end + 1;
   }

@@ -120,7 +120,7 @@ constexpr std::array kFamilies = {
 };
 
 constexpr std::array kOwnWords = {
-    // Cut to the stem of a word of another meaning.
+    // Cut to the stem of a word of another meaning (after each, the word it would meet).
     "другой другая другое другие других другого другому другим другими другую"_cp1251,  // друг
     "родиться родился родилась родилось родились родится родятся родившийся родившаяся "
     "родившееся родившиеся родившегося родившейся родившемуся родившимся родившуюся "
@@ -145,13 +145,12 @@ constexpr std::array kOwnWords = {
     "господах"_cp1251,
 };
 
-// Calls visit with each blank-separated word of text until it returns true; whether one did.
-template <typename Visit>
-bool AnyWordOf(std::string_view text, Visit visit) {
+// Whether word is one of the blank-separated words of text.
+bool HasWord(std::string_view text, std::string_view word) {
   std::size_t begin = 0;
   while (begin < text.size()) {
     const std::size_t end = std::min(text.find(' ', begin), text.size());
-    if (end > begin && visit(text.substr(begin, end - begin))) return true;
+    if (text.substr(begin, end - begin) == word) return true;
     begin = end + 1;
   }
   return false;
@@ -165,7 +164,7 @@ std::span<const std::string_view> OwnWords() { return kOwnWords; }
 
 std::optional<std::string> OwnKey(std::string_view word) {
   for (const std::string_view forms : kOwnWords) {
-    if (AnyWordOf(forms, [word](std::string_view form) { return form == word; })) {
+    if (!word.empty() && HasWord(forms, word)) {
       return kOwnKeyMark + std::string(forms.substr(0, forms.find(' ')));
     }
   }
