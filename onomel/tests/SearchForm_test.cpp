@@ -285,6 +285,8 @@ TEST_F(SearchFormTest, OriginsAreFoundAndTickedWithTheKeyboard) {
   EXPECT_EQ(origins->item(0)->data(Qt::AccessibleTextRole).toString(), "английское, имён: 13");
   EXPECT_EQ(origins->item(0)->toolTip(), "(англ.)") << "the mark as the records write it";
   EXPECT_EQ(origins->item(50)->text(), "эстонское/финское из древнееврейского — 1");
+  EXPECT_LE(origins->sizeHintForColumn(0), origins->viewport()->width())
+      << "every origin shown whole, its tick box too";
   EXPECT_EQ(ticked->text(), "Происхождение: любое");
 
   Meaning()->setFocus();

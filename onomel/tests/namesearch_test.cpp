@@ -434,13 +434,14 @@ TEST(NameSearch, AnOriginNameKeepsWhatItDoesNotKnow) {
 // ---------------------------------------------------------------------------------------------
 // Query words with the records each must find and must not find, judged by reading every
 // record that holds letters of the word: "ж" female, "м" male. Each is searched as a word the
-// user has finished typing, a blank after it.
+// user has finished typing, a blank after it, unless it is one still being typed.
 
 struct JudgedWord {
   const char* word;
   std::vector<const char*> finds;
   std::vector<const char*> misses;
   bool mended = false;  // a miss or false find the search was mended for: any fault fails
+  bool typing = false;  // the word is still being typed: no blank after it
 };
 
 const std::vector<JudgedWord>& JudgedWords() {
@@ -600,6 +601,8 @@ const std::vector<JudgedWord>& JudgedWords() {
       {"отец",
        {"ж Клеопатра", "м Абрам", "м Авенир", "м Авраам", "м Антип", "м Аттила", "м Прокл"},
        {}},
+      // A word on its way to почитающая / почитающий.
+      {"почитающ", {"ж Елизавета", "м Тимофей"}, {}, true, true},
       // False friends users met: a word the stemmer joins with a word of another meaning, an
       // editor's note read as a meaning.
       {"голубой",
@@ -835,7 +838,7 @@ TEST(NameSearch, JudgedWordsFindWhatTheirMeaningsHold) {
   int found_wanted = 0;
   for (const JudgedWord& judged : JudgedWords()) {
     SearchQuery query;
-    query.meaning = Cp(judged.word) + ' ';
+    query.meaning = Cp(judged.word) + (judged.typing ? "" : " ");
     std::set<std::string> results;
     for (const SearchHit& hit : Index().Search(query)) results.insert(Labelled(hit));
     std::vector<std::string> faults;
