@@ -9,8 +9,8 @@
 namespace kit {
 namespace {
 
-// A list box as Qt presents it, but with its accessible name as its name: its chosen item is
-// its value, its drop-down list its one child, and it opens that list.
+// A list box as Qt presents it, but named by its accessible name and its chosen item: the item is
+// its value too, its drop-down list its one child, and it opens that list.
 class NamedComboBoxAccessible final : public QAccessibleWidget {
  public:
   explicit NamedComboBoxAccessible(NamedComboBox* box)
@@ -18,7 +18,9 @@ class NamedComboBoxAccessible final : public QAccessibleWidget {
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Value) return Box()->currentText();
-    return QAccessibleWidget::text(kind);
+    const QString text = QAccessibleWidget::text(kind);
+    if (kind != QAccessible::Name || Box()->currentText().isEmpty()) return text;
+    return text + QStringLiteral(": ") + Box()->currentText();
   }
   int childCount() const override { return 1; }
   QAccessibleInterface* child(int index) const override {
@@ -46,6 +48,11 @@ class NamedComboBoxAccessible final : public QAccessibleWidget {
 
 NamedComboBox::NamedComboBox(QWidget* parent) : QComboBox(parent) {
   UseAccessibleInterface<NamedComboBox, NamedComboBoxAccessible>();
+  // The name says the item: a new item is a new name.
+  connect(this, &QComboBox::currentIndexChanged, this, [this] {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  });
 }
 
 }  // namespace kit

@@ -1,6 +1,8 @@
-// A list box that a screen reader calls by its accessible name, its chosen item being its value.
-// (On Linux Qt names a list box by its chosen item and leaves the name to a label beside it; a
-// box without one would be called by whatever it shows, and boxes alike by the same words.)
+// A list box that a screen reader calls by its accessible name and the item it shows ("Шкала 1:
+// Хороший - Плохой"), the item being its value too. (On Linux Qt names a list box by its chosen
+// item and leaves the name to a label beside it; a box without one would be called by whatever it
+// shows, and boxes alike by the same words. Orca does not read a list box's value, so the item
+// goes into the name.)
 #pragma once
 
 #include <QComboBox>

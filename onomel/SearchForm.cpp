@@ -25,11 +25,20 @@ constexpr int kRecordRole = Qt::UserRole + 1;
 // The matched words of a result's text, set off in bold: a list of QPoint(start, length).
 constexpr int kMatchesRole = Qt::UserRole + 2;
 constexpr int kMarkRole = Qt::UserRole;
+constexpr int kOriginNameRole = Qt::UserRole + 1;
 
 // The room left between the main window and this one when they stand side by side.
 constexpr int kGap = 8;
 
 QString CountText(int count) { return QStringLiteral("Найдено: %1").arg(count); }
+
+// "из 21 отмеченного", "из 12 отмеченных".
+QString OfTicked(int count) {
+  const bool one = count % 10 == 1 && count % 100 != 11;
+  return QStringLiteral("любое из %1 %2")
+      .arg(count)
+      .arg(one ? QStringLiteral("отмеченного") : QStringLiteral("отмеченных"));
+}
 
 // A result's text with its matched words in bold, on one line.
 class MatchDelegate final : public QStyledItemDelegate {
@@ -101,8 +110,8 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
     : QDialog(parent),
       ui(std::make_unique<Ui::TSearchForm>()),
       index_(tables),
-      female_texts_(TextsOf(tables.FemaleNames, true)),
-      male_texts_(TextsOf(tables.MaleNames, false)) {
+      female_texts_(TextsOf(tables.FemaleNames, true, onomel::ListNames(tables))),
+      male_texts_(TextsOf(tables.MaleNames, false, onomel::ListNames(tables))) {
   // The main window's font and colours, set before the controls are made so that they take them.
   setFont(kit::PixelFont("MS Sans Serif", 13));
   kit::SetClassicPalette(this);
@@ -111,16 +120,21 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(size());
+  // Two lines for the origins ticked, whatever they say, so that nothing below them moves.
+  ui->LabelOrigins->setMinimumHeight(2 * ui->LabelOrigins->fontMetrics().lineSpacing());
 
+  // The origins in words, in the alphabet's order, each with its mark as the records write it.
   for (const onomel::OriginCount& origin : index_.Origins()) {
-    const QString mark = FromCp1251(origin.mark);
+    const QString name = FromCp1251(origin.name);
     auto* item =
-        new QListWidgetItem(QStringLiteral("%1 — %2").arg(mark).arg(origin.names), ui->ListOrigins);
+        new QListWidgetItem(QStringLiteral("%1 — %2").arg(name).arg(origin.names), ui->ListOrigins);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
-    item->setData(kMarkRole, mark);
+    item->setData(kMarkRole, FromCp1251(origin.mark));
+    item->setData(kOriginNameRole, name);
     item->setData(Qt::AccessibleTextRole,
-                  QStringLiteral("%1, имён: %2").arg(mark).arg(origin.names));
+                  QStringLiteral("%1, имён: %2").arg(name).arg(origin.names));
+    item->setToolTip(FromCp1251(origin.mark));
   }
 
   // The pole lists are as wide as the longest pole word with the list's arrow.
@@ -145,27 +159,34 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
       Search();
     });
     connect(row.pole, &QComboBox::currentIndexChanged, this, &TSearchForm::Search);
-    // A combo box is read by its current item: what the box is goes to its description. A
-    // screen reader does not hear a closed box's new item, so each pick is announced with the
+    // A screen reader does not hear a closed box's new item, so each pick is announced with the
     // count it finds.
     for (QComboBox* box : {row.scale, row.pole}) {
-      box->setAccessibleDescription(box->accessibleName());
-      connect(box, &QComboBox::activated, this, [this, box] {
-        kit::Announce(this, box->currentText() + QStringLiteral(". ") + ui->LabelCount->text());
-      });
+      connect(box, &QComboBox::activated, this,
+              [this, box] { AnnounceCount(box->currentText() + QStringLiteral(". ")); });
     }
   }
 
-  connect(ui->EditMeaning, &QLineEdit::textChanged, this, &TSearchForm::Search);
-  connect(ui->EditMeaning, &QLineEdit::textEdited, this,
-          [this] { kit::Announce(this, ui->LabelCount->text()); });
+  // Qt tells of a change of the text and of an edit by the user one after the other (Qt 6.4 the
+  // edit first): whichever comes first searches, and an edit says the count of that search.
+  connect(ui->EditMeaning, &QLineEdit::textChanged, this, &TSearchForm::SearchNewMeaning);
+  connect(ui->EditMeaning, &QLineEdit::textEdited, this, [this] {
+    SearchNewMeaning();
+    AnnounceCount();
+  });
   kit::TabToCheckedButton({ui->RadioFemale, ui->RadioMale, ui->RadioBoth});
-  connect(ui->ListOrigins, &QListWidget::itemChanged, this, &TSearchForm::Search);
+  // The check list has the tick itself heard; the count it leads to is announced.
+  connect(ui->ListOrigins, &QListWidget::itemChanged, this, [this] {
+    Search();
+    AnnounceCount();
+  });
   for (QRadioButton* list : {ui->RadioFemale, ui->RadioMale, ui->RadioBoth}) {
     connect(list, &QRadioButton::toggled, this, [this](bool checked) {
       if (checked) Search();
     });
+    connect(list, &QRadioButton::clicked, this, [this] { AnnounceCount(); });
   }
+  connect(ui->ButtonReset, &QPushButton::clicked, this, &TSearchForm::ResetCriteria);
 
   ui->ListResults->setItemDelegate(new MatchDelegate(ui->ListResults));
   // Every row is one line in one font: the list measures one, not all 884 on each key.
@@ -212,7 +233,12 @@ onomel::SearchQuery TSearchForm::Query() const {
   return query;
 }
 
+void TSearchForm::SearchNewMeaning() {
+  if (ui->EditMeaning->text() != searched_meaning_) Search();
+}
+
 void TSearchForm::Search() {
+  searched_meaning_ = ui->EditMeaning->text();
   const onomel::SearchQuery query = Query();
   const std::vector<onomel::SearchHit> hits = index_.Search(query);
   const bool both = query.lists == onomel::NameLists::Both;
@@ -226,24 +252,24 @@ void TSearchForm::Search() {
     QString text = both ? texts.marked_name : texts.name;
     QVariantList matches;
     if (hit.words.empty()) {
-      text += texts.first_line;
+      text += texts.first_phrase;
     } else {
-      // The lines the typed words were found in, each once, in the order typed, and the words in
-      // bold.
-      std::vector<int> lines;
+      // The phrases the typed words were found in, each once, in the order typed, and every word
+      // that a typed word matches in them in bold.
+      std::vector<int> phrases;
       for (const onomel::WordMatch& word : hit.words) {
-        if (std::find(lines.begin(), lines.end(), word.line) == lines.end()) {
-          lines.push_back(word.line);
+        if (std::find(phrases.begin(), phrases.end(), word.phrase) == phrases.end()) {
+          phrases.push_back(word.phrase);
         }
       }
-      for (std::size_t i = 0; i < lines.size(); ++i) {
+      for (std::size_t i = 0; i < phrases.size(); ++i) {
         text += i == 0 ? QStringLiteral(" — ") : QStringLiteral(" … ");
         const auto start = static_cast<int>(text.size());
-        for (const onomel::WordMatch& word : hit.words) {
+        for (const onomel::WordMatch& word : hit.found) {
           // A cp1251 byte is one character.
-          if (word.line == lines[i]) matches.append(QPoint(start + word.begin, word.length));
+          if (word.phrase == phrases[i]) matches.append(QPoint(start + word.begin, word.length));
         }
-        text += texts.lines[static_cast<std::size_t>(lines[i])];
+        text += texts.phrases[static_cast<std::size_t>(phrases[i])];
       }
     }
     auto* item = new QListWidgetItem(text);
@@ -276,11 +302,58 @@ void TSearchForm::Search() {
   ui->LabelCount->setText(count);
   results->setAccessibleDescription(count);
   ui->EditMeaning->setAccessibleDescription(count);
+  ShowTickedOrigins();
   UpdateButtons();
 }
 
+// Beside the count, the origins it is narrowed to, which the list may have scrolled out of sight:
+// each named while two lines hold them, else how many.
+void TSearchForm::ShowTickedOrigins() {
+  QStringList ticked;
+  for (int row = 0; row < ui->ListOrigins->count(); ++row) {
+    const QListWidgetItem* item = ui->ListOrigins->item(row);
+    if (item->checkState() == Qt::Checked) ticked << item->data(kOriginNameRole).toString();
+  }
+  QLabel* const label = ui->LabelOrigins;
+  const QString prefix = QStringLiteral("Происхождение: ");
+  QString text =
+      prefix + (ticked.isEmpty() ? QStringLiteral("любое") : ticked.join(QStringLiteral(", ")));
+  const QFontMetrics metrics(label->font());
+  const int lines =
+      metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, text).height() /
+      metrics.lineSpacing();
+  if (lines > 2) text = prefix + OfTicked(static_cast<int>(ticked.size()));
+  label->setText(text);
+}
+
+void TSearchForm::AnnounceCount(const QString& before) {
+  kit::Announce(this, before + ui->LabelCount->text());
+}
+
+void TSearchForm::ResetCriteria() {
+  {
+    // One search for them all.
+    const QSignalBlocker meaning(ui->EditMeaning);
+    const QSignalBlocker origins(ui->ListOrigins);
+    ui->EditMeaning->clear();
+    for (int row = 0; row < ui->ListOrigins->count(); ++row) {
+      ui->ListOrigins->item(row)->setCheckState(Qt::Unchecked);
+    }
+    for (const ScaleRow& row : ScaleRows()) {
+      const QSignalBlocker scale(row.scale);
+      row.scale->setCurrentIndex(0);
+      ShowPoles(row);
+    }
+    const QSignalBlocker both(ui->RadioBoth);
+    ui->RadioBoth->setChecked(true);
+  }
+  Search();
+  AnnounceCount(QStringLiteral("Условия сброшены. "));
+}
+
 std::vector<TSearchForm::ResultTexts> TSearchForm::TextsOf(const onomel::NameTable& table,
-                                                           bool female) {
+                                                           bool female,
+                                                           const std::vector<std::string>& names) {
   std::vector<ResultTexts> texts;
   texts.reserve(static_cast<std::size_t>(table.Size()));
   for (int number = 1; number <= table.Size(); ++number) {
@@ -289,11 +362,13 @@ std::vector<TSearchForm::ResultTexts> TSearchForm::TextsOf(const onomel::NameTab
     text.name = FromCp1251(record.Name.view()).trimmed();
     text.marked_name = text.name + (female ? QStringLiteral(" (ж.)") : QStringLiteral(" (м.)"));
     for (const std::string& line : onomel::MeaningLines(record)) {
-      text.lines.push_back(FromCp1251(line));
       text.meaning += (text.meaning.isEmpty() ? QString() : QStringLiteral(" ")) + FromCp1251(line);
     }
-    const QString first_line = FromCp1251(onomel::FirstMeaningLine(record));
-    text.first_line = first_line.isEmpty() ? QString() : QStringLiteral(" — ") + first_line;
+    for (const std::string& phrase : onomel::MeaningPhrases(record)) {
+      text.phrases.push_back(FromCp1251(phrase));
+    }
+    const QString first = FromCp1251(onomel::FirstMeaningPhrase(record, names));
+    text.first_phrase = first.isEmpty() ? QString() : QStringLiteral(" — ") + first;
     texts.push_back(std::move(text));
   }
   return texts;

@@ -2,10 +2,12 @@
 // meaning, by origin marks and by how they sound on up to three perception scales.
 //
 // Data flow: the window reads both dictionary tables once into a NameIndex when it is made. Every
-// change of a criterion (a typed letter, a ticked origin, a scale or pole picked, a list chosen)
-// runs one search and refills the results with their count. Enter or a double click on a result,
-// or «Открыть», raises recordChosen for the main window to show that record on its page; the
-// button «Профиль…» raises profileRequested for the main window to open that name's profile.
+// change of a criterion (a typed letter, a ticked origin, a scale or pole picked, a list chosen,
+// «Сбросить») runs one search and refills the results with their count and the origins ticked;
+// a change the user makes has the count announced once the search has run. Enter or a double
+// click on a result, or «Открыть», raises recordChosen for the main window to show that record
+// on its page; the button «Профиль…» raises profileRequested for the main window to open that
+// name's profile.
 #pragma once
 
 #include <QDialog>
@@ -58,6 +60,13 @@ class TSearchForm : public QDialog {
   };
   std::array<ScaleRow, 3> ScaleRows() const;
   void ShowPoles(const ScaleRow& row);
+  // Runs the search unless the meaning typed is the one the results were found for.
+  void SearchNewMeaning();
+  // Has a screen reader say the count of the results, after what the user changed.
+  void AnnounceCount(const QString& before = QString());
+  // Clears every criterion and searches once.
+  void ResetCriteria();
+  void ShowTickedOrigins();
   void UpdateButtons();
   const QListWidgetItem* ChosenResult() const;
   // Raises signal for the current result, if there is one.
@@ -65,16 +74,18 @@ class TSearchForm : public QDialog {
 
   // What a result shows and says of a record, made once for every record.
   struct ResultTexts {
-    QString name;                // trimmed: what a screen reader calls the item
-    QString marked_name;         // the same with the name's list, shown in a search over both lists
-    QString first_line;          // " — " and the first meaning line, shown when no word is typed
-    std::vector<QString> lines;  // the meaning lines, one of which shows where a word was found
-    QString meaning;             // every meaning line: the item's description
+    QString name;         // trimmed: what a screen reader calls the item
+    QString marked_name;  // the same with the name's list, shown in a search over both lists
+    QString first_phrase;  // " — " and the first phrase of the meaning, shown when no word is typed
+    std::vector<QString> phrases;  // the meaning's phrases, which show where the words were found
+    QString meaning;               // every meaning line: the item's description
   };
-  static std::vector<ResultTexts> TextsOf(const onomel::NameTable& table, bool female);
+  static std::vector<ResultTexts> TextsOf(const onomel::NameTable& table, bool female,
+                                          const std::vector<std::string>& names);
 
   const std::unique_ptr<Ui::TSearchForm> ui;
   const onomel::NameIndex index_;
   const std::vector<ResultTexts> female_texts_;
   const std::vector<ResultTexts> male_texts_;
+  QString searched_meaning_;  // the meaning of the results shown
 };

@@ -150,8 +150,8 @@ void BM_OpenSearchForm(benchmark::State& state) {
 BENCHMARK(BM_OpenSearchForm)->Unit(benchmark::kMillisecond);
 
 // A key in the search window's meaning edit, from the key to the refilled results: with letter:1
-// the letter я typed into the empty edit, which leaves the few names whose meaning has a word in
-// я; with letter:0 the Backspace that brings all 884 back.
+// the letter я typed into the empty edit, which leaves the few names whose meaning has a word that
+// begins with я (ягненок, ясная ...); with letter:0 the Backspace that brings all 884 back.
 void BM_SearchKey(benchmark::State& state) {
   static const onomel::NameTables tables = onomel::FillNameTables();
   TSearchForm form(tables);

@@ -1,7 +1,8 @@
 // Arbitrary bytes as the meaning typed into the name search, both as cp1251 and as UTF-8 the
-// way the window converts it: the stemmer and the search take any word, and every hit names a
-// word that stands in the record's meaning lines, as closely matched as it says.
+// way the window converts it: the stemmer and the search take any word, and every hit names words
+// that stand in the record's meaning phrases, as closely matched as it says.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "core/letters/cp1251.h"
 #include "core/search/namesearch.h"
+#include "core/search/wordfamilies.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -17,7 +19,11 @@ namespace {
 void CheckSearch(const onomel::NameIndex& index, const std::string& meaning) {
   using namespace onomel;
   const std::vector<std::string> typed = WordsOf(meaning);
-  for (const std::string& word : typed) FUZZ_CHECK(SearchStem(word).size() <= word.size());
+  // A stem is no longer than its word; an own key is marked as one.
+  for (const std::string& word : typed) {
+    const std::string stem = SearchStem(word);
+    FUZZ_CHECK(stem.size() <= word.size() || stem.front() == kOwnKeyMark);
+  }
 
   SearchQuery query;
   query.meaning = meaning;
@@ -27,19 +33,35 @@ void CheckSearch(const onomel::NameIndex& index, const std::string& meaning) {
     FUZZ_CHECK(hit.match >= previous);  // the closest matches first
     previous = hit.match;
     FUZZ_CHECK(hit.words.size() == typed.size());
-    const std::vector<std::string> lines = MeaningLines(index.Record(hit));
+    const std::vector<std::string> phrases = MeaningPhrases(index.Record(hit));
+    // A word of a phrase, as the search compares it; empty when the place is not in a phrase.
+    const auto word_at = [&phrases](const WordMatch& match) -> std::string {
+      if (match.phrase < 0 || static_cast<std::size_t>(match.phrase) >= phrases.size()) return {};
+      const std::string& phrase = phrases[static_cast<std::size_t>(match.phrase)];
+      if (match.begin < 0 || match.length <= 0 ||
+          static_cast<std::size_t>(match.begin + match.length) > phrase.size()) {
+        return {};
+      }
+      return NormalisedWord(std::string_view(phrase).substr(
+          static_cast<std::size_t>(match.begin), static_cast<std::size_t>(match.length)));
+    };
     for (std::size_t i = 0; i < hit.words.size(); ++i) {
       const WordMatch& match = hit.words[i];
       FUZZ_CHECK(match.kind <= hit.match);
-      FUZZ_CHECK(match.line >= 0 && static_cast<std::size_t>(match.line) < lines.size());
-      const std::string& line = lines[static_cast<std::size_t>(match.line)];
-      FUZZ_CHECK(match.begin >= 0 && match.length > 0 &&
-                 static_cast<std::size_t>(match.begin + match.length) <= line.size());
-      const std::string word = NormalisedWord(std::string_view(line).substr(
-          static_cast<std::size_t>(match.begin), static_cast<std::size_t>(match.length)));
+      const std::string word = word_at(match);
+      FUZZ_CHECK(!word.empty());
       if (match.kind == MatchKind::Exact) FUZZ_CHECK(word == typed[i]);
       if (match.kind == MatchKind::OtherForm) FUZZ_CHECK(SearchStem(word) == SearchStem(typed[i]));
+      // Only the last word, still being typed, matches a word it begins.
+      if (match.kind == MatchKind::Beginning) {
+        FUZZ_CHECK(i + 1 == typed.size() && word.starts_with(typed[i]));
+      }
+      // The closest match of each typed word is among the words set off.
+      FUZZ_CHECK(std::find_if(hit.found.begin(), hit.found.end(), [&match](const WordMatch& f) {
+                   return f.phrase == match.phrase && f.begin == match.begin;
+                 }) != hit.found.end());
     }
+    for (const WordMatch& found : hit.found) FUZZ_CHECK(!word_at(found).empty());
   }
 }
 

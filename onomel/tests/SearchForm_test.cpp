@@ -20,6 +20,7 @@
 #include "core/perception/profile.h"
 #include "core/perception/score.h"
 #include "fakedesktop.h"
+#include "kit/accessibility.h"
 #include "kit/testing/activations.h"
 #include "kit/testing/darktheme.h"
 #include "kit/testing/typing.h"
@@ -96,6 +97,13 @@ class SearchFormTest : public MainWindowTest {
   }
 
   QString CountText() { return Search<QLabel>("LabelCount")->text(); }
+
+  // What a screen reader was last told in the search window, once the events of the keys pressed
+  // so far have been handled.
+  QString Announced() {
+    QApplication::processEvents();
+    return kit::LastAnnouncement(window->SearchForm());
+  }
 
   // The parts of a result's text set off in bold.
   static QStringList BoldParts(const QListWidgetItem* item) {
@@ -176,6 +184,8 @@ TEST_F(SearchFormTest, TypingAMeaningUpdatesTheResultsAndTheirCount) {
     query.meaning = ToCp1251(typed.left(length));
     ASSERT_EQ(ResultNames(), CoreNames(query)) << typed.left(length).toStdString();
     ASSERT_EQ(CountText(), QString("Найдено: %1").arg(Results()->count()));
+    // After every key the count of what the window shows, not the one before it.
+    ASSERT_EQ(Announced(), CountText()) << typed.left(length).toStdString();
   }
   // победа in its forms first, then победитель, побеждающий, победоносец
   EXPECT_EQ(ResultNames(),
@@ -184,16 +194,16 @@ TEST_F(SearchFormTest, TypingAMeaningUpdatesTheResultsAndTheirCount) {
                          "Никодим", "Николай", "Никон"}));
   EXPECT_EQ(Results()->accessibleDescription(), "Найдено: 16");
 
-  // Each result: the name (with its list when both lists are searched) and the meaning line the
-  // word was found in, whole, the word in bold; a screen reader hears the name, and the list
-  // and the whole meaning as its description.
+  // Each result: the name (with its list when both lists are searched) and the phrase of the
+  // meaning the word was found in, whole, the word in bold; a screen reader hears the name, and
+  // the list and the whole meaning as its description.
   const QListWidgetItem* viktoria = Results()->item(1);
   EXPECT_EQ(viktoria->text(), "Виктория (ж.) — победа");
   EXPECT_EQ(BoldParts(viktoria), QStringList({"победа"}));
   EXPECT_EQ(viktoria->data(Qt::AccessibleTextRole).toString(), "Виктория");
   EXPECT_EQ(viktoria->data(Qt::AccessibleDescriptionRole).toString(), "женское имя: победа");
   const QListWidgetItem* veronika = Results()->item(0);
-  EXPECT_EQ(veronika->text(), "Вероника (ж.) — приносящая победу;");
+  EXPECT_EQ(veronika->text(), "Вероника (ж.) — приносящая победу");
   EXPECT_EQ(BoldParts(veronika), QStringList({"победу"}));
   EXPECT_EQ(veronika->data(Qt::AccessibleDescriptionRole).toString(),
             "женское имя: приносящая победу; или (?) - (лат.) истинное изображение");
@@ -204,36 +214,102 @@ TEST_F(SearchFormTest, TypingAMeaningUpdatesTheResultsAndTheirCount) {
   TypeInto(Meaning(), " ягненок");
   EXPECT_EQ(Results()->count(), 0);
   EXPECT_EQ(CountText(), "Найдено: 0");
+  EXPECT_EQ(Announced(), "Найдено: 0");
   EXPECT_FALSE(Search<QPushButton>("ButtonOpen")->isEnabled()) << "nothing to open";
   Meaning()->selectAll();
   QTest::keyClick(Meaning(), Qt::Key_Backspace);
   EXPECT_EQ(Results()->count(), 884);
+  EXPECT_EQ(Announced(), "Найдено: 884");
 }
 
-TEST_F(SearchFormTest, OriginsAreTickedWithTheKeyboard) {
+// The word being typed finds the words it begins, after the whole words: «почитающ» on its way
+// to «почитающая».
+TEST_F(SearchFormTest, TheWordBeingTypedFindsTheWordsItBegins) {
+  OpenSearch();
+  ClickRadio("RadioBoth");
+  TypeInto(Meaning(), "почитающ");
+  ASSERT_EQ(ResultNames(), QStringList({"Елизавета", "Тимофей"}));
+  EXPECT_EQ(Results()->item(0)->text(), "Елизавета (ж.) — почитающая бога");
+  EXPECT_EQ(BoldParts(Results()->item(0)), QStringList({"почитающая"}));
+  EXPECT_EQ(Announced(), "Найдено: 2");
+  TypeInto(Meaning(), " ");
+  EXPECT_EQ(Results()->count(), 0) << "a blank finishes the word";
+  EXPECT_EQ(Announced(), "Найдено: 0");
+  Meaning()->clear();
+  TypeInto(Meaning(), "бог почитающ");
+  EXPECT_EQ(ResultNames(), QStringList({"Елизавета", "Тимофей"})) << "the last word being typed";
+}
+
+// A result shows the phrase of the meaning that a display line broke, whole, and every word the
+// typed word matches in it in bold.
+TEST_F(SearchFormTest, AResultShowsItsPhraseWholeWithEveryMatchedWord) {
+  OpenSearch();
+  const struct {
+    const char* typed;
+    const char* name;
+    const char* text;
+    QStringList bold;
+  } cases[] = {
+      {"свет", "Аэлита", "Аэлита (ж.) — видимый в последний раз свет звезды", {"свет"}},
+      {"знатный", "Аделаида", "Аделаида (ж.) — благородная, из знатного рода", {"знатного"}},
+      {"мир", "Рем", "Рем (м.) — революция, электрификация, мир", {"мир"}},
+      {"благодать", "Юхан", "Юхан (м.) — божья благодать, божий дар", {"благодать"}},
+      {"лев", "Леонид", "Леонид (м.) — подобный льву, сын льва", {"льву", "льва"}},
+      {"ягненок", "Агния", "Агния (ж.) — агнец, ягненок", {"ягненок"}},
+  };
+  for (const auto& c : cases) {
+    Meaning()->setText(QString(c.typed) + ' ');
+    const int row = static_cast<int>(ResultNames().indexOf(c.name));
+    ASSERT_GE(row, 0) << c.typed << ": " << c.name;
+    EXPECT_EQ(Results()->item(row)->text(), c.text);
+    EXPECT_EQ(BoldParts(Results()->item(row)), c.bold) << c.text;
+  }
+  // With nothing typed, the first phrase that says what the name means.
+  Meaning()->clear();
+  const int aelita = static_cast<int>(ResultNames().indexOf("Аэлита"));
+  ASSERT_GE(aelita, 0);
+  EXPECT_EQ(Results()->item(aelita)->text(), "Аэлита (ж.) — видимый в последний раз свет звезды");
+  const int agnesa = static_cast<int>(ResultNames().indexOf("Агнеса"));
+  ASSERT_GE(agnesa, 0);
+  EXPECT_EQ(Results()->item(agnesa)->text(), "Агнеса (ж.) — чистая, непорочная");
+}
+
+// The origins in words, in the alphabet's order: typing the first letters in the list reaches
+// one. Each tick says the count it leads to; beside the count the origins ticked are named.
+TEST_F(SearchFormTest, OriginsAreFoundAndTickedWithTheKeyboard) {
   OpenSearch();
   auto* origins = Search<QListWidget>("ListOrigins");
-  ASSERT_GT(origins->count(), 20);
-  EXPECT_EQ(origins->item(0)->text(), "(греч.) — 279");
-  EXPECT_EQ(origins->item(0)->data(Qt::AccessibleTextRole).toString(), "(греч.), имён: 279");
+  auto* ticked = Search<QLabel>("LabelOrigins");
+  ASSERT_EQ(origins->count(), 51);
+  EXPECT_EQ(origins->item(0)->text(), "английское — 13");
+  EXPECT_EQ(origins->item(0)->data(Qt::AccessibleTextRole).toString(), "английское, имён: 13");
+  EXPECT_EQ(origins->item(0)->toolTip(), "(англ.)") << "the mark as the records write it";
+  EXPECT_EQ(origins->item(50)->text(), "эстонское/финское из древнееврейского — 1");
+  EXPECT_LE(origins->sizeHintForColumn(0), origins->viewport()->width())
+      << "every origin shown whole, its tick box too";
+  EXPECT_EQ(ticked->text(), "Происхождение: любое");
 
   Meaning()->setFocus();
   QTest::keyClick(Meaning(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), origins);
-  origins->setCurrentRow(0);
-  QTest::keyClick(origins, Qt::Key_Down);  // (лат.)
+  TypeInto(origins, "лат");
+  ASSERT_NE(origins->currentItem(), nullptr);
+  ASSERT_EQ(origins->currentItem()->text(), "латинское — 160");
   QTest::keyClick(origins, Qt::Key_Space);
-  ASSERT_EQ(origins->item(1)->checkState(), Qt::Checked);
+  const int latin_row = origins->currentRow();
+  ASSERT_EQ(origins->item(latin_row)->checkState(), Qt::Checked);
+  EXPECT_EQ(Announced(), "Найдено: 160") << "the tick says the count";
+  EXPECT_EQ(ticked->text(), "Происхождение: латинское");
   // A screen reader meets each origin as a check box, ticked or not.
   QAccessibleInterface* listed = QAccessible::queryAccessibleInterface(origins);
   ASSERT_EQ(listed->childCount(), origins->count());
-  QAccessibleInterface* latin = listed->child(1);
+  QAccessibleInterface* latin = listed->child(latin_row);
   EXPECT_EQ(latin->role(), QAccessible::CheckBox);
-  EXPECT_EQ(latin->text(QAccessible::Name), "(лат.), имён: 160");
+  EXPECT_EQ(latin->text(QAccessible::Name), "латинское, имён: 160");
   EXPECT_TRUE(latin->state().checkable);
   EXPECT_TRUE(latin->state().checked);
   EXPECT_TRUE(latin->state().focused) << "the current item of the focused list";
-  EXPECT_EQ(listed->indexOfChild(latin), 1);
+  EXPECT_EQ(listed->indexOfChild(latin), latin_row);
   EXPECT_EQ(latin->parent(), listed);
   EXPECT_FALSE(listed->child(0)->state().checked);
   EXPECT_FALSE(listed->child(0)->state().focused);
@@ -242,18 +318,98 @@ TEST_F(SearchFormTest, OriginsAreTickedWithTheKeyboard) {
   EXPECT_EQ(ResultNames(), CoreNames(query));
   EXPECT_EQ(Results()->count(), 160) << "every name that writes (лат.)";
 
-  QTest::keyClick(origins, Qt::Key_Up);  // (греч.) too: either mark
+  QTest::qWait(QApplication::keyboardInputInterval() + 100);  // a new search in the list
+  TypeInto(origins, "гр");                                    // греческое too: either mark
+  ASSERT_EQ(origins->currentItem()->text(), "греческое — 279");
   QTest::keyClick(origins, Qt::Key_Space);
   query.origins.push_back(ToCp1251("(греч.)"));
   EXPECT_EQ(ResultNames(), CoreNames(query));
   EXPECT_EQ(CountText(), QString("Найдено: %1").arg(CoreNames(query).size()));
+  EXPECT_EQ(Announced(), CountText());
+  EXPECT_EQ(ticked->text(), "Происхождение: греческое, латинское");
+  EXPECT_TRUE(listed->child(origins->currentRow())->state().checked);
+  EXPECT_TRUE(listed->child(origins->currentRow())->state().focused);
 
-  EXPECT_TRUE(listed->child(0)->state().checked);
-  EXPECT_TRUE(listed->child(0)->state().focused);
-  QTest::keyClick(origins, Qt::Key_Space);  // and (греч.) off again
-  EXPECT_FALSE(listed->child(0)->state().checked);
-  QTest::keyClick(origins, Qt::Key_Down);
+  QTest::keyClick(origins, Qt::Key_Space);  // and греческое off again
+  EXPECT_FALSE(listed->child(origins->currentRow())->state().checked);
+  EXPECT_EQ(ticked->text(), "Происхождение: латинское");
+  origins->setCurrentRow(latin_row);
   QTest::keyClick(origins, Qt::Key_Space);
+  EXPECT_EQ(Results()->count(), 884);
+  EXPECT_EQ(Announced(), "Найдено: 884");
+  EXPECT_EQ(ticked->text(), "Происхождение: любое");
+}
+
+// The origins ticked are named whole on two lines at most: by name while they fit, else by
+// their number.
+TEST_F(SearchFormTest, TheOriginsTickedAreShownWhole) {
+  OpenSearch();
+  auto* origins = Search<QListWidget>("ListOrigins");
+  auto* ticked = Search<QLabel>("LabelOrigins");
+  const QFontMetrics metrics(ticked->font());
+  QStringList named;
+  for (int row = 0; row < origins->count(); ++row) {
+    origins->scrollToItem(origins->item(row));
+    QTest::mouseClick(origins->viewport(), Qt::LeftButton, {},
+                      origins->visualItemRect(origins->item(row)).topLeft() + QPoint(8, 8));
+    ASSERT_EQ(origins->item(row)->checkState(), Qt::Checked) << row;
+    named << origins->item(row)->text().section(" — ", 0, 0);
+    const QString text = ticked->text();
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, ticked->width(), 1000), Qt::TextWordWrap, text);
+    ASSERT_LE(needed.height(), ticked->height()) << text.toStdString();
+    ASSERT_LE(needed.height(), 2 * metrics.lineSpacing()) << text.toStdString();
+    if (text != "Происхождение: " + named.join(", ")) {
+      ASSERT_GE(row, 2) << "two names fit: " << text.toStdString();
+      ASSERT_EQ(text,
+                QString("Происхождение: любое из %1 %2")
+                    .arg(row + 1)
+                    .arg((row + 1) % 10 == 1 && row + 1 != 11 ? "отмеченного" : "отмеченных"));
+    }
+  }
+  EXPECT_EQ(ticked->text(), "Происхождение: любое из 51 отмеченного");
+  EXPECT_EQ(Results()->count(), 842) << "every name that writes an origin mark";
+}
+
+// «Сбросить» clears every criterion at once and says the count.
+TEST_F(SearchFormTest, TheResetButtonClearsEveryCriterion) {
+  OpenSearch();
+  TypeInto(Meaning(), "свет");
+  auto* origins = Search<QListWidget>("ListOrigins");
+  origins->setFocus();
+  TypeInto(origins, "лат");
+  QTest::keyClick(origins, Qt::Key_Space);
+  auto* scale = Search<QComboBox>("ComboScale1");
+  scale->setFocus();
+  QTest::keyClick(scale, Qt::Key_Down);
+  ClickRadio("RadioFemale");
+  ASSERT_LT(Results()->count(), 884);
+
+  auto* reset = Search<QPushButton>("ButtonReset");
+  EXPECT_EQ(reset->text(), "Сбросить");
+  QTest::mouseClick(reset, Qt::LeftButton);
+  EXPECT_EQ(Meaning()->text(), "");
+  for (int row = 0; row < origins->count(); ++row) {
+    EXPECT_EQ(origins->item(row)->checkState(), Qt::Unchecked) << row;
+  }
+  for (int row = 1; row <= 3; ++row) {
+    EXPECT_EQ(Search<QComboBox>(QString("ComboScale%1").arg(row))->currentIndex(), 0);
+    EXPECT_FALSE(Search<QComboBox>(QString("ComboPole%1").arg(row))->isEnabled());
+  }
+  EXPECT_TRUE(Search<QRadioButton>("RadioBoth")->isChecked());
+  EXPECT_EQ(Results()->count(), 884);
+  EXPECT_EQ(CountText(), "Найдено: 884");
+  EXPECT_EQ(Search<QLabel>("LabelOrigins")->text(), "Происхождение: любое");
+  EXPECT_EQ(Announced(), "Условия сброшены. Найдено: 884");
+
+  // From the keyboard: Tab after the list choice reaches it.
+  TypeInto(Meaning(), "свет");
+  auto* both = Search<QRadioButton>("RadioBoth");
+  both->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(both, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), reset);
+  QTest::keyClick(reset, Qt::Key_Space);
+  EXPECT_EQ(Meaning()->text(), "");
   EXPECT_EQ(Results()->count(), 884);
 }
 
@@ -303,6 +459,7 @@ TEST_F(SearchFormTest, TheListChoiceKeepsOneListOrBoth) {
   OpenSearch();
   ClickRadio("RadioMale");
   EXPECT_EQ(Results()->count(), 521);
+  EXPECT_EQ(Announced(), "Найдено: 521") << "the choice says the count";
   EXPECT_EQ(Results()->item(0)->text(), "Аарон — горный, высокий") << "no list mark";
   ClickRadio("RadioFemale");
   EXPECT_EQ(Results()->count(), 363);
@@ -315,9 +472,11 @@ TEST_F(SearchFormTest, TheListChoiceKeepsOneListOrBoth) {
   female->setFocus(Qt::TabFocusReason);
   QTest::keyClick(female, Qt::Key_Space);
   EXPECT_EQ(Results()->count(), 363);
+  EXPECT_EQ(Announced(), "Найдено: 363");
   QTest::keyClick(female, Qt::Key_Right);
   EXPECT_TRUE(Search<QRadioButton>("RadioMale")->isChecked());
   EXPECT_EQ(Results()->count(), 521);
+  EXPECT_EQ(Announced(), "Найдено: 521");
 }
 
 // Opening a result shows it on its page as picking it in that page's list does.
@@ -428,7 +587,7 @@ TEST_F(SearchFormTest, TabReachesEveryCriterionWithARussianName) {
   }
   for (const char* control :
        {"EditMeaning", "ListOrigins", "ComboScale1", "ComboPole1", "ComboScale2", "ComboScale3",
-        "RadioBoth", "ListResults", "ButtonOpen", "ButtonClose"}) {
+        "RadioBoth", "ButtonReset", "ListResults", "ButtonOpen", "ButtonClose"}) {
     EXPECT_TRUE(names.contains(control)) << control << " in " << [&names] {
       std::string all;
       for (const QString& name : names) all += name.toStdString() + " ";
@@ -440,30 +599,34 @@ TEST_F(SearchFormTest, TabReachesEveryCriterionWithARussianName) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Results())->role(), QAccessible::List);
 }
 
-// Each scale box and pole box is heard by its own name, whatever it shows; the value is what it
-// shows.
-TEST_F(SearchFormTest, TheScaleAndPoleBoxesKeepTheirNames) {
+// Each scale box and pole box is heard by its own name and what it shows, which is its value too.
+TEST_F(SearchFormTest, TheScaleAndPoleBoxesSayTheirNamesAndItems) {
   OpenSearch();
   for (int row = 1; row <= 3; ++row) {
     auto* scale = Search<QComboBox>(QString("ComboScale%1").arg(row));
     auto* pole = Search<QComboBox>(QString("ComboPole%1").arg(row));
     QAccessibleInterface* scale_accessible = QAccessible::queryAccessibleInterface(scale);
     EXPECT_EQ(scale_accessible->role(), QAccessible::ComboBox);
-    EXPECT_EQ(AccessibleName(scale), QString("Шкала %1").arg(row));
+    EXPECT_EQ(AccessibleName(scale), QString("Шкала %1: (шкала не выбрана)").arg(row));
+    EXPECT_EQ(AccessibleName(pole), QString("Полюс шкалы %1").arg(row)) << "no scale, no pole";
     EXPECT_EQ(scale_accessible->text(QAccessible::Value), "(шкала не выбрана)");
     scale->setFocus();
     for (int down = 0; down < row; ++down) QTest::keyClick(scale, Qt::Key_Down);
-    EXPECT_EQ(AccessibleName(scale), QString("Шкала %1").arg(row)) << "after a scale is picked";
+    EXPECT_EQ(AccessibleName(scale), QString("Шкала %1: ").arg(row) + scale->currentText())
+        << "after a scale is picked";
     EXPECT_EQ(scale_accessible->text(QAccessible::Value), scale->currentText());
     ASSERT_EQ(scale_accessible->childCount(), 1) << "its drop-down list";
     EXPECT_EQ(scale_accessible->child(0)->object(), scale->view());
+    EXPECT_EQ(AccessibleName(pole), QString("Полюс шкалы %1: ").arg(row) + pole->itemText(0));
 
     pole->setFocus();
     QTest::keyClick(pole, Qt::Key_Down);
     ASSERT_EQ(pole->currentIndex(), 1);
-    EXPECT_EQ(AccessibleName(pole), QString("Полюс шкалы %1").arg(row)) << "after a pole is picked";
+    EXPECT_EQ(AccessibleName(pole), QString("Полюс шкалы %1: ").arg(row) + pole->itemText(1))
+        << "after a pole is picked";
     EXPECT_EQ(QAccessible::queryAccessibleInterface(pole)->text(QAccessible::Value),
               pole->currentText());
+    EXPECT_EQ(Announced(), pole->currentText() + ". " + CountText()) << "the pick and its count";
   }
 }
 
@@ -508,14 +671,14 @@ TEST_F(SearchFormTest, CtrlFPutsTheKeyboardInTheMeaningAndEnterThereOpensTheResu
   EXPECT_EQ(Control<SimpleComboBox>("ComboBoxM")->text(), picked) << "the result picked";
 }
 
-// With several words, a result shows each line a word was found in, each word in bold.
-TEST_F(SearchFormTest, AResultShowsTheLinesItsWordsWereFoundIn) {
+// With several words, a result shows each phrase a word was found in, each word in bold.
+TEST_F(SearchFormTest, AResultShowsThePhrasesItsWordsWereFoundIn) {
   OpenSearch();
   ClickRadio("RadioFemale");
   TypeInto(Meaning(), "истинное побед");
   ASSERT_EQ(ResultNames(), QStringList({"Вероника"}));
   const QListWidgetItem* veronika = Results()->item(0);
-  EXPECT_EQ(veronika->text(), "Вероника — истинное изображение … приносящая победу;");
+  EXPECT_EQ(veronika->text(), "Вероника — истинное изображение … приносящая победу");
   EXPECT_EQ(BoldParts(veronika), QStringList({"истинное", "победу"}));
   EXPECT_EQ(veronika->data(Qt::AccessibleDescriptionRole).toString(),
             "приносящая победу; или (?) - (лат.) истинное изображение")
@@ -523,7 +686,7 @@ TEST_F(SearchFormTest, AResultShowsTheLinesItsWordsWereFoundIn) {
 }
 
 // Every result's text is drawn whole in its row, its bold words too: for every record, with no
-// word typed and with a word of each of its meaning lines typed, in a search of both lists.
+// word typed and with a word of each of its phrases typed, in a search of both lists.
 TEST_F(SearchFormTest, EveryResultFitsItsRow) {
   OpenSearch();
   QListWidget* results = Results();
@@ -550,9 +713,9 @@ TEST_F(SearchFormTest, EveryResultFitsItsRow) {
   const std::vector<std::string> names = onomel::ListNames(tables);
   for (const onomel::NameTable* table : {&tables.FemaleNames, &tables.MaleNames}) {
     for (int number = 1; number <= table->Size(); ++number) {
-      std::set<int> lines;
+      std::set<int> phrases;
       for (const onomel::MeaningWord& word : onomel::MeaningWords(*table->Record(number), names)) {
-        if (!lines.insert(word.line).second) continue;
+        if (!phrases.insert(word.phrase).second) continue;
         const QString typed = FromCp1251(word.text);
         Meaning()->setText(typed);
         check_rows(typed);

@@ -179,31 +179,34 @@ def search(program):
            "Никита", "Никифор", "Никодим", "Николай", "Никон"],
           "the other results")
 
-    # The scale boxes are heard by their own names, also once a scale and a pole are picked.
+    # The scale boxes are heard by their own names and the item they show, also once a scale and
+    # a pole are picked.
     for row in (1, 2, 3):
-        scale = at.find(window, "combo box", f"Шкала {row}")
+        scale = at.find(window, "combo box", f"Шкала {row}: (шкала не выбрана)")
         pole = at.find(window, "combo box", f"Полюс шкалы {row}")
     at.focus(scale)  # the third row
     at.keys("Down")
     try:
-        at.wait_until(lambda: at.name(scale) == "Шкала 3" and at.has_state(pole, at.Atspi.StateType.ENABLED),
+        at.wait_until(lambda: at.name(scale) == "Шкала 3: Хороший - Плохой"
+                      and at.has_state(pole, at.Atspi.StateType.ENABLED),
                       "a scale picked in the third row")
+        check(at.name(pole), "Полюс шкалы 3: Хороший", "the pole box's name once a scale is picked")
         count = at.find(window, "label", prefix="Найдено: ")
         before = at.name(count)
         at.focus(pole)
         at.keys("Down")
         at.wait_until(lambda: at.name(count) != before, "the results of the other pole")
-        check(at.name(pole), "Полюс шкалы 3", "the pole box's name after a pole is picked")
+        check(at.name(pole), "Полюс шкалы 3: Плохой", "the pole box's name after a pole is picked")
     except at.WaitTimeout as error:
         failures.append(str(error))
     at.focus(scale)
     at.keys("Home")
 
-    # An origin is a check box, heard as ticked or not.
+    # An origin is a check box, heard as ticked or not, named in words.
     origins = at.find(window, "list", "Происхождение")
     first = origins.get_child_at_index(0)
     check((at.role(first), at.name(first), at.has_state(first, at.Atspi.StateType.CHECKED)),
-          ("check box", "(греч.), имён: 279", False), "an origin before Space")
+          ("check box", "английское, имён: 13", False), "an origin before Space")
     at.focus(origins)
     ticks = at.EventLog("object:state-changed:checked")
     ticks.clear()
@@ -211,16 +214,34 @@ def search(program):
     try:
         at.wait_until(lambda: at.has_state(origins.get_child_at_index(0), at.Atspi.StateType.CHECKED),
                       "the origin ticked")
-        # A screen reader hears the tick because the check box announces it.
-        at.wait_until(lambda: ("object:state-changed:checked", "(греч.), имён: 279", 1) in ticks.events,
+        # A screen reader hears the tick because the check box announces it, and the count it
+        # leads to as a notification; beside the count the origin ticked is named.
+        at.wait_until(lambda: ("object:state-changed:checked", "английское, имён: 13", 1) in ticks.events,
                       "the tick announced", timeout=5)
         check(at.is_focused(origins.get_child_at_index(0)), True, "the ticked origin has the focus")
+        shown = at.name(at.find(window, "label", prefix="Найдено: "))
+        at.find(window, "notification", shown)
+        at.find(window, "label", "Происхождение: английское")
         at.keys("space")
         at.wait_until(lambda: not at.has_state(origins.get_child_at_index(0), at.Atspi.StateType.CHECKED),
                       "the tick gone")
     except at.WaitTimeout as error:
         failures.append(f"{error}; events: {ticks.events}")
     ticks.close()
+
+    # «Сбросить» clears every criterion.
+    reset = at.find(window, "push button", "Сбросить")
+    check(at.description(reset), "сбросить все условия отбора", "the reset button's description")
+    reset.get_action_iface().do_action(0)
+    try:
+        at.find(window, "label", "Найдено: 884")
+        at.wait_until(lambda: at.text(edit) == "", "the meaning cleared")
+        at.find(window, "notification", "Условия сброшены. Найдено: 884")
+    except at.WaitTimeout as error:
+        failures.append(str(error))
+    at.focus(edit)
+    at.type_text("победа ")
+    at.wait_until(lambda: at.text(edit) == "победа ", "победа typed again")
 
     # Tab to the results, down to Виктор and Enter: the male page shows him.
     at.focus(results)

@@ -1,7 +1,8 @@
 """Onomel heard through the Orca screen reader: one keyboard session through the name pages, the
 name-number page, the perception page, the profile window, the search window and the about box
 that closing the program shows, checking that each result is spoken once when it appears, that a
-page change says the page and that the speech stays where the keyboard is.
+page change says the page and that the speech stays where the keyboard is. In the search window
+the count is heard after every key of a typed word, and every change says the count it leads to.
 
     scripts/atspi-run /usr/bin/python3 onomel/tests/Unit1_orca_test.py build/test/onomel/onomel
 """
@@ -55,6 +56,70 @@ def profile(session):
     said_length = sum(len(utterance) for utterance in heard)
     if said_length > 1000:
         session.failures.append(f"Enter on «Yes»: {said_length} characters said: {heard}")
+
+
+def count_heard(session, program, pressed, mark, before=""):
+    """Records what Orca said since the mark, which must hold the count the window shows, as a
+    notification said once, after what came before it: the count of the search that ran, not
+    the one before."""
+    count = program.find("label", prefix="Найдено: ")
+    shown = at.name(count)
+    said = f"notification {before}{shown}."
+    heard = session.record(pressed, mark, once=[said])
+    notifications = [utterance for utterance in heard if utterance.startswith("notification")]
+    if notifications and notifications[-1] != said:
+        session.failures.append(f"{pressed}: the last count said is {notifications[-1]!r}, "
+                                f"the window shows {shown!r}")
+    return heard
+
+
+def search_window(session, program):
+    """The search window: a word typed key by key, an origin ticked, a scale picked, the boxes
+    heard on the way back, «Сбросить», and a result opened."""
+    orca = session.orca
+    edit = program.find("text", "Значение")
+    typed = ""
+    for letter in "любим":
+        typed += letter
+        mark = orca.mark()
+        at.type_text(letter)
+        at.wait_until(lambda: at.text(edit) == typed, f"«{typed}» typed")
+        count_heard(session, program, f"types «{letter}» («{typed}»)", mark)
+
+    session.step("Tab", keys=["Tab"], expect=["Происхождение"])
+    session.step("types «гр» in the origins", text="гр", expect=["греческое, имён: 279"])
+    mark = orca.mark()
+    at.keys("space")
+    heard = count_heard(session, program, "Space on «греческое»", mark)
+    if not any("отмечено" in utterance for utterance in heard):
+        session.failures.append(f"Space on «греческое»: the tick not heard: {heard}")
+    try:
+        program.find("label", "Происхождение: греческое")  # beside the count, what is ticked
+    except at.WaitTimeout as error:
+        session.failures.append(f"Space on «греческое»: {error}")
+    mark = orca.mark()
+    at.keys("space")
+    count_heard(session, program, "Space on «греческое» again", mark)
+
+    session.step("Tab", keys=["Tab"], expect=["Шкала 1: (шкала не выбрана)"])
+    session.step("Down", keys=["Down"], once=["Хороший - Плохой. Найдено: 12."])
+    session.step("Tab", keys=["Tab"], expect=["Полюс шкалы 1: Хороший"])
+    session.step("Tab", keys=["Tab"], expect=["Шкала 2: (шкала не выбрана)"])
+    # Back to a box: its name and what it holds.
+    session.step("Shift+Tab", keys=["shift+Tab"], expect=["Полюс шкалы 1: Хороший"])
+    session.step("Shift+Tab", keys=["shift+Tab"], expect=["Шкала 1: Хороший - Плохой"])
+    session.step("Tab three times", keys=["Tab", "Tab", "Tab"], expect=["Шкала 3"])
+    heard = session.step("Tab, to the list group", keys=["Tab"], expect=["Все", "выбрано"])
+    if any("Женские" in utterance for utterance in heard):
+        session.failures.append(f"Tab reached an unchecked list button: {heard}")
+    session.step("Tab", keys=["Tab"], expect=["Сбросить"])
+    mark = orca.mark()
+    at.keys("space")
+    count_heard(session, program, "Space on «Сбросить»", mark, before="Условия сброшены. ")
+    results = program.find("list", "Найденные имена")
+    first = at.name(results.get_child_at_index(0))
+    session.step("Tab", keys=["Tab"], expect=["Найденные имена", first])
+    session.step("Enter", keys=["Return"], once=[f"Значение имени: {first}."])
 
 
 def main(binary):
@@ -118,22 +183,12 @@ def main(binary):
 
         # The search window, from the male page.
         session.step("Ctrl+Tab", keys=["ctrl+Tab"], once=["Вкладка «Мужские имена»"])
+        opened = len(session.transcript)
         session.step("Ctrl+F", keys=["ctrl+f"], expect=["Подбор имени"])
-        heard = session.step("types «любим»", text="любим", expect=["м ", "Найдено: 28."])
-        said_with_title(session, "types «любим»", heard, "Подбор имени")
-        session.step("Tab", keys=["Tab"], expect=["Происхождение"])
-        session.step("Tab", keys=["Tab"], expect=["Шкала 1"])
-        session.step("Down", keys=["Down"], once=["Хороший - Плохой. Найдено: 12."])
-        session.step("Tab", keys=["Tab"], expect=["Полюс шкалы 1"])
-        session.step("Tab", keys=["Tab"], expect=["Шкала 2"])
-        session.step("Tab", keys=["Tab"], expect=["Шкала 3"])
-        heard = session.step("Tab, to the list group", keys=["Tab"], expect=["Все", "выбрано"])
-        if any("Женские" in utterance for utterance in heard):
-            session.failures.append(f"Tab reached an unchecked list button: {heard}")
-        results = program.find("list", "Найденные имена")
-        first = at.name(results.get_child_at_index(0))
-        session.step("Tab", keys=["Tab"], expect=["Найденные имена", first])
-        session.step("Enter", keys=["Return"], once=[f"Значение имени: {first}."])
+        search_window(session, program)
+        # Inside the window every announcement is said alone, without the window's title.
+        for pressed, heard in session.transcript[opened + 1:]:
+            said_with_title(session, pressed, heard, "Подбор имени")
 
         mark = orca.mark()
         program.close_window("Подбор имени")

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <regex>
 #include <set>
 
+#include "core/dictionary/originnames.h"
 #include "core/perception/score.h"
 #include "core/search/wordfamilies.h"
 #include "tables.h"
@@ -71,43 +73,74 @@ bool BruteSameFamily(const std::string& a, const std::string& b) {
   });
 }
 
+// How a typed word matches a meaning word: nullopt when it does not. Only the word still being
+// typed matches the words it begins.
+std::optional<MatchKind> BruteKind(const std::string& typed, bool being_typed,
+                                   const std::string& word) {
+  if (word == typed) return MatchKind::Exact;
+  if (SearchStem(word) == SearchStem(typed)) return MatchKind::OtherForm;
+  if (BruteSameFamily(SearchStem(word), SearchStem(typed))) return MatchKind::SameRoot;
+  if (being_typed && word.size() > typed.size() && word.compare(0, typed.size(), typed) == 0) {
+    return MatchKind::Beginning;
+  }
+  return std::nullopt;
+}
+
+const std::vector<std::string>& BruteNames() {
+  static const std::vector<std::string> names = ListNames(Tables());
+  return names;
+}
+
 // How a typed word matches the words of a record, straight from its meaning words: nullopt when
 // it does not.
-std::optional<WordMatch> BruteMatch(const std::string& typed, const NameRecord& record) {
-  const std::string stem = SearchStem(typed);
+std::optional<WordMatch> BruteMatch(const std::string& typed, bool being_typed,
+                                    const NameRecord& record) {
   std::optional<WordMatch> best;
-  static const std::vector<std::string> names = ListNames(Tables());
-  for (const MeaningWord& word : MeaningWords(record, names)) {
-    std::optional<MatchKind> kind;
-    if (word.text == typed) {
-      kind = MatchKind::Exact;
-    } else if (SearchStem(word.text) == stem) {
-      kind = MatchKind::OtherForm;
-    } else if (BruteSameFamily(SearchStem(word.text), stem)) {
-      kind = MatchKind::SameRoot;
-    }
+  for (const MeaningWord& word : MeaningWords(record, BruteNames())) {
+    const std::optional<MatchKind> kind = BruteKind(typed, being_typed, word.text);
     if (kind && (!best || *kind < best->kind))
-      best = WordMatch{*kind, word.line, word.begin, word.length};
+      best = WordMatch{*kind, word.phrase, word.begin, word.length};
   }
   return best;
 }
 
+// Whether the last typed word is still being typed: a letter or digit ends the text (cp1251).
+bool BruteBeingTyped(const std::string& meaning) {
+  if (meaning.empty()) return false;
+  const auto last = static_cast<unsigned char>(meaning.back());
+  return std::isalnum(last) || last >= 0xC0 || last == 0xA8 || last == 0xB8;
+}
+
 std::vector<SearchHit> BruteSearch(const SearchQuery& query) {
   const std::vector<std::string> typed = WordsOf(query.meaning);
+  const bool being_typed = BruteBeingTyped(query.meaning);
   std::vector<SearchHit> hits;
   for (const bool female : {true, false}) {
     if (query.lists == (female ? NameLists::Male : NameLists::Female)) continue;
     const NameTable& table = female ? Tables().FemaleNames : Tables().MaleNames;
     for (int number = 1; number <= table.Size(); ++number) {
       const NameRecord& record = *table.Record(number);
-      SearchHit hit{female, number, 0, MatchKind::Exact, {}};
+      SearchHit hit{female, number, 0, MatchKind::Exact, {}, {}};
       bool qualifies = true;
-      for (const std::string& word : typed) {
-        const std::optional<WordMatch> match = BruteMatch(word, record);
+      for (std::size_t i = 0; i < typed.size(); ++i) {
+        const std::optional<WordMatch> match =
+            BruteMatch(typed[i], being_typed && i + 1 == typed.size(), record);
         qualifies &= match.has_value();
         if (!match) break;
         hit.words.push_back(*match);
         hit.match = std::max(hit.match, match->kind);
+      }
+      // Every word a typed word matches, with the closest way one does.
+      if (qualifies && !typed.empty()) {
+        for (const MeaningWord& word : MeaningWords(record, BruteNames())) {
+          std::optional<MatchKind> closest;
+          for (std::size_t i = 0; i < typed.size(); ++i) {
+            const std::optional<MatchKind> kind =
+                BruteKind(typed[i], being_typed && i + 1 == typed.size(), word.text);
+            if (kind && (!closest || *kind < *closest)) closest = kind;
+          }
+          if (closest) hit.found.push_back({*closest, word.phrase, word.begin, word.length});
+        }
       }
       if (!query.origins.empty()) {
         const std::set<std::string> marks = BruteMarks(record);
@@ -181,7 +214,12 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"MeaningCapitalsAndYo", "КРАСНОЗЁМ", {}, {}},
         QueryCase{"MeaningTwoWords", "светлая заря", {}, {}},
         QueryCase{"MeaningWordsThatNeverMeet", "победа ягненок", {}, {}},
-        QueryCase{"MeaningIsNotTheMark", "греч", {}, {}}, QueryCase{"MeaningLatin", "xyz", {}, {}},
+        QueryCase{"MeaningIsNotTheMark", "греч ", {}, {}}, QueryCase{"MeaningLatin", "xyz", {}, {}},
+        QueryCase{"MeaningBeingTyped", "почитающ", {}, {}},
+        QueryCase{"MeaningFinishedBeforeABlank", "почитающ ", {}, {}},
+        QueryCase{"MeaningLastWordBeingTyped", "бог почита", {}, {}},
+        QueryCase{"MeaningOneLetterBeingTyped", "а", {}, {}},
+        QueryCase{"MeaningWordsAcrossDisplayLines", "последний раз свет", {}, {}},
         QueryCase{"OneOrigin", "", {"(греч.)"}, {}},
         QueryCase{"OriginsAreAlternatives", "", {"(лат.)", "(др.-евр.)"}, {}},
         QueryCase{"OriginFromAnotherLanguage", "", {"(франц. из греч.)"}, {}},
@@ -203,15 +241,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NameSearch, EmptySearchFindsEveryNameInListOrder) {
   const std::vector<SearchHit> all = Index().Search({});
   ASSERT_EQ(all.size(), 884u);
-  EXPECT_EQ(all.front(), (SearchHit{true, 1, 0, MatchKind::Exact, {}}));
-  EXPECT_EQ(all[362], (SearchHit{true, 363, 0, MatchKind::Exact, {}}));
-  EXPECT_EQ(all[363], (SearchHit{false, 1, 0, MatchKind::Exact, {}}));
-  EXPECT_EQ(all.back(), (SearchHit{false, 521, 0, MatchKind::Exact, {}}));
+  EXPECT_EQ(all.front(), (SearchHit{true, 1, 0, MatchKind::Exact, {}, {}}));
+  EXPECT_EQ(all[362], (SearchHit{true, 363, 0, MatchKind::Exact, {}, {}}));
+  EXPECT_EQ(all[363], (SearchHit{false, 1, 0, MatchKind::Exact, {}, {}}));
+  EXPECT_EQ(all.back(), (SearchHit{false, 521, 0, MatchKind::Exact, {}, {}}));
 }
 
+// The names found for words the user has finished typing (a blank after the last).
 std::vector<std::string> Names(const char* meaning, NameLists lists = NameLists::Both) {
   SearchQuery query;
-  query.meaning = Cp(meaning);
+  query.meaning = Cp(meaning) + ' ';
   query.lists = lists;
   return NamesOf(Index().Search(query));
 }
@@ -238,26 +277,34 @@ TEST(NameSearch, MeaningFindsTheWordItsFormsAndItsFamilyInThatOrder) {
   EXPECT_EQ(Names("первоначально"), (NameList{"Инна"})) << "the rest of the mark's line";
 }
 
-// What each typed word found: its closeness, and the word in its meaning line.
-TEST(NameSearch, HitsTellWhichWordMatchedAndInWhichLine) {
+// What each typed word found: its closeness, and the word in its meaning phrase.
+TEST(NameSearch, HitsTellWhichWordMatchedAndInWhichPhrase) {
   SearchQuery query;
   query.meaning = Cp("любовь");
   query.lists = NameLists::Female;
   const std::vector<SearchHit> hits = Index().Search(query);
   ASSERT_GE(hits.size(), 3u);
   EXPECT_EQ(NamesOf({hits.begin(), hits.begin() + 3}), (NameList{"Венера", "Любовь", "Афродита"}));
-  const auto word_of = [](const SearchHit& hit, std::size_t typed) {
-    const WordMatch& match = hit.words.at(typed);
-    const std::string line =
-        MeaningLines(Index().Record(hit)).at(static_cast<std::size_t>(match.line));
-    return std::pair(Utf8(line), Utf8(line.substr(static_cast<std::size_t>(match.begin),
-                                                  static_cast<std::size_t>(match.length))));
+  const auto word_in = [](const SearchHit& hit, const WordMatch& match) {
+    const std::string phrase =
+        MeaningPhrases(Index().Record(hit)).at(static_cast<std::size_t>(match.phrase));
+    return std::pair(Utf8(phrase), Utf8(phrase.substr(static_cast<std::size_t>(match.begin),
+                                                      static_cast<std::size_t>(match.length))));
+  };
+  const auto word_of = [&word_in](const SearchHit& hit, std::size_t typed) {
+    return word_in(hit, hit.words.at(typed));
   };
   EXPECT_EQ(hits[0].match, MatchKind::Exact);
-  using LineAndWord = std::pair<std::string, std::string>;
-  EXPECT_EQ(word_of(hits[0], 0), LineAndWord("любовь, прелесть;", "любовь"));
+  using PhraseAndWord = std::pair<std::string, std::string>;
+  EXPECT_EQ(word_of(hits[0], 0), PhraseAndWord("любовь, прелесть", "любовь"));
   EXPECT_EQ(hits[2].match, MatchKind::SameRoot);
-  EXPECT_EQ(word_of(hits[2], 0), LineAndWord("имя богини любви", "любви"));
+  EXPECT_EQ(word_of(hits[2], 0), PhraseAndWord("имя богини любви", "любви"));
+  // Every word the typed word matches, not only the closest: Венера's любви too.
+  ASSERT_EQ(hits[0].found.size(), 2u);
+  EXPECT_EQ(word_in(hits[0], hits[0].found[0]), PhraseAndWord("любовь, прелесть", "любовь"));
+  EXPECT_EQ(hits[0].found[0].kind, MatchKind::Exact);
+  EXPECT_EQ(word_in(hits[0], hits[0].found[1]), PhraseAndWord("имя богини любви", "любви"));
+  EXPECT_EQ(hits[0].found[1].kind, MatchKind::SameRoot);
 
   query.meaning = Cp("Бог любящий");
   query.lists = NameLists::Male;
@@ -270,6 +317,7 @@ TEST(NameSearch, HitsTellWhichWordMatchedAndInWhichLine) {
   EXPECT_EQ(two.front().words[1].kind, MatchKind::Exact);
 
   EXPECT_TRUE(Index().Search({}).front().words.empty()) << "nothing typed, nothing matched";
+  EXPECT_TRUE(Index().Search({}).front().found.empty());
 }
 
 // The stemmer joins the forms of a word and only those; a word it would join with a word of
@@ -281,6 +329,16 @@ TEST(NameSearch, SearchStemJoinsTheFormsOfAWord) {
       {"сильный", "сильная", "сильное"},
       {"Ёлка", "елка", "ёлки"},
       {"мир", "мира", "миром"},
+      // The forms the stemmer leaves apart.
+      {"лев", "льва", "львы", "львом"},
+      {"друг", "друзья", "друзей"},
+      {"огонь", "огня", "огнём", "огни"},
+      {"небо", "небеса"},
+      {"дать", "дал", "дали"},
+      {"господин", "господа"},
+      // A word the stemmer joins with one of another meaning, in its forms.
+      {"другая", "другие", "другого", "другим", "другому", "другую"},
+      {"родиться", "родилась", "родился", "родившийся"},
   };
   for (const auto& forms : same) {
     for (const char* form : forms) {
@@ -288,14 +346,36 @@ TEST(NameSearch, SearchStemJoinsTheFormsOfAWord) {
     }
   }
   const std::vector<std::pair<const char*, const char*>> apart = {
-      {"сила", "Силуан"}, {"бог", "богатый"},    {"мир", "Мирон"},
-      {"друг", "другая"}, {"род", "родившийся"}, {"воскресение", "воскресенье"},
-      {"любовь", "любви"}};
+      {"сила", "Силуан"},  {"бог", "богатый"},    {"мир", "Мирон"},
+      {"друг", "другая"},  {"род", "родившийся"}, {"воскресение", "воскресенье"},
+      {"любовь", "любви"}, {"голубой", "голубь"}, {"голубая", "голубка"},
+      {"левый", "лев"},    {"горе", "гора"},      {"горн", "горный"},
+      {"дань", "данный"},  {"пока", "покой"},     {"господа", "господь"},
+      {"герой", "Геры"},   {"родилась", "рода"},  {"дать", "дата"},
+      {"другие", "друг"}};
   for (const auto& [a, b] : apart) {
     EXPECT_NE(SearchStem(Cp(a)), SearchStem(Cp(b))) << a << " " << b;
   }
   EXPECT_EQ(SearchStem(""), "");
   EXPECT_EQ(SearchStem("xyz"), "xyz");
+}
+
+// The forms of a word the stemmer gets wrong share one key, no stem, and belong to that word
+// alone.
+TEST(NameSearch, TheFormsOfAnOwnWordShareItsKey) {
+  std::set<std::string> forms;
+  for (const std::string_view own : OwnWords()) {
+    const std::vector<std::string> of_word = WordsOf(own);
+    ASSERT_FALSE(of_word.empty());
+    const std::string key = SearchStem(of_word.front());
+    EXPECT_EQ(key.front(), kOwnKeyMark) << Utf8(of_word.front());
+    for (const std::string& form : of_word) {
+      EXPECT_EQ(SearchStem(form), key) << Utf8(form);
+      EXPECT_TRUE(forms.insert(form).second) << Utf8(form) << " in two words";
+    }
+  }
+  EXPECT_EQ(OwnKey(""), std::nullopt);
+  EXPECT_EQ(OwnKey(Cp("свет")), std::nullopt);
 }
 
 TEST(NameSearch, OriginsAreTheMarksOfBothListsWithTheirNames) {
@@ -306,29 +386,62 @@ TEST(NameSearch, OriginsAreTheMarksOfBothListsWithTheirNames) {
     }
   }
   std::map<std::string, int> listed;
-  int previous = 884;
+  std::map<std::string, std::string> names;  // UTF-8 mark -> its name
   for (const OriginCount& origin : Index().Origins()) {
     listed[Utf8(origin.mark)] = origin.names;
-    EXPECT_LE(origin.names, previous) << "the most common first";
-    previous = origin.names;
+    names[Utf8(origin.mark)] = Utf8(origin.name);
+    EXPECT_EQ(origin.name.find('.'), std::string::npos)
+        << "an abbreviation left in " << Utf8(origin.name);
   }
   EXPECT_EQ(listed, expected);
   ASSERT_FALSE(Index().Origins().empty());
-  EXPECT_EQ(Utf8(Index().Origins().front().mark), "(греч.)");
   EXPECT_FALSE(listed.contains("(?)"));
   EXPECT_FALSE(listed.contains("(цветок)"));
   EXPECT_TRUE(listed.contains("(франц. из греч.)"));
+
+  // Each mark in words, in the alphabet's order of the words: a reader looks for a language.
+  EXPECT_EQ(names["(греч.)"], "греческое");
+  EXPECT_EQ(names["(др.-евр.)"], "древнееврейское");
+  EXPECT_EQ(names["(франц. из лат.)"], "французское из латинского");
+  EXPECT_EQ(names["(чешск./словацк.)"], "чешское/словацкое");
+  EXPECT_EQ(names["(эстон./фин. из др.-евр.)"], "эстонское/финское из древнееврейского");
+  EXPECT_EQ(names["(неясн.)"], "неясное");
+  std::vector<std::string> order;
+  for (const OriginCount& origin : Index().Origins()) order.push_back(Utf8(origin.name));
+  const std::vector<std::string> first = {
+      "английское", "арабское",    "арабское из древнееврейского",
+      "арамейское", "ассирийское", "болгарское"};
+  EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 6), first);
+  EXPECT_EQ(order.back(), "эстонское/финское из древнееврейского");
+  const auto position = [&order](const char* name) {
+    return std::find(order.begin(), order.end(), name) - order.begin();
+  };
+  EXPECT_EQ(position("французское") + 1, position("французское из греческого"));
+  EXPECT_LT(position("греческое"), position("грузинское"));
+  EXPECT_LT(position("древнерусское"), position("древнескандинавское"));
+}
+
+TEST(NameSearch, AnOriginNameKeepsWhatItDoesNotKnow) {
+  EXPECT_EQ(Utf8(OriginName(Cp("(лат.)"))), "латинское");
+  EXPECT_EQ(Utf8(OriginName(Cp("(xyz.)"))), "xyz.");
+  EXPECT_EQ(Utf8(OriginName(Cp("(греч. из xyz.)"))), "греческое из xyz.");
+  EXPECT_EQ(Utf8(OriginName(Cp("(?)"))), "(?)");
+  EXPECT_EQ(Utf8(OriginName(Cp("(цветок)"))), "(цветок)");
+  EXPECT_EQ(OriginName(""), "");
+  EXPECT_EQ(OriginName("(.)"), "(.)");
 }
 
 // ---------------------------------------------------------------------------------------------
 // Query words with the records each must find and must not find, judged by reading every
-// record that holds letters of the word: "ж" female, "м" male.
+// record that holds letters of the word: "ж" female, "м" male. Each is searched as a word the
+// user has finished typing, a blank after it, unless it is one still being typed.
 
 struct JudgedWord {
   const char* word;
   std::vector<const char*> finds;
   std::vector<const char*> misses;
   bool mended = false;  // a miss or false find the search was mended for: any fault fails
+  bool typing = false;  // the word is still being typed: no blank after it
 };
 
 const std::vector<JudgedWord>& JudgedWords() {
@@ -427,7 +540,7 @@ const std::vector<JudgedWord>& JudgedWords() {
        {"ж Дана",    "ж Дарена", "ж Дора",     "ж Дорофея", "ж Пандора", "ж Федора",
         "ж Федосья", "м Богдан", "м Донат",    "м Дорофей", "м Зиновий", "м Исидор",
         "м Матвей",  "м Натан",  "м Сидор",    "м Теодор",  "м Фёдор",   "м Федосей",
-        "м Федот",   "м Феодор", "м Феодосий", "м Харитон", "м Юхан"},
+        "м Федот",   "м Феодор", "м Феодосий", "м Харитон", "м Юхан",    "м Нафанаил"},  // бог дал
        {"ж Ванда", "ж Дарья", "м Дарий", "м Лир", "ж Памела", "м Ждан", "м Неждан", "м Нечай",
         "м Коприй", "м Фидель", "м Феоктист", "м Даниил", "м Данила"}},
       {"цвет",
@@ -460,14 +573,16 @@ const std::vector<JudgedWord>& JudgedWords() {
        {}},
       {"воин",
        {"ж Бояна", "м Боян", "м Гавриил", "м Герберт", "м Герман", "м Евстратий", "м Каллистрат",
-        "м Луи", "м Маркел", "м Ратибор", "м Рунар"},
+        "м Луи", "м Маркел", "м Ратибор", "м Рунар", "м Вальтер", "м Гарольд", "м Святополк",
+        "м Ярополк"},   // войско
        {"м Автоном"}},  // своим
       {"святой",
        {"ж Августа", "ж Ольга", "ж Хельга", "м Август", "м Иероним", "м Олег", "м Онуфрий",
         "м Святополк", "м Святослав", "м Севастьян", "м Туссэн"},
        // посвященный (dedicated to); the saint of a legend told about the name
        {"ж Аполлинария", "ж Кристина", "ж Нонна", "ж Таисия", "ж Христина", "м Артамон", "м Денис",
-        "м Димитрий", "м Ерофей", "м Марк", "м Назар", "м Серапион", "м Коприй"}},
+        "м Димитрий", "м Ерофей", "м Марк", "м Назар", "м Серапион", "м Коприй"},
+       true},  // по преданию, святой был найден младенцем на гноище: an editor's note
       {"счастье",
        {"ж Беатриса", "ж Фелица", "м Макар", "м Тихон", "м Фауст", "м Феликс", "м Фортунат"},
        {}},
@@ -486,6 +601,221 @@ const std::vector<JudgedWord>& JudgedWords() {
       {"отец",
        {"ж Клеопатра", "м Абрам", "м Авенир", "м Авраам", "м Антип", "м Аттила", "м Прокл"},
        {}},
+      // A word on its way to почитающая / почитающий.
+      {"почитающ", {"ж Елизавета", "м Тимофей"}, {}, true, true},
+      // False friends users met: a word the stemmer joins with a word of another meaning, an
+      // editor's note read as a meaning.
+      {"голубой",
+       {},
+       {"ж Голуба", "ж Коломбина", "ж Палома", "ж Семирамида", "м Иона"},
+       true},  // голубь, голубка
+      {"левый",
+       {},
+       {"м Асад", "м Аслан", "м Гур", "м Гурий", "м Леандр", "м Лев", "м Леонид", "м Леонтий",
+        "м Руслан"},
+       true},                                                                        // лев
+      {"горе", {}, {"ж Ида", "ж Кармен", "м Аарон", "м Афон"}, true},                // гора
+      {"горн", {}, {"ж Ида", "ж Кармен", "м Аарон", "м Афон"}, true},                // горный
+      {"другие", {"ж Алла", "ж Элеонора"}, {"ж Руфь", "м Оскар", "м Филон"}, true},  // друг
+      {"другого", {"ж Алла", "ж Элеонора"}, {"ж Руфь", "м Оскар", "м Филон"}, true},
+      {"другим", {"ж Алла", "ж Элеонора"}, {"ж Руфь", "м Оскар", "м Филон"}, true},
+      {"другому", {"ж Алла", "ж Элеонора"}, {"ж Руфь", "м Оскар", "м Филон"}, true},
+      {"другую", {"ж Алла", "ж Элеонора"}, {"ж Руфь", "м Оскар", "м Филон"}, true},
+      {"родилась",
+       {"ж Афродита", "ж Зинаида", "ж Ифигения", "м Афиноген", "м Барат", "м Бектуган", "м Неделя",
+        "м Прокл", "м Туссэн"},
+       {"ж Аделаида", "ж Женевьева", "ж Ливия", "ж Ульяна", "ж Юлиана", "м Емельян", "м Патрикей",
+        "м Юлиан"},
+       true},  // рода, роду, родом
+      {"родился",
+       {"ж Афродита", "ж Зинаида", "ж Ифигения", "м Афиноген", "м Барат", "м Бектуган", "м Неделя",
+        "м Прокл", "м Туссэн"},
+       {"ж Аделаида", "ж Женевьева", "ж Ливия", "ж Ульяна", "ж Юлиана", "м Емельян", "м Патрикей",
+        "м Юлиан"},
+       true},
+      {"дань",
+       {},
+       {"ж Дана",    "ж Дарена",   "ж Дора",  "ж Дорофея", "ж Пандора", "ж Федора",
+        "ж Федосья", "м Богдан",   "м Донат", "м Дорофей", "м Зиновий", "м Исидор",
+        "м Матвей",  "м Натан",    "м Сидор", "м Теодор",  "м Федосей", "м Федот",
+        "м Феодор",  "м Феодосий", "м Фёдор", "м Харитон", "м Юхан"},
+       true},                                                           // данный
+      {"пока", {}, {"ж Галина", "ж Ирина", "ж Фрида", "м Ной"}, true},  // покой
+      {"господа",
+       {"ж Гера", "ж Домна", "ж Кира", "ж Марта", "ж Марфа", "ж Сарра", "м Бектуган", "м Кир",
+        "м Кирилл", "м Мар"},
+       {"ж Доминика"},
+       true},  // господу (Доминика)
+      {"герой",
+       {"ж Аида", "ж Арабелла", "ж Гертруда", "м Родион", "м Рустам", "м Садко", "м Фархад"},
+       {"м Ираклий"},
+       true},  // слава Геры
+      {"новый",
+       {"ж Новелла", "м Неон", "м Неофит"},
+       {"ж Аэлита", "ж Есения"},
+       true},  // новое имя из романа, новое имя, по героине
+      {"малая",
+       {"ж Павла", "ж Полетта", "ж Полина", "м Павел"},
+       {"ж Лидия"},
+       true},  // (область в Малой Азии)
+      // Families the stemmer does not join, and forms of one word it leaves apart.
+      {"богатство", {"ж Эдит", "м Боян", "м Ульрих", "м Эдвард"}, {"м Рустам"}, true},  // богатырь
+      {"богатый", {"ж Эдит", "м Боян", "м Ульрих", "м Эдвард"}, {"м Рустам"}, true},
+      {"великий",
+       {"ж Вела", "ж Велислава", "м Август", "м Максим"},
+       {"м Рустам"},
+       true},  // великан
+      {"величайший", {"ж Вела", "ж Велислава", "м Август", "м Максим"}, {"м Рустам"}, true},
+      {"величественный", {"ж Вела", "ж Велислава", "м Август", "м Максим"}, {"м Рустам"}, true},
+      {"высокий", {"м Аарон", "м Ипатий", "м Конан"}, {"м Сергей"}, true},  // высокочтимый
+      {"высочайший", {"м Аарон", "м Ипатий", "м Конан"}, {"м Сергей"}, true},
+      {"тихий", {"ж Галина", "м Тихомир"}, {}, true},
+      {"тишина", {"ж Галина", "м Тихомир"}, {}, true},
+      {"ясный", {"ж Клара", "ж Рогенда"}, {}, true},
+      {"ясность", {"ж Клара", "ж Рогенда"}, {}, true},
+      {"сердце", {"ж Корделия"}, {}, true},
+      {"сердечный", {"ж Корделия"}, {}, true},
+      {"снег", {"ж Снежана"}, {}, true},
+      {"снежный", {"ж Снежана"}, {}, true},
+      {"вода", {"ж Ундина", "м Моисей"}, {}, true},
+      {"водяной", {"ж Ундина", "м Моисей"}, {}, true},
+      {"железо", {"ж Дамира", "м Тимур"}, {}, true},
+      {"железный", {"ж Дамира", "м Тимур"}, {}, true},
+      {"князь", {"ж Сарра", "м Аскольд", "м Рюрик"}, {}, true},
+      {"княгиня", {"ж Сарра", "м Аскольд", "м Рюрик"}, {}, true},
+      {"дева",
+       {"ж Виргиния", "ж Зита", "ж Кора", "ж Нина", "ж Ундина", "м Парфен"},
+       {"ж Нонна"},
+       true},  // девятая
+      {"девушка",
+       {"ж Виргиния", "ж Зита", "ж Кора", "ж Нина", "ж Ундина", "м Парфен"},
+       {"ж Нонна"},
+       true},
+      {"девочка",
+       {"ж Виргиния", "ж Зита", "ж Кора", "ж Нина", "ж Ундина", "м Парфен"},
+       {"ж Нонна"},
+       true},
+      {"героиня",
+       {"ж Аида", "ж Арабелла", "ж Гертруда", "м Родион", "м Рустам", "м Садко", "м Фархад"},
+       {"ж Есения", "м Ираклий"},
+       true},
+      {"рожденный",
+       {"ж Афродита", "ж Зинаида", "ж Ифигения", "м Афиноген", "м Барат", "м Бектуган", "м Неделя",
+        "м Прокл", "м Туссэн"},
+       {"ж Аделаида", "ж Женевьева", "ж Ливия", "ж Ульяна", "ж Юлиана", "м Емельян", "м Патрикей",
+        "м Юлиан"},
+       true},
+      {"родившийся",
+       {"ж Афродита", "ж Зинаида", "ж Ифигения", "м Афиноген", "м Барат", "м Бектуган", "м Неделя",
+        "м Прокл", "м Туссэн"},
+       {"ж Аделаида", "ж Женевьева", "ж Ливия", "ж Ульяна", "ж Юлиана", "м Емельян", "м Патрикей",
+        "м Юлиан"},
+       true},
+      {"родиться",
+       {"ж Афродита", "ж Зинаида", "ж Ифигения", "м Афиноген", "м Барат", "м Бектуган", "м Неделя",
+        "м Прокл", "м Туссэн"},
+       {"ж Аделаида", "ж Женевьева", "ж Ливия", "ж Ульяна", "ж Юлиана", "м Емельян", "м Патрикей",
+        "м Юлиан"},
+       true},
+      {"повелитель", {"ж Кира", "м Гарольд", "м Дормидонт", "м Кир", "м Султан"}, {}, true},
+      {"повелевающий", {"ж Кира", "м Гарольд", "м Дормидонт", "м Кир", "м Султан"}, {}, true},
+      {"вестник", {"ж Ангелина", "ж Анжела", "м Ангел", "м Расул"}, {}, true},
+      {"вестница", {"ж Ангелина", "ж Анжела", "м Ангел", "м Расул"}, {}, true},
+      {"начальник", {"ж Раиса", "м Аристарх", "м Архип"}, {}, true},
+      {"начальница", {"ж Раиса", "м Аристарх", "м Архип"}, {}, true},
+      {"совет",
+       {"ж Моника", "м Альфред", "м Конрад"},
+       {"ж Нинель", "м Виль", "м Ким", "м Ленар", "м Радий", "м Рево", "м Рем", "м Ренат",
+        "ж Дамира", "м Дамир"},
+       true},  // советское имя
+      {"советник", {"ж Моника", "м Альфред", "м Конрад"}, {"ж Нинель", "м Рем"}, true},
+      {"советчик", {"ж Моника", "м Альфред", "м Конрад"}, {"ж Нинель", "м Рем"}, true},
+      {"житель",
+       {"ж Агриппина", "ж Магдалина", "м Аркадий", "м Лаврентий", "м Родион", "м Фока"},
+       {"м Ферапонт", "м Омар"},
+       true},  // служитель, долгожитель
+      {"жительница",
+       {"ж Агриппина", "ж Магдалина", "м Аркадий", "м Лаврентий", "м Родион", "м Фока"},
+       {"м Ферапонт", "м Омар"},
+       true},
+      {"уроженец", {"ж Лидия", "м Куприян", "м Тарас"}, {}, true},
+      {"уроженка", {"ж Лидия", "м Куприян", "м Тарас"}, {}, true},
+      {"чужеземец",
+       {"ж Варвара", "ж Ксения", "м Потап"},
+       {"ж Алевтина"},
+       true},  // чуждая (дурного)
+      {"чужеземка", {"ж Варвара", "ж Ксения", "м Потап"}, {"ж Алевтина"}, true},
+      {"конь", {"ж Ипполита", "м Архип", "м Ипполит", "м Филипп"}, {"м Гастон"}, true},
+      {"конница", {"ж Ипполита", "м Архип", "м Ипполит", "м Филипп"}, {"м Гастон"}, true},
+      {"борьба",
+       {"ж Боряна", "ж Эдит", "ж Ядвига", "м Борис", "м Борислав", "м Ратибор"},
+       {},
+       true},
+      {"борец", {"ж Боряна", "ж Эдит", "ж Ядвига", "м Борис", "м Борислав", "м Ратибор"}, {}, true},
+      {"борющийся",
+       {"ж Боряна", "ж Эдит", "ж Ядвига", "м Борис", "м Борислав", "м Ратибор"},
+       {},
+       true},
+      {"мужчина",
+       {"м Андроник", "м Карл", "м Марий", "м Никанор"},
+       {"ж Инна", "ж Каролина", "м Андрей", "м Арсений"},
+       true},  // мужское имя; мужественный
+      {"муж",
+       {"м Андроник", "м Карл", "м Марий", "м Никанор"},
+       {"ж Инна", "ж Каролина", "м Андрей", "м Арсений"},
+       true},
+      {"новообращенный", {"ж Новелла", "м Неон", "м Неофит"}, {}, true},
+      {"умный", {"ж Медея", "м Софрон"}, {"м Ростислав", "м Иосиф"}, true},
+      {"благоразумный", {"ж Медея", "м Софрон"}, {}, true},
+      {"хитроумная", {"ж Медея", "м Софрон"}, {}, true},
+      {"охота", {"ж Диана", "ж Тереза"}, {}, true},
+      {"охотница", {"ж Диана", "ж Тереза"}, {}, true},
+      {"лед", {"ж Изольда"}, {}, true},
+      {"ледяной", {"ж Изольда"}, {}, true},
+      {"утро", {"ж Аврора"}, {}, true},
+      {"утренний", {"ж Аврора"}, {}, true},
+      {"львы",
+       {"м Асад", "м Аслан", "м Гур", "м Гурий", "м Леандр", "м Лев", "м Леонид", "м Леонтий",
+        "м Руслан"},
+       {"ж Алевтина", "ж Регина", "м Вильгельм", "м Сальвадор"},
+       true},
+      {"львом",
+       {"м Асад", "м Аслан", "м Гур", "м Гурий", "м Леандр", "м Лев", "м Леонид", "м Леонтий",
+        "м Руслан"},
+       {"ж Алевтина", "ж Регина", "м Вильгельм", "м Сальвадор"},
+       true},
+      {"львица",
+       {"м Асад", "м Аслан", "м Гур", "м Гурий", "м Леандр", "м Лев", "м Леонид", "м Леонтий",
+        "м Руслан"},
+       {"ж Алевтина", "ж Регина", "м Вильгельм", "м Сальвадор"},
+       true},
+      {"огня", {"ж Серафима", "м Игнатий", "м Серафим"}, {}, true},
+      {"огнем", {"ж Серафима", "м Игнатий", "м Серафим"}, {}, true},
+      {"огни", {"ж Серафима", "м Игнатий", "м Серафим"}, {}, true},
+      {"небеса", {"ж Селестина", "ж Урания"}, {"м Павел"}, true},
+      {"друзья", {"ж Руфь", "м Оскар", "м Филон"}, {"ж Алла", "ж Элеонора"}, true},
+      {"войско",
+       {"ж Бояна", "м Боян", "м Вальтер", "м Гавриил", "м Гарольд", "м Герберт", "м Герман",
+        "м Евстратий", "м Каллистрат", "м Луи", "м Маркел", "м Ратибор", "м Рунар", "м Святополк",
+        "м Ярополк"},
+       {},
+       true},
+      {"дал",
+       {"ж Дана",    "ж Дарена", "ж Дора",     "ж Дорофея", "ж Пандора", "ж Федора",
+        "ж Федосья", "м Богдан", "м Донат",    "м Дорофей", "м Зиновий", "м Исидор",
+        "м Матвей",  "м Натан",  "м Нафанаил", "м Сидор",   "м Теодор",  "м Федосей",
+        "м Федот",   "м Феодор", "м Феодосий", "м Фёдор",   "м Харитон", "м Юхан"},
+       {},
+       true},
+      {"дать",
+       {"ж Дана",    "ж Дарена", "ж Дора",     "ж Дорофея", "ж Пандора", "ж Федора",
+        "ж Федосья", "м Богдан", "м Донат",    "м Дорофей", "м Зиновий", "м Исидор",
+        "м Матвей",  "м Натан",  "м Нафанаил", "м Сидор",   "м Теодор",  "м Федосей",
+        "м Федот",   "м Феодор", "м Феодосий", "м Фёдор",   "м Харитон", "м Юхан"},
+       {},
+       true},
+      {"очищенный", {"ж Феврония", "м Барат"}, {}, true},
+      {"очищение", {"ж Феврония", "м Барат"}, {}, true},
   };
   return words;
 }
@@ -508,7 +838,7 @@ TEST(NameSearch, JudgedWordsFindWhatTheirMeaningsHold) {
   int found_wanted = 0;
   for (const JudgedWord& judged : JudgedWords()) {
     SearchQuery query;
-    query.meaning = Cp(judged.word);
+    query.meaning = Cp(judged.word) + (judged.typing ? "" : " ");
     std::set<std::string> results;
     for (const SearchHit& hit : Index().Search(query)) results.insert(Labelled(hit));
     std::vector<std::string> faults;
@@ -571,6 +901,31 @@ TEST(NameSearch, NotesOnTheNamesFormAreNoMeaning) {
   for (const char* note : {"форма", "народная", "разг", "укр", "женск", "уменьш", "калька", "см"}) {
     EXPECT_EQ(Names(note), NameList{}) << note;
   }
+}
+
+// The word still being typed, the last one with nothing after it, also finds the words it
+// begins, after every record its whole word finds.
+TEST(NameSearch, TheWordBeingTypedFindsTheWordsItBegins) {
+  const auto typing = [](const char* meaning) {
+    SearchQuery query;
+    query.meaning = Cp(meaning);
+    return Index().Search(query);
+  };
+  EXPECT_EQ(NamesOf(typing("почитающ")), (NameList{"Елизавета", "Тимофей"}));
+  EXPECT_EQ(Names("почитающ"), NameList{}) << "a finished word is a whole word";
+  EXPECT_EQ(NamesOf(typing("почита")), (NameList{"Ариадна", "Елизавета", "Евдоким", "Тимофей"}));
+  EXPECT_EQ(NamesOf(typing("бог почитающ")), (NameList{"Елизавета", "Тимофей"}));
+  EXPECT_EQ(NamesOf(typing("почитающ бог")), NameList{}) << "only the last word is unfinished";
+  ASSERT_EQ(typing("почитающ").size(), 2u);
+  EXPECT_EQ(typing("почитающ")[0].match, MatchKind::Beginning);
+
+  // бог, on its way to богатый: the names of бог first, then those of words that begin so.
+  const std::vector<std::string> whole = Names("бог");
+  const std::vector<std::string> names = NamesOf(typing("бог"));
+  ASSERT_EQ(names.size(), whole.size() + 5);
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + whole.size()), whole);
+  EXPECT_EQ(std::vector<std::string>(names.begin() + whole.size(), names.end()),
+            (NameList{"Эдит", "Боян", "Рустам", "Ульрих", "Эдвард"}));
 }
 
 TEST(NameSearch, ARecordWithTwoMarksIsFoundByEither) {

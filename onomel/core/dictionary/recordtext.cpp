@@ -53,6 +53,25 @@ std::string WithoutMarks(std::string_view line) {
   return text;
 }
 
+// A phrase without the "или (?)" that opens an uncertain reading, and the dash and marks after
+// it: "или (?) - (лат.) агнец, ягненок" is "агнец, ягненок".
+std::string_view WithoutUncertainOpening(std::string_view phrase) {
+  constexpr std::string_view kUncertain = "или (?)"_cp1251;
+  if (!StartsWith(phrase, kUncertain)) return phrase;
+  phrase = TrimmedBlanks(phrase.substr(kUncertain.size()));
+  while (!phrase.empty()) {
+    const std::vector<MarkPlace> marks = MarkPlaces(phrase);
+    if (phrase.front() == '-') {
+      phrase = TrimmedBlanks(phrase.substr(1));
+    } else if (!marks.empty() && marks.front().begin == 0) {
+      phrase = TrimmedBlanks(phrase.substr(marks.front().end));
+    } else {
+      break;
+    }
+  }
+  return phrase;
+}
+
 // The index of the line that holds the record's first mark, and where that mark ends; the line
 // count when the record has no mark.
 struct FirstMark {
@@ -84,6 +103,17 @@ constexpr std::initializer_list<std::string_view> kNameOf = {"имени"_cp1251
 constexpr std::initializer_list<std::string_view> kCiting = {"от"_cp1251, "к"_cp1251, "см"_cp1251,
                                                              "имени"_cp1251, "имен"_cp1251};
 constexpr std::initializer_list<std::string_view> kJoiningNames = {"и"_cp1251, "или"_cp1251};
+
+// The editor's notes on a name that say nothing of its meaning: a phrase that begins with one of
+// these pairs of words ("новое имя из романа А. Толстого", "значение неясно") ...
+constexpr std::pair<std::string_view, std::string_view> kNotePhrases[] = {
+    {"новое"_cp1251, "имя"_cp1251},
+    {"значение"_cp1251, "неясно"_cp1251},
+    {"толкование"_cp1251, "спорно"_cp1251},
+    {"по"_cp1251, "преданию"_cp1251},  // "по преданию, святой был найден младенцем на гноище"
+};
+// ... and a bracket that begins with one of these words: "уроженка Лидии (область в Малой Азии)".
+constexpr std::initializer_list<std::string_view> kNoteBrackets = {"область"_cp1251};
 
 // Where the words of a text stand: the runs of word characters, as begin and length.
 std::vector<std::pair<std::size_t, std::size_t>> WordSpans(std::string_view text) {
@@ -127,21 +157,26 @@ std::vector<std::string> MeaningLines(const NameRecord& record) {
   return lines;
 }
 
-std::string FirstMeaningLine(const NameRecord& record) {
-  const std::vector<std::string> meaning = MeaningLines(record);
-  const auto says_more = [](const std::string& line) {
-    return !StartsWith(line, "от "_cp1251) && MarkPlaces(line).empty();
-  };
-  const auto found = std::find_if(meaning.begin(), meaning.end(), says_more);
-  std::string_view line;
-  if (found != meaning.end()) {
-    line = *found;
-  } else if (!meaning.empty()) {
-    line = meaning.front();
+std::vector<std::string> MeaningPhrases(const NameRecord& record) {
+  std::string text;
+  for (const std::string& line : MeaningLines(record)) {
+    if (!text.empty()) text += ' ';
+    text += line;
   }
-  // Shown alone, the line needs no punctuation that led on to the next one.
-  while (!line.empty() && (line.back() == ';' || line.back() == ',')) line.remove_suffix(1);
-  return std::string(line);
+  std::vector<std::string> phrases;
+  const std::string_view all = text;
+  std::size_t begin = 0;
+  while (begin < all.size()) {
+    const std::size_t end = std::min(all.find_first_of(";:", begin), all.size());
+    std::string_view phrase =
+        WithoutUncertainOpening(TrimmedBlanks(all.substr(begin, end - begin)));
+    while (!phrase.empty() && phrase.back() == ',') {
+      phrase = TrimmedBlanks(phrase.substr(0, phrase.size() - 1));
+    }
+    if (HasLetter(phrase)) phrases.emplace_back(phrase);
+    begin = end + 1;
+  }
+  return phrases;
 }
 
 std::string NormalisedWord(std::string_view word) {
@@ -180,14 +215,31 @@ std::vector<MeaningWord> MeaningWords(const NameRecord& record,
     bool kept = true;
   };
   std::vector<Token> tokens;
-  const std::vector<std::string> lines = MeaningLines(record);
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    const std::string text = WithoutMarks(lines[line]);
+  const std::vector<std::string> phrases = MeaningPhrases(record);
+  for (std::size_t phrase = 0; phrase < phrases.size(); ++phrase) {
+    const std::string text = WithoutMarks(phrases[phrase]);
+    const std::size_t first = tokens.size();
     for (const auto& [begin, length] : WordSpans(text)) {
       const std::string_view raw = std::string_view(text).substr(begin, length);
-      tokens.push_back({{NormalisedWord(raw), static_cast<int>(line), static_cast<int>(begin),
+      tokens.push_back({{NormalisedWord(raw), static_cast<int>(phrase), static_cast<int>(begin),
                          static_cast<int>(length)},
                         IsCapitalLetter(raw.front())});
+    }
+    // The editor's notes, whole.
+    const auto opens = [&](std::size_t at, std::string_view word) {
+      return at < tokens.size() && tokens[at].word.text == word;
+    };
+    const bool note =
+        std::any_of(std::begin(kNotePhrases), std::end(kNotePhrases), [&](const auto& words) {
+          return opens(first, words.first) && opens(first + 1, words.second);
+        });
+    std::size_t bracket_end = 0;  // in the phrase, past the bracket of a note
+    for (std::size_t i = first; i < tokens.size(); ++i) {
+      const auto begin = static_cast<std::size_t>(tokens[i].word.begin);
+      if (begin > 0 && text[begin - 1] == '(' && IsOneOf(tokens[i].word.text, kNoteBrackets)) {
+        bracket_end = std::min(text.find(')', begin), text.size());
+      }
+      if (note || begin < bracket_end) tokens[i].kept = false;
     }
   }
 
@@ -196,6 +248,7 @@ std::vector<MeaningWord> MeaningWords(const NameRecord& record,
   };
   bool citing = false;
   std::size_t citing_word = 0;  // what began the citing: a word, dropped with the name it cites
+  std::size_t joining_word = tokens.size();  // an "и" or "или" after a cited name
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const std::string& word = tokens[i].word.text;
     if (IsOneOf(word, kFormNoteWords)) tokens[i].kept = false;
@@ -212,6 +265,8 @@ std::vector<MeaningWord> MeaningWords(const NameRecord& record,
       if (citing || is_list_name(word)) {
         if (citing) tokens[citing_word].kept = false;
         if (!citing) citing_word = i;  // a name of the lists cites by itself
+        // "от Роза и Мария": the "и" between two cited names goes with them.
+        if (citing && joining_word + 1 == i) tokens[joining_word].kept = false;
         tokens[i].kept = false;
         citing = true;
       }
@@ -220,6 +275,7 @@ std::vector<MeaningWord> MeaningWords(const NameRecord& record,
       citing_word = i;
     } else {
       citing = citing && IsOneOf(word, kJoiningNames);
+      if (citing) joining_word = i;
     }
   }
 
@@ -228,6 +284,13 @@ std::vector<MeaningWord> MeaningWords(const NameRecord& record,
     if (token.kept) words.push_back(std::move(token.word));
   }
   return words;
+}
+
+std::string FirstMeaningPhrase(const NameRecord& record, const std::vector<std::string>& names) {
+  const std::vector<std::string> phrases = MeaningPhrases(record);
+  if (phrases.empty()) return {};
+  const std::vector<MeaningWord> words = MeaningWords(record, names);
+  return phrases[words.empty() ? 0 : static_cast<std::size_t>(words.front().phrase)];
 }
 
 }  // namespace onomel

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <optional>
 
+#include "core/dictionary/originnames.h"
 #include "core/dictionary/recordtext.h"
+#include "core/letters/letters.h"
 #include "core/perception/subject.h"
 #include "core/search/stemmer.h"
 #include "core/search/wordfamilies.h"
@@ -12,7 +15,7 @@
 namespace onomel {
 namespace {
 
-constexpr std::uint8_t kNoMatch = 3;  // after the MatchKinds
+constexpr std::uint8_t kNoMatch = 4;  // after the MatchKinds
 
 // How far past the edge of the neutral band a score lies on the wanted side; negative when it
 // does not lie on that side.
@@ -25,9 +28,7 @@ int DistancePastBand(int score, Side pole) {
 
 std::string SearchStem(std::string_view word) {
   const std::string normalised = NormalisedWord(word);
-  for (const OwnStem& own : OwnStems()) {
-    if (own.word == normalised) return std::string(own.key);
-  }
+  if (const std::optional<std::string> key = OwnKey(normalised)) return *key;
   return RussianStem(normalised);
 }
 
@@ -63,7 +64,7 @@ NameIndex::NameIndex(const NameTables& tables) : tables_(tables) {
         if (added) key_of_form.push_back(KeyId(SearchStem(word.text)));
         entry.words.push_back({key_of_form[static_cast<std::size_t>(form->second)],
                                form->second,
-                               {MatchKind::Exact, word.line, word.begin, word.length}});
+                               {MatchKind::Exact, word.phrase, word.begin, word.length}});
       }
       const ScoreSubject subject = SubjectOfRecord(record);  // as the profile scores it
       if (const std::optional<ScaleScores> scores = ScoreAllScales(subject.word, subject.stress)) {
@@ -77,9 +78,14 @@ NameIndex::NameIndex(const NameTables& tables) : tables_(tables) {
     }
   }
 
-  for (const auto& [mark, count] : counts) origins_.push_back({mark, count});
-  std::stable_sort(origins_.begin(), origins_.end(),
-                   [](const OriginCount& a, const OriginCount& b) { return a.names > b.names; });
+  for (const auto& [mark, count] : counts) origins_.push_back({mark, OriginName(mark), count});
+  std::stable_sort(
+      origins_.begin(), origins_.end(), [](const OriginCount& a, const OriginCount& b) {
+        return std::lexicographical_compare(
+            a.name.begin(), a.name.end(), b.name.begin(), b.name.end(), [](char x, char y) {
+              return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+            });
+      });
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     for (const std::string& mark : marks_of_entries[i]) {
       const auto found = std::find_if(origins_.begin(), origins_.end(),
@@ -103,16 +109,36 @@ std::vector<std::uint8_t> NameIndex::KindsOfKeys(const std::string& word) const 
 }
 
 std::vector<SearchHit> NameIndex::Search(const SearchQuery& query) const {
-  // Each typed word: the form that matches exactly, and how closely every stem matches it.
+  // Each typed word: the form that matches exactly, how closely every stem matches it and, for
+  // the word still being typed, the forms that begin with it.
   struct Typed {
     int form;
     std::vector<std::uint8_t> kinds;
+    std::vector<bool> beginnings;  // by form; empty for a finished word
   };
+  const std::vector<std::string> words = WordsOf(query.meaning);
   std::vector<Typed> typed;
-  for (const std::string& word : WordsOf(query.meaning)) {
+  for (const std::string& word : words) {
     const auto form = forms_.find(word);
-    typed.push_back({form == forms_.end() ? -1 : form->second, KindsOfKeys(word)});
+    typed.push_back({form == forms_.end() ? -1 : form->second, KindsOfKeys(word), {}});
   }
+  if (!words.empty() && IsWordCharacter(query.meaning.back())) {
+    const std::string& word = words.back();
+    std::vector<bool>& beginnings = typed.back().beginnings;
+    beginnings.assign(forms_.size(), false);
+    for (const auto& [form, number] : forms_) {
+      if (form.starts_with(word)) beginnings[static_cast<std::size_t>(number)] = true;
+    }
+  }
+  const auto kind_of = [](const Typed& word, const Word& candidate) {
+    if (candidate.form == word.form) return static_cast<std::uint8_t>(MatchKind::Exact);
+    const std::uint8_t kind = word.kinds[static_cast<std::size_t>(candidate.key)];
+    if (kind == kNoMatch && !word.beginnings.empty() &&
+        word.beginnings[static_cast<std::size_t>(candidate.form)]) {
+      return static_cast<std::uint8_t>(MatchKind::Beginning);
+    }
+    return kind;
+  };
 
   std::vector<bool> wanted_marks(origins_.size(), false);
   for (const std::string& mark : query.origins) {
@@ -141,9 +167,7 @@ std::vector<SearchHit> NameIndex::Search(const SearchQuery& query) const {
       std::uint8_t best = kNoMatch;
       const Word* found = nullptr;
       for (const Word& candidate : entry.words) {
-        const std::uint8_t kind = candidate.form == word.form
-                                      ? static_cast<std::uint8_t>(MatchKind::Exact)
-                                      : word.kinds[static_cast<std::size_t>(candidate.key)];
+        const std::uint8_t kind = kind_of(word, candidate);
         if (kind < best) {
           best = kind;
           found = &candidate;
@@ -170,7 +194,15 @@ std::vector<SearchHit> NameIndex::Search(const SearchQuery& query) const {
       }
       if (strength < 0) continue;
     }
-    hits.push_back({entry.female, entry.record, strength, loosest, matches});
+    std::vector<WordMatch> found;
+    for (const Word& candidate : entry.words) {
+      std::uint8_t best = kNoMatch;
+      for (const Typed& word : typed) best = std::min(best, kind_of(word, candidate));
+      if (best == kNoMatch) continue;
+      found.push_back(candidate.place);
+      found.back().kind = static_cast<MatchKind>(best);
+    }
+    hits.push_back({entry.female, entry.record, strength, loosest, matches, std::move(found)});
   }
   std::stable_sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) {
     if (a.match != b.match) return a.match < b.match;

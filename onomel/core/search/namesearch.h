@@ -4,7 +4,8 @@
 // words, whose origin is one of given marks and whose sound lies on given poles of the perception
 // scales. What each record needs for that (its meaning words and origin marks, as
 // core/dictionary/recordtext.h reads them, and its 25 scores) is read once into a NameIndex, so
-// that a search only compares. A hit's words stand in the record's MeaningLines. Texts are cp1251.
+// that a search only compares. A hit's words stand in the record's MeaningPhrases. Texts are
+// cp1251.
 
 #include <cstdint>
 #include <string>
@@ -19,8 +20,9 @@
 namespace onomel {
 
 // What a word of a meaning and a typed word are compared by: the normalised word's stem from
-// Snowball's Russian stemmer ("светлая" and "светлого" give "светл"), or, for a word the stemmer
-// would join with a word of another meaning, its own key (core/search/wordfamilies.h).
+// Snowball's Russian stemmer ("светлая" and "светлого" give "светл"), or, for a word whose forms
+// the stemmer leaves apart or joins with a word of another meaning, its own key
+// (core/search/wordfamilies.h).
 std::string SearchStem(std::string_view word);
 
 enum class NameLists : std::uint8_t { Female, Male, Both };
@@ -33,7 +35,9 @@ struct SoundCriterion {
 };
 
 struct SearchQuery {
-  std::string meaning;               // typed words; each one must match; none: any meaning
+  // Typed words; each one must match; none: any meaning. The last one, when nothing follows it,
+  // is a word still being typed: it also matches as the beginning of a word ("почитающ").
+  std::string meaning;
   std::vector<std::string> origins;  // marks; a record qualifies with any one; none: any origin
   // Every criterion must hold; one with a scale outside 0-24 or the Neutral pole is left out.
   std::vector<SoundCriterion> sounds;
@@ -41,15 +45,16 @@ struct SearchQuery {
 };
 
 // How a meaning word matches a typed word, closest first: the very form typed; another form of
-// the same word (the same stem); another word of its family (core/search/wordfamilies.h).
-enum class MatchKind : std::uint8_t { Exact, OtherForm, SameRoot };
+// the same word (the same stem); another word of its family (core/search/wordfamilies.h); a word
+// that begins with the word still being typed.
+enum class MatchKind : std::uint8_t { Exact, OtherForm, SameRoot, Beginning };
 
 // The word of a record that a typed word found: the closest match, the first in the record among
 // equally close ones.
 struct WordMatch {
   MatchKind kind = MatchKind::Exact;
-  int line = 0;   // the word's line in MeaningLines
-  int begin = 0;  // its bytes in that line
+  int phrase = 0;  // the word's phrase in MeaningPhrases
+  int begin = 0;   // its bytes in that phrase
   int length = 0;
   friend bool operator==(const WordMatch&, const WordMatch&) = default;
 };
@@ -62,12 +67,16 @@ struct SearchHit {
   int strength = 0;
   MatchKind match = MatchKind::Exact;  // the loosest match of the typed words; Exact without any
   std::vector<WordMatch> words;        // what each typed word found, in the order typed
+  // Every word of the record that one of the typed words matches, in the order they stand: what
+  // a result sets off.
+  std::vector<WordMatch> found;
   friend bool operator==(const SearchHit&, const SearchHit&) = default;
 };
 
 struct OriginCount {
   std::string mark;
-  int names = 0;  // the records of both tables that write the mark
+  std::string name;  // the mark in words (core/dictionary/originnames.h)
+  int names = 0;     // the records of both tables that write the mark
 };
 
 class NameIndex {
@@ -81,8 +90,9 @@ class NameIndex {
   // table before the male one, each in record order.
   std::vector<SearchHit> Search(const SearchQuery& query) const;
 
-  // Every origin mark of both tables with its number of names, the most common first, marks of
-  // equal count in byte order.
+  // Every origin mark of both tables with its name and its number of names, in the order of the
+  // names (a mark's names in cp1251 byte order, which is the alphabet's), so that a reader finds
+  // a language where the alphabet puts it.
   const std::vector<OriginCount>& Origins() const { return origins_; }
 
   const NameRecord& Record(const SearchHit& hit) const;

@@ -1,11 +1,13 @@
 #pragma once
 
 // What a search by meaning counts as one word, beyond what the stemmer joins: families of words
-// of one root that a user expects to find each other, and words the stemmer would join with a
-// word of another meaning. Drawn from the meanings of the dictionary. Texts are cp1251, in small
-// letters, е for ё.
+// of one root that a user expects to find each other, words whose forms the stemmer leaves apart,
+// and words it would join with a word of another meaning. Drawn from the meanings of the
+// dictionary and from the words readers typed. Texts are cp1251, in small letters, е for ё.
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace onomel {
@@ -17,12 +19,15 @@ namespace onomel {
 // only so that the family reads whole.
 std::span<const std::string_view> WordFamilies();
 
-// A word that the stemmer cuts to the stem of a word of another meaning ("другая" to the stem of
-// "друг"), and the key that stands in for its stem instead.
-struct OwnStem {
-  std::string_view word;
-  std::string_view key;
-};
-std::span<const OwnStem> OwnStems();
+// Words the stemmer gets wrong, each with its forms written out, the word itself first: forms it
+// leaves apart ("лев", "львы", "львом"), or forms it cuts to the stem of a word of another meaning
+// ("другие" to the stem of "друг", "левый" to that of "лев"). All the forms of such a word share
+// a key of their own, which no stem can be, in place of their stems.
+std::span<const std::string_view> OwnWords();
+
+// The key of a word (normalised) that is one of the forms of OwnWords: kOwnKeyMark and the
+// entry's first form; nullopt for any other word.
+constexpr char kOwnKeyMark = '#';
+std::optional<std::string> OwnKey(std::string_view word);
 
 }  // namespace onomel
