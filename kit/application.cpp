@@ -13,7 +13,7 @@ void SetUpApplication(const ProgramNames& names, QStyle* style) {
   QGuiApplication::setDesktopFileName(names.desktop_file);
   QApplication::setStyle(style);
   RegisterFontSubstitutes();
-  InstallQtRussian();  // Qt's own dialogs in Russian
+  InstallQtRussianWhenFirstNeeded();  // Qt's own dialogs and menus in Russian
 }
 
 }  // namespace kit

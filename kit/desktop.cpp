@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "openaddress.h"
+#include "translation.h"
 #include "windowplacement.h"
 
 namespace kit {
@@ -70,6 +71,7 @@ void SystemDesktop::setClipboardText(const QString& text) {
 
 QString SystemDesktop::chooseSaveFile(QWidget* owner, const QString& suggested_name,
                                       const QString& filters, QString* chosen_filter) {
+  EnsureQtRussian();  // the dialog is Qt's
   QString folder = last_save_folder_;
   if (folder.isEmpty()) {
     folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -84,6 +86,7 @@ QString SystemDesktop::chooseSaveFile(QWidget* owner, const QString& suggested_n
 
 SystemDesktop::Printed SystemDesktop::printPage(QWidget* owner, const QString& document_name,
                                                 const PagePainter& paint) {
+  EnsureQtRussian();  // the preview and the printer dialog are Qt's
   return print_page_ ? print_page_(owner, document_name, paint) : Printed::Cancelled;
 }
 

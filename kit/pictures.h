@@ -9,10 +9,11 @@
 
 namespace kit {
 
-// Reads a BMP picture (alpha channel included) with Qt's built-in reader; a null pixmap when
-// there is none at `path` or it is no BMP. Left to guess the format, as a form or QIcon does, Qt
-// first loads every image plugin installed to ask it; that costs start-up time and memory for
-// pictures whose format is known.
+// Reads a BMP picture (alpha channel included); a null pixmap when there is none at `path` or it
+// is no BMP. A picture of 32 bits a pixel, as the icons are, is taken as it stands; any other
+// with Qt's built-in reader, told the format: left to guess it, as a form or QIcon does, Qt first
+// loads every image plugin installed to ask it; that costs start-up time and memory for pictures
+// whose format is known.
 QPixmap LoadBmpPicture(const QString& path);
 
 }  // namespace kit

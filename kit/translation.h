@@ -22,4 +22,14 @@ QStringList QtTranslationFolders();
 // they are.
 QTranslator* InstallQtRussian(const QStringList& folders = QtTranslationFolders());
 
+// Has Qt's Russian translation installed when Qt is first about to show a text of its own: at the
+// first context menu (a text field's, a scroll bar's), or when EnsureQtRussian is called before
+// one of Qt's dialogs. Reading the translation at start would cost every start the whole file
+// (some 170 KiB of memory) for texts most runs never show.
+void InstallQtRussianWhenFirstNeeded();
+
+// Installs Qt's Russian translation now, unless it is installed already: called before Qt's own
+// file, print and printer dialogs are made.
+void EnsureQtRussian();
+
 }  // namespace kit

@@ -5,10 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -410,6 +412,41 @@ TEST(QtTranslationTest, ComesFromTheFirstFolderThatHoldsIt) {
   QCoreApplication::removeTranslator(translator);
   delete translator;
   EXPECT_EQ(translated(), cancel);
+}
+
+// Set up to come when first needed, the translation is not there at start; the first context
+// menu brings it, before the menu is made, or a dialog of Qt's that the desktop opens; once.
+TEST(QtTranslationTest, ComesWithTheFirstContextMenuOrDialog) {
+  const auto translated = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+  kit::InstallQtRussianWhenFirstNeeded();
+  QWidget widget;
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  QApplication::sendEvent(&widget, &key);
+  EXPECT_EQ(translated(), QStringLiteral("Cancel")) << "no menu yet";
+
+  QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(1, 1), QPoint(1, 1));
+  QApplication::sendEvent(&widget, &menu);
+  EXPECT_EQ(translated(), QStringLiteral("Отмена"));
+  kit::EnsureQtRussian();
+  kit::InstallQtRussianWhenFirstNeeded();
+  QApplication::sendEvent(&widget, &menu);
+  EXPECT_EQ(QCoreApplication::instance()->findChildren<QTranslator*>().size(), 1);
+}
+
+TEST(QtTranslationTest, ComesBeforeTheDesktopsFileDialog) {
+  const auto translated = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+  kit::InstallQtRussianWhenFirstNeeded();
+  QString seen;
+  QTimer::singleShot(0, [&] {
+    seen = translated();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->reject();
+    }
+  });
+  QWidget owner;
+  SystemDesktop().chooseSaveFile(&owner, QStringLiteral("a.pdf"), QStringLiteral("PDF (*.pdf)"),
+                                 nullptr);
+  EXPECT_EQ(seen, QStringLiteral("Отмена"));
 }
 
 }  // namespace

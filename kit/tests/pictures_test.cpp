@@ -73,7 +73,16 @@ TEST_F(PicturesTest, AnythingButABmpGivesANullPicture) {
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
   damaged.write(bytes.left(bytes.size() / 2));
   damaged.close();
-  for (const char* name : {"png.bmp", "missing.bmp", "damaged.bmp"}) {
+  // The same cut short in a picture of 32 bits a pixel, as the icons are.
+  SaveWithAlpha(Sample(), Path("alpha.bmp"));
+  QFile alpha(Path("alpha.bmp"));
+  ASSERT_TRUE(alpha.open(QIODevice::ReadOnly));
+  QFile short_alpha(Path("short-alpha.bmp"));
+  ASSERT_TRUE(short_alpha.open(QIODevice::WriteOnly));
+  const QByteArray alpha_bytes = alpha.readAll();
+  short_alpha.write(alpha_bytes.left(alpha_bytes.size() / 2));
+  short_alpha.close();
+  for (const char* name : {"png.bmp", "missing.bmp", "damaged.bmp", "short-alpha.bmp"}) {
     EXPECT_TRUE(kit::LoadBmpPicture(Path(name)).isNull()) << name;
   }
 }
