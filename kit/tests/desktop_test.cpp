@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "kit/printdialog.h"
+#include "kit/printing.h"
 #include "kit/translation.h"
 
 namespace {
@@ -448,5 +449,26 @@ TEST(QtTranslationTest, ComesBeforeTheDesktopsFileDialog) {
                                  nullptr);
   EXPECT_EQ(seen, QStringLiteral("Отмена"));
 }
+
+#ifndef Q_OS_WIN
+// The module of the print preview is found in its folder and shows the preview through its page
+// printer; a folder without it gives none, and then printing fails rather than nothing happening.
+TEST(PrintModuleTest, IsLoadedFromItsFolderAndPreviewsThePage) {
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  EXPECT_EQ(kit::LoadPrintModule({empty.path()}), nullptr);
+
+  const kit::SystemDesktop::PagePrinter print =
+      kit::LoadPrintModule({empty.path(), QStringLiteral(KIT_PRINT_MODULE_DIR)});
+  ASSERT_NE(print, nullptr);
+  QString shown;
+  ReadAndCancelNextDialog<QPrintPreviewDialog>(
+      [&shown](QPrintPreviewDialog* dialog) { shown = dialog->windowTitle(); });
+  QWidget owner;
+  EXPECT_EQ(SystemDesktop(print).printPage(&owner, QStringLiteral("Агата"), PaintBand),
+            kit::Desktop::Printed::Cancelled);
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("Агата"))) << shown.toStdString();
+}
+#endif
 
 }  // namespace

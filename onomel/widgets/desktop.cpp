@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "kit/printdialog.h"
+#include "kit/printing.h"
 
-SystemOnomelDesktop::SystemOnomelDesktop() : kit::SystemDesktop(kit::PreviewAndPrint) {}
+SystemOnomelDesktop::SystemOnomelDesktop() : kit::SystemDesktop(kit::SystemPagePrinter()) {}
 
 void SystemOnomelDesktop::seedRandomFromClock() {
   random_.seed(static_cast<std::minstd_rand::result_type>(
