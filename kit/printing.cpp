@@ -30,6 +30,7 @@ SystemDesktop::PagePrinter SystemPagePrinter() {
 #endif
 }
 
+#ifndef KIT_PRINT_LINKED
 QStringList PrintModuleFolders() {
   const QDir program(QCoreApplication::applicationDirPath());
   return {program.filePath(QStringLiteral(KIT_PRINT_MODULE_FROM_BUILT_PROGRAM)),
@@ -47,5 +48,6 @@ SystemDesktop::PagePrinter LoadPrintModule(const QStringList& folders) {
   }
   return nullptr;
 }
+#endif
 
 }  // namespace kit

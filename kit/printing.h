@@ -16,7 +16,7 @@ namespace kit {
 SystemDesktop::PagePrinter SystemPagePrinter();
 
 // The folders the module is looked for in: beside a program in its build folder, then where it is
-// installed. Only on Linux.
+// installed. These two only where the module is (not on Windows).
 QStringList PrintModuleFolders();
 
 // The module's page printer from the first of folders that holds the module; null when none does.
