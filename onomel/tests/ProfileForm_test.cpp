@@ -398,6 +398,18 @@ TEST_F(ProfileFormTest, AComparisonPutsBothNamesOnTheBarsAndPicksOutOppositeScal
   EXPECT_EQ(ScoreTexts(), TabScores(onomel::Utf8ToCp1251("агата"), agata->Stress));
 }
 
+// A screen reader meets the table by the names it shows: the one name, both once compared, the one
+// again when the comparison goes.
+TEST_F(ProfileFormTest, TheTableIsNamedAfterTheNamesItShows) {
+  LookUpFemaleName("Агата");
+  PressCtrlP();
+  EXPECT_EQ(Table()->accessibleName(), QStringLiteral("Профиль имени Агата"));
+  QLineEdit* edit = CompareWith("Анна");
+  EXPECT_EQ(Table()->accessibleName(), QStringLiteral("Профиль имени Агата и Анна"));
+  edit->clear();
+  EXPECT_EQ(Table()->accessibleName(), QStringLiteral("Профиль имени Агата"));
+}
+
 // The window never compares with a name other than the one the edit shows: a change of the edit
 // drops the comparison, and a name that cannot be compared (its stress not given, or refused)
 // brings none back; Enter on the name compares again.

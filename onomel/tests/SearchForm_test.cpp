@@ -143,6 +143,23 @@ TEST_F(SearchFormTest, CtrlFOpensItFromEitherNamePageOnly) {
 
 // The button sits in the free strip under the meaning panel, fully inside its page, and opens
 // the window with a click or with the keyboard.
+// Alt+З, the mnemonic of «Значение:», takes the keyboard back to the meaning edit from wherever
+// it is in the window.
+TEST_F(SearchFormTest, AltZeTakesTheKeyboardToTheMeaning) {
+  ASSERT_TRUE(PressCtrlF());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window->SearchForm()));
+  for (QWidget* from : std::initializer_list<QWidget*>{Results(), Search<QWidget>("ComboScale1"),
+                                                       Search<QWidget>("RadioMale")}) {
+    from->setFocus();
+    ASSERT_TRUE(from->hasFocus()) << from->objectName().toStdString();
+    // З, as a Russian keyboard sends it (QTest::keyClick takes ASCII keys only).
+    QTest::sendKeyEvent(QTest::Click, from, static_cast<Qt::Key>(0x0417), QStringLiteral("з"),
+                        Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Meaning()) << from->objectName().toStdString();
+  }
+  window->SearchForm()->close();
+}
+
 TEST_F(SearchFormTest, TheButtonOnEachNamePageOpensIt) {
   for (const char page : {'F', 'M'}) {
     if (page == 'M') ClickTab(0);
