@@ -1,12 +1,7 @@
 #include "SearchForm.h"
 
 #include <QKeyEvent>
-#include <QPainter>
-#include <QStyle>
-#include <QStyledItemDelegate>
-#include <QTextLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "core/perception/soundtables.h"
 #include "kit/accessibility.h"
@@ -17,13 +12,12 @@
 #include "kit/windowplacement.h"
 #include "ui_SearchForm.h"
 #include "widgets/cp1251text.h"
+#include "widgets/matchdelegate.h"
 
 namespace {
 
 constexpr int kFemaleRole = Qt::UserRole;
 constexpr int kRecordRole = Qt::UserRole + 1;
-// The matched words of a result's text, set off in bold: a list of QPoint(start, length).
-constexpr int kMatchesRole = Qt::UserRole + 2;
 constexpr int kMarkRole = Qt::UserRole;
 constexpr int kOriginNameRole = Qt::UserRole + 1;
 
@@ -39,70 +33,6 @@ QString OfTicked(int count) {
       .arg(count)
       .arg(one ? QStringLiteral("отмеченного") : QStringLiteral("отмеченных"));
 }
-
-// A result's text with its matched words in bold, on one line.
-class MatchDelegate final : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    QStyleOptionViewItem item = option;
-    initStyleOption(&item, index);
-    const QString text = item.text;
-    item.text.clear();  // the style draws the row's background, selection and focus; this the text
-    const QWidget* view = item.widget;
-    QStyle* const style = view->style();
-    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
-
-    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
-    QTextLayout layout(text, item.font);
-    const QTextLine line = LayOutOneLine(layout, index);
-    const bool selected = item.state & QStyle::State_Selected;
-    painter->save();
-    painter->setPen(item.palette.color(QPalette::Normal,
-                                       selected ? QPalette::HighlightedText : QPalette::Text));
-    layout.draw(painter, QPointF(room.left() + TextMargin(view),
-                                 room.top() + (room.height() - line.height()) / 2));
-    painter->restore();
-  }
-
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    QTextLayout layout(index.data().toString(), option.font);
-    const QTextLine line = LayOutOneLine(layout, index);
-    const int width =
-        static_cast<int>(std::ceil(line.naturalTextWidth())) + 2 * TextMargin(option.widget) + 1;
-    size.setWidth(std::max(size.width(), width));
-    return size;
-  }
-
- private:
-  // The result's text on one line, its matched words in bold, as it is drawn and measured.
-  static QTextLine LayOutOneLine(QTextLayout& layout, const QModelIndex& index) {
-    layout.setFormats(Formats(index));
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setNumColumns(static_cast<int>(layout.text().size()));
-    layout.endLayout();
-    return line;
-  }
-
-  // As Qt's styles leave room beside the text of an item.
-  static int TextMargin(const QWidget* view) {
-    return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-  }
-  static QList<QTextLayout::FormatRange> Formats(const QModelIndex& index) {
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    QList<QTextLayout::FormatRange> formats;
-    for (const QVariant& match : index.data(kMatchesRole).toList()) {
-      const QPoint range = match.toPoint();
-      formats.append({range.x(), range.y(), bold});
-    }
-    return formats;
-  }
-};
 
 }  // namespace
 
@@ -275,7 +205,7 @@ void TSearchForm::Search() {
     auto* item = new QListWidgetItem(text);
     item->setData(kFemaleRole, hit.female);
     item->setData(kRecordRole, hit.record);
-    item->setData(kMatchesRole, matches);
+    item->setData(MatchDelegate::kMatchesRole, matches);
     item->setData(Qt::AccessibleTextRole, texts.name);
     // In a search of both lists the list is heard too, as «(ж.)» is seen.
     item->setData(

@@ -1,0 +1,18 @@
+// MatchDelegate, the rows of the search's results: a result's text on one line, its matched words
+// (kMatchesRole) in bold, drawn as the item view's style draws a row and measured as drawn, so
+// that a row's width holds its whole text.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class MatchDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  // The matched words of a result's text, set off in bold: a list of QPoint(start, length).
+  static constexpr int kMatchesRole = Qt::UserRole + 2;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
