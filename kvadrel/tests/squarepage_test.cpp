@@ -3,91 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QTextItem>
 #include <algorithm>
 #include <vector>
 
 #include "core/square.h"
 #include "kit/pagesave.h"
+#include "kit/testing/textrecorder.h"
 
 namespace {
 
-// A device of A4's size at 96 pixels per inch that keeps, instead of pixels, each text painted on
-// it with where it stands (its baseline's left end, in the device's pixels) and its font.
-class TextRecorder final : public QPaintDevice {
- public:
-  struct Piece {
-    QString text;
-    QPointF at;
-    QFont font;
-  };
-
-  TextRecorder() : engine_(this) {}
-  ~TextRecorder() override = default;
-  TextRecorder(const TextRecorder&) = delete;
-  TextRecorder& operator=(const TextRecorder&) = delete;
-
-  QPaintEngine* paintEngine() const override { return &engine_; }
-  const std::vector<Piece>& pieces() const { return pieces_; }
-
- protected:
-  int metric(PaintDeviceMetric metric) const override {
-    switch (metric) {
-      case PdmWidth:
-        return qRound(kit::kA4Page.width());
-      case PdmHeight:
-        return qRound(kit::kA4Page.height());
-      case PdmWidthMM:
-        return 210;
-      case PdmHeightMM:
-        return 297;
-      case PdmDpiX:
-      case PdmDpiY:
-      case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY:
-        return 96;
-      case PdmDepth:
-        return 32;
-      case PdmNumColors:
-        return 0x7fffffff;
-      case PdmDevicePixelRatio:
-        return 1;
-      case PdmDevicePixelRatioScaled:
-        return qRound(devicePixelRatioFScale());
-    }
-    return 0;
-  }
-
- private:
-  // Takes every transformation itself (all features), so that the painter hands it each text
-  // as drawn, with the transformation in force.
-  class Engine final : public QPaintEngine {
-   public:
-    explicit Engine(TextRecorder* recorder) : QPaintEngine(AllFeatures), recorder_(recorder) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState& state) override {
-      if (state.state() & DirtyTransform) transform_ = state.transform();
-    }
-    void drawTextItem(const QPointF& at, const QTextItem& item) override {
-      recorder_->pieces_.push_back({item.text(), transform_.map(at), item.font()});
-    }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    Type type() const override { return User; }
-
-   private:
-    TextRecorder* recorder_;
-    QTransform transform_;
-  };
-
-  mutable Engine engine_;
-  std::vector<Piece> pieces_;
-};
+using kit::testing::TextRecorder;
 
 // The page holds all eight lines of the square down to the last, Темперамент, each named in bold
 // below the one before, the last still on the page: so for a short page and for the one with the

@@ -43,6 +43,7 @@
 #include "kit/testing/qtprint.h"
 #include "kit/testing/shownwindow.h"
 #include "kit/testing/tabwalk.h"
+#include "kit/testing/textrecorder.h"
 #include "kit/testing/typing.h"
 #include "kit/testing/windowcheck.h"
 #include "settings.h"
@@ -54,74 +55,11 @@
 
 namespace {
 
-// An A4 page at 96 dots an inch that keeps the lines of text painted on it, each with where its
-// baseline starts and how wide it is drawn.
-class TextRecorder : public QPaintDevice {
- public:
-  struct Line {
-    QString text;
-    QPointF start;
-    qreal width;
-  };
-  const std::vector<Line>& lines() const { return engine_.lines; }
-  // All the text, a line a line, with no-break blanks read as blanks.
-  QString text() const {
-    QStringList all;
-    for (const Line& line : engine_.lines) all.append(line.text);
-    return all.join('\n').replace(QChar::Nbsp, u' ');
-  }
-  QPaintEngine* paintEngine() const override { return &engine_; }
-
- protected:
-  int metric(PaintDeviceMetric metric) const override {
-    switch (metric) {
-      case PdmWidth:
-        return 794;
-      case PdmHeight:
-        return 1123;
-      case PdmWidthMM:
-        return 210;
-      case PdmHeightMM:
-        return 297;
-      case PdmDpiX:
-      case PdmDpiY:
-      case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY:
-        return 96;
-      case PdmDepth:
-        return 32;
-      case PdmNumColors:
-        return std::numeric_limits<int>::max();
-      case PdmDevicePixelRatio:
-        return 1;
-      case PdmDevicePixelRatioScaled:
-        return static_cast<int>(devicePixelRatioFScale());
-    }
-    return 0;
-  }
-
- private:
-  class Engine : public QPaintEngine {
-   public:
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF& start, const QTextItem& item) override {
-      const QTransform to_page = painter()->transform();
-      lines.push_back({item.text(), to_page.map(start), item.width() * to_page.m11()});
-    }
-    Type type() const override { return User; }
-    std::vector<Line> lines;
-  };
-  mutable Engine engine_;
-};
-
 using kit::LinkLabel;
 using kit::testing::Activation;
 using kit::testing::DifferingPixels;
 using kit::testing::kActivations;
+using kit::testing::TextRecorder;
 using kvadrel::Text;
 
 class TfmainTest : public kit::testing::ShownWindowTest<Tfmain, kit::testing::FakeDesktop> {
@@ -1204,10 +1142,10 @@ TEST_F(TfmainTest, ThePageSaysHowTheSquareWasCounted) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
       EXPECT_TRUE(text.contains(Text(kvadrel::LineStrength(lines[i])))) << i;
     }
-    for (const TextRecorder::Line& line : recorder.lines()) {
-      EXPECT_GE(line.start.x(), 40) << line.text.toStdString();
-      EXPECT_LE(line.start.x() + line.width, 794 - 40) << line.text.toStdString();
-      EXPECT_LE(line.start.y(), 1123 - 40) << line.text.toStdString();
+    for (const TextRecorder::Piece& line : recorder.pieces()) {
+      EXPECT_GE(line.at.x(), 40) << line.text.toStdString();
+      EXPECT_LE(line.at.x() + line.width, 794 - 40) << line.text.toStdString();
+      EXPECT_LE(line.at.y(), 1123 - 40) << line.text.toStdString();
     }
   }
 }
