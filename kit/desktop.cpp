@@ -77,9 +77,12 @@ QString SystemDesktop::chooseSaveFile(QWidget* owner, const QString& suggested_n
     folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   }
-  const QString chosen =
-      QFileDialog::getSaveFileName(owner, QStringLiteral("Сохранить"),
-                                   QDir(folder).filePath(suggested_name), filters, chosen_filter);
+  // A bare file name is offered in that folder; a path suggested stays as it is.
+  const QString offered = QFileInfo(suggested_name).fileName() == suggested_name
+                              ? QDir(folder).filePath(suggested_name)
+                              : suggested_name;
+  const QString chosen = QFileDialog::getSaveFileName(owner, QStringLiteral("Сохранить"), offered,
+                                                      filters, chosen_filter);
   if (!chosen.isEmpty()) last_save_folder_ = QFileInfo(chosen).absolutePath();
   return chosen;
 }

@@ -27,27 +27,30 @@ qreal TextHeight(const QString& text, const QFont& font, qreal width) {
       .height();
 }
 
-// The names, centred on one line, each after a mark in its colour.
+// The names, centred on one line, each after a mark in its colour: a bar as tall as a capital,
+// drawn, not a character, which a font might lack.
 void PaintNames(QPainter& painter, const QRectF& line, const QStringList& names) {
   const QFont font = NamesFont();
   const QFontMetricsF metrics(font);
   const QColor colours[] = {ProfileBarDelegate::FirstColour(), ProfileBarDelegate::SecondColour()};
-  const QString mark = QStringLiteral("\u25AE\u00A0");
+  const qreal mark_width = metrics.capHeight() / 2;
+  const qreal mark_space = mark_width + metrics.horizontalAdvance(QChar(u' '));
   const QString gap = QStringLiteral("\u2003\u2003");
   qreal width = 0;
   for (int i = 0; i < names.size(); ++i) {
-    width +=
-        metrics.horizontalAdvance(mark + names[i]) + (i > 0 ? metrics.horizontalAdvance(gap) : 0);
+    width += mark_space + metrics.horizontalAdvance(names[i]) +
+             (i > 0 ? metrics.horizontalAdvance(gap) : 0);
   }
   qreal x = line.left() + (line.width() - width) / 2;
+  const qreal baseline = line.top() + metrics.ascent();
   painter.setFont(font);
   for (int i = 0; i < names.size(); ++i) {
     if (i > 0) x += metrics.horizontalAdvance(gap);
-    painter.setPen(colours[std::min(i, 1)]);
-    painter.drawText(QPointF(x, line.top() + metrics.ascent()), mark);
-    x += metrics.horizontalAdvance(mark);
+    painter.fillRect(QRectF(x, baseline - metrics.capHeight(), mark_width, metrics.capHeight()),
+                     colours[std::min(i, 1)]);
+    x += mark_space;
     painter.setPen(kit::kNavy);
-    painter.drawText(QPointF(x, line.top() + metrics.ascent()), names[i]);
+    painter.drawText(QPointF(x, baseline), names[i]);
     x += metrics.horizontalAdvance(names[i]);
   }
 }

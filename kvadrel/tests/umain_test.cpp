@@ -1133,8 +1133,10 @@ TEST_F(TfmainTest, ThePageSaysHowTheSquareWasCounted) {
       QPainter painter(&recorder);
       PaintSquarePage(painter, QRectF(0, 0, 794, 1123), square);
     }
-    // Read as one text: where a line wraps is the page's own affair.
-    const QString text = recorder.text().replace(u'\n', u' ');
+    // Read as one text: where a line wraps is the page's own affair, also after the hyphen of
+    // «1-го», as it may with another font's widths (on Windows).
+    const QString text =
+        recorder.text().replace(QStringLiteral("-\n"), QStringLiteral("-")).replace(u'\n', u' ');
     SCOPED_TRACE(page.numbers);
     EXPECT_TRUE(text.contains(page.numbers)) << text.toStdString();
     EXPECT_TRUE(text.contains(Text(kvadrel::ThirdNumberNote()))) << text.toStdString();
