@@ -777,18 +777,7 @@ TEST_F(ProfileFormTest, TheStressButtonProposesTheDictionarysStress) {
   AnsweringTheStressDialog(2, [&] { QTest::mouseClick(stress, Qt::LeftButton); });
   ASSERT_EQ(ScoreTexts(), TabScores(onomel::Utf8ToCp1251("мария"), 2));
   QString focused;
-  QTimer::singleShot(0, window.get(), [&] {
-    auto* dialog = qobject_cast<TAccentDlg*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
-    focused = QApplication::focusWidget()->objectName();
-    desktop.answers.push_back(true);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    if (dialog->isVisible()) {
-      ADD_FAILURE() << "Enter did not confirm " << focused.toStdString();
-      dialog->reject();
-    }
-  });
+  ConfirmNextStressDialogWithEnter(focused);
   QTest::keyClick(stress, Qt::Key_Space);
   EXPECT_EQ(focused, "LetterButton4");
   EXPECT_EQ(ScoreTexts(), TabScores(onomel::Utf8ToCp1251("мария"), 4));

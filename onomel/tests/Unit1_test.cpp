@@ -803,18 +803,7 @@ TEST_F(PerceptionTest, TheStressDialogProposesTheDictionarysStress) {
     desktop.boxes.clear();
     ClearAndType(Edit("EditName2"), QString::fromUtf8(c.name));
     QString focused;
-    QTimer::singleShot(0, window.get(), [&] {
-      auto* dialog = qobject_cast<TAccentDlg*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
-      focused = QApplication::focusWidget()->objectName();
-      desktop.answers.push_back(true);
-      Key(Qt::Key_Return);
-      if (dialog->isVisible()) {
-        ADD_FAILURE() << "Enter did not confirm " << focused.toStdString();
-        dialog->reject();
-      }
-    });
+    ConfirmNextStressDialogWithEnter(focused);
     QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
     EXPECT_EQ(focused, c.focused);
     EXPECT_EQ(desktop.boxes, (std::vector<Box>{{Box::Confirm, QString::fromUtf8(c.question)}}));

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include "Unit1.h"
+#include "Unit3.h"
 #include "fakedesktop.h"
 #include "kit/testing/shownwindow.h"
 #include "widgets/pagecontrol.h"
@@ -24,4 +27,21 @@ class MainWindowTest : public kit::testing::ShownWindowTest<TMainForm, FakeOnome
  protected:
   PageControl* Pages() { return Control<PageControl>("PageControl1"); }
   void ClickTab(int index) { ::ClickTab(Pages(), index); }
+
+  // Has the next stress dialog answered as a user who takes the letter it proposes does: Enter on
+  // the button the dialog opened on, then Yes in the confirmation; `focused` gets that button.
+  void ConfirmNextStressDialogWithEnter(QString& focused) {
+    QTimer::singleShot(0, window.get(), [this, &focused] {
+      auto* dialog = qobject_cast<TAccentDlg*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
+      focused = QApplication::focusWidget()->objectName();
+      desktop.answers.push_back(true);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      if (dialog->isVisible()) {
+        ADD_FAILURE() << "Enter did not confirm " << focused.toStdString();
+        dialog->reject();
+      }
+    });
+  }
 };
