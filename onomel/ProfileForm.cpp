@@ -1,9 +1,13 @@
 #include "ProfileForm.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QShortcut>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTableWidget>
 #include <optional>
 
 #include "Unit3.h"
@@ -74,10 +78,9 @@ TProfileForm::TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tabl
            table, ui->CompareEdit, ui->SummaryLabel, ui->ByScaleButton, ui->ByStrengthButton}) {
     watched->installEventFilter(this);
   }
+  LetTheTableScroll(table);
   ui->SummaryLabel->setMaximumWidth(table->width());
   ui->NoteLabel->setMaximumWidth(table->width());
-  // The window is always as large as its content: the summary grows with a comparison.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(ui->ByScaleButton, &QRadioButton::toggled, this, &TProfileForm::OrderChange);
   connect(ui->CompareButton, &QPushButton::clicked, this, &TProfileForm::CompareButtonClick);
@@ -104,6 +107,38 @@ TProfileForm::TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tabl
 }
 
 TProfileForm::~TProfileForm() = default;
+
+// In the window the table shows all its rows where the screen has room for them, and scrolls in
+// a smaller window, down to a few rows: with a comparison the whole window is taller than a
+// screen of 768 pixels leaves.
+void TProfileForm::LetTheTableScroll(QTableWidget* table) {
+  const int rows_height = table->height();
+  const int bar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+  table->setFixedWidth(table->width() + bar);
+  table->horizontalHeader()->setStretchLastSection(true);  // the bar's room while it is not shown
+  table->setMinimumHeight(rows_height - (onomel::kScaleCount - kRowsAlwaysShown) *
+                                            table->verticalHeader()->defaultSectionSize());
+  table->setMaximumHeight(rows_height);
+  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void TProfileForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  // Opened, the window takes the size of its content where the screen has room, else the room
+  // the screen has; shown again with another name or a comparison, it grows as far as the screen
+  // allows, where it stands.
+  if (!placed_) {
+    resize(sizeHint());
+    kit::FitAndCentre(this);
+    placed_ = true;
+  }
+}
+
+void TProfileForm::GrowToContent() {
+  if (isVisible()) kit::GrowInside(this, sizeHint());
+}
 
 bool TProfileForm::ShowName(const onomel::ScoreSubject& subject) {
   const std::optional<onomel::ScaleScores> scores =
@@ -253,6 +288,7 @@ void TProfileForm::ShowSummary() {
   ui->SummaryLabel->setAccessibleName(summary);
   ui->ProfileTable->setAccessibleName(QStringLiteral("Профиль имени ") + title);
   setWindowTitle(QStringLiteral("Профиль имени: ") + title);
+  GrowToContent();
 }
 
 void TProfileForm::CopyProfile() {

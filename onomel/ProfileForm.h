@@ -31,6 +31,7 @@ namespace kit {
 class Desktop;
 }  // namespace kit
 class QPainter;
+class QTableWidget;
 namespace onomel {
 struct NameTables;
 }
@@ -69,8 +70,15 @@ class TProfileForm : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // The rows the table shows however small the window is made.
+  static constexpr int kRowsAlwaysShown = 8;
+  static void LetTheTableScroll(QTableWidget* table);
+  // Makes the window as large as its content, as far as the screen allows, once it is shown.
+  void GrowToContent();
+
   struct Shown {
     onomel::ScoreSubject subject;
     onomel::ScaleScores scores;
@@ -96,4 +104,5 @@ class TProfileForm : public QDialog {
   std::optional<Shown> first_;
   std::optional<Shown> second_;
   int selected_row_ = 0;
+  bool placed_ = false;  // opened once, at the size the screen allows
 };

@@ -24,6 +24,9 @@ constexpr int kOriginNameRole = Qt::UserRole + 1;
 // The room left between the main window and this one when they stand side by side.
 constexpr int kGap = 8;
 
+// The results' list at its lowest: some ten rows.
+constexpr int kMinimumResultsHeight = 160;
+
 QString CountText(int count) { return QStringLiteral("Найдено: %1").arg(count); }
 
 // "из 21 отмеченного", "из 12 отмеченных".
@@ -49,7 +52,10 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
   // A window beside the main one, which stays usable while it is open.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  // The user may make the window larger, or lower down to what shows every criterion and a few
+  // results; its form is as wide as the longest result needs, so it gets no narrower.
+  setMinimumWidth(width());
+  ui->ListResults->setMinimumHeight(kMinimumResultsHeight);
   // Two lines for the origins ticked, whatever they say, so that nothing below them moves.
   ui->LabelOrigins->setMinimumHeight(2 * ui->LabelOrigins->fontMetrics().lineSpacing());
 

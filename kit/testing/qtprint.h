@@ -8,3 +8,15 @@
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
+
+#include <QRect>
+#include <QSize>
+
+inline void PrintTo(const QSize& size, std::ostream* out) {
+  *out << size.width() << " x " << size.height();
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+  *out << rect.x() << ", " << rect.y() << ", ";
+  PrintTo(rect.size(), out);
+}

@@ -73,6 +73,76 @@ TEST_F(WindowPlacementTest, AResizableWindowIsPlacedInsideTheRoomOfItsScreen) {
   }
 }
 
+// A window opened beside another stands on its right, else on its left, else at the right edge
+// of the room, inside the room with its frame: a resizable one narrower or lower where that lets
+// it, never below its minimum; a fixed one (minimum = wanted) at its size.
+TEST_F(WindowPlacementTest, AWindowBesideAnotherStaysInsideTheRoom) {
+  struct Case {
+    const char* what;
+    QRect room, other;
+    QSize wanted, minimum;
+    QRect placed;
+  };
+  const QMargins frame(8, 38, 8, 8);
+  const QSize search(900, 480), smallest(640, 400);
+  const Case cases[] = {
+      {"room on the right", QRect(0, 0, 1280, 1024), QRect(10, 100, 300, 329), search, smallest,
+       QRect(10 + 300 + 8 + 8, 100 + 38, 900, 480)},
+      // 1280 - 373 - 16 = 891 wide beside it.
+      {"a little less room on the right: narrower", QRect(0, 0, 1280, 1024),
+       QRect(10, 100, 355, 329), QSize(920, 480), smallest, QRect(381, 138, 891, 480)},
+      {"room on the left only", QRect(0, 0, 1280, 1024), QRect(900, 50, 355, 329), search, smallest,
+       QRect(900 - 8 - 8 - 876, 88, 876, 480)},
+      {"no room beside a centred window at 1024 x 768 less a taskbar: the right edge",
+       QRect(0, 0, 1024, 728), QRect(234, 199, 555, 329), search, smallest,
+       QRect(1024 - 8 - 900, 199 + 38, 900, 480)},
+      {"too low: the window's bottom rests on the taskbar", QRect(0, 0, 1024, 728),
+       QRect(0, 500, 300, 200), search, smallest, QRect(316, 728 - 8 - 480, 700, 480)},
+      {"a screen lower than the window: as high as it allows", QRect(0, 0, 1280, 500),
+       QRect(0, 0, 300, 200), search, smallest, QRect(316, 38, 900, 454)},
+      {"wider than the room: its left edge in it", QRect(0, 0, 800, 600), QRect(0, 0, 300, 200),
+       search, QSize(900, 400), QRect(8, 38, 900, 480)},
+      {"a fixed window keeps its size", QRect(0, 0, 1024, 728), QRect(0, 0, 400, 300),
+       QSize(500, 300), QSize(500, 300), QRect(416, 38, 500, 300)},
+      {"a second screen to the right", QRect(1280, 0, 1024, 728), QRect(1290, 10, 300, 200), search,
+       smallest, QRect(1290 + 300 + 8 + 8, 48, 690, 480)},
+  };
+  for (const Case& c : cases) {
+    const QRect placed = kit::PlaceBesideIn(c.room, c.other, c.wanted, c.minimum, frame, 8);
+    EXPECT_EQ(placed, c.placed) << c.what << ": " << placed.x() << ", " << placed.y() << ", "
+                                << placed.width() << " x " << placed.height();
+    const bool wider_than_room = c.minimum.width() + 16 > c.room.width();
+    EXPECT_TRUE(c.room.contains(placed.marginsAdded(frame)) || wider_than_room) << c.what;
+  }
+}
+
+// A window whose content grows grows with it where it stands, as far as the room allows, moved
+// only as far as it must be to stay inside; it never shrinks.
+TEST_F(WindowPlacementTest, AWindowGrowsInsideTheRoom) {
+  struct Case {
+    const char* what;
+    QRect geometry;
+    QSize wanted;
+    QRect grown;
+  };
+  const QRect room(0, 0, 1024, 728);
+  const QMargins frame(8, 38, 8, 8);
+  const Case cases[] = {
+      {"room below", QRect(100, 50, 560, 500), QSize(560, 600), QRect(100, 50, 560, 600)},
+      {"moved up to keep its bottom in", QRect(100, 100, 560, 500), QSize(560, 640),
+       QRect(100, 728 - 8 - 640, 560, 640)},
+      {"as high as the room allows", QRect(100, 100, 560, 500), QSize(560, 772),
+       QRect(100, 38, 560, 682)},
+      {"moved left to keep its right edge in", QRect(600, 50, 300, 300), QSize(500, 300),
+       QRect(1024 - 8 - 500, 50, 500, 300)},
+      {"never shrunk", QRect(100, 50, 560, 500), QSize(400, 400), QRect(100, 50, 560, 500)},
+  };
+  for (const Case& c : cases) {
+    const QRect grown = kit::GrownInside(room, c.geometry, c.wanted, frame);
+    EXPECT_EQ(grown, c.grown) << c.what << ": " << ::testing::PrintToString(grown);
+  }
+}
+
 // On its screen, a window larger than the room opens inside it, smaller than its form but no
 // smaller than its minimum, and the user can still resize it; a small one keeps its size and
 // opens in the middle.

@@ -31,19 +31,13 @@
 #include "kit/testing/qtprint.h"
 #include "kit/testing/tabwalk.h"
 #include "kit/testing/windowcheck.h"
+#include "kit/testing/windowsizes.h"
 #include "text.h"
 #include "umain.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/spinedit.h"
 
 namespace {
-
-std::string Shown(const QSize& size) {
-  return std::to_string(size.width()) + " x " + std::to_string(size.height());
-}
-std::string Shown(const QRect& rect) {
-  return std::to_string(rect.x()) + ", " + std::to_string(rect.y()) + ", " + Shown(rect.size());
-}
 
 using kit::testing::DarkTheme;
 using kit::testing::DifferingPixels;
@@ -603,7 +597,7 @@ TEST_F(TflinesTest, TheWindowSaysHowBothSquaresWereCounted) {
     counting->setText(widest + '\n' + widest + '\n' + note);
     QApplication::processEvents();
     EXPECT_GE(counting->height(), counting->heightForWidth(counting->width()))
-        << Shown(size) << ": " << widest.toStdString();
+        << ::testing::PrintToString(size) << ": " << widest.toStdString();
     EXPECT_TRUE(View()->rect().contains(QRect(counting->pos(), counting->size())));
   }
   // Digits are drawn equally wide, so the line with most characters is the widest.
@@ -726,31 +720,15 @@ TEST_F(TflinesTest, TheWindowOpensInsideTheScreenAndKeepsEveryControlInSightWhen
   OpenOnTheTestScreen(15, 7, 1985);
   CompareWith(20, 2, 2000);
   EXPECT_TRUE(View()->screen()->availableGeometry().contains(View()->frameGeometry()))
-      << Shown(View()->frameGeometry()) << " on " << Shown(View()->screen()->availableGeometry());
+      << ::testing::PrintToString(View()->frameGeometry()) << " on "
+      << ::testing::PrintToString(View()->screen()->availableGeometry());
   EXPECT_LE(View()->minimumWidth(), 800);
   EXPECT_LE(View()->minimumHeight(), 560);
-  const char* const controls[] = {"LabelFirst",    "FirstDate",  "LabelSecond",   "DAY2",
-                                  "MONTH2",        "YEAR2",      "ButtonCompare", "ButtonClose",
-                                  "LabelCounting", "TableLines", "TableCompare",  "NotesCompare"};
-  for (const QSize size : {View()->minimumSize(), QSize(1008, 682), kDesignedSize}) {
-    View()->resize(size);
-    QApplication::processEvents();
-    ASSERT_EQ(View()->size(), size) << Shown(size);
-    std::vector<std::pair<const char*, QRect>> placed;
-    for (const char* name : controls) {
-      QWidget* control = Control<QWidget>(name);
-      const QRect place(control->mapTo(View(), QPoint(0, 0)), control->size());
-      EXPECT_TRUE(control->isVisible()) << name << " at " << Shown(size);
-      EXPECT_TRUE(View()->rect().contains(place))
-          << name << " at " << Shown(place) << " in " << Shown(size);
-      EXPECT_GE(place.height(), 13) << name << " at " << Shown(size);
-      for (const auto& [other, other_place] : placed) {
-        EXPECT_FALSE(place.intersects(other_place))
-            << name << " and " << other << " at " << Shown(size);
-      }
-      placed.emplace_back(name, place);
-    }
-  }
+  kit::testing::ExpectEveryControlInSight(
+      View(),
+      {"LabelFirst", "FirstDate", "LabelSecond", "DAY2", "MONTH2", "YEAR2", "ButtonCompare",
+       "ButtonClose", "LabelCounting", "TableLines", "TableCompare", "NotesCompare"},
+      {View()->minimumSize(), kit::testing::kSmallScreenWindow, kDesignedSize});
 }
 
 // The view keeps its classic colours under a dark desktop theme, like the main window.

@@ -34,6 +34,7 @@
 #include "kit/testing/tabwalk.h"
 #include "kit/testing/typing.h"
 #include "kit/testing/windowcheck.h"
+#include "kit/testing/windowsizes.h"
 #include "mainwindowtest.h"
 #include "tables.h"
 #include "widgets/cp1251text.h"
@@ -572,6 +573,49 @@ TEST_F(ProfileFormTest, CtrlCFromAnywhereCopiesTheProfileAsItIsShown) {
   EXPECT_EQ(alone[1], QStringLiteral("Хороший - Плохой\t") +
                           FromCp1251(onomel::ScoreText(agata[0])).replace('.', ',') +
                           QLatin1Char('\t') + FromCp1251(onomel::ShortVerdict(0, agata[0])));
+}
+
+// The window opens inside the available area of its screen, grows with a comparison as far as the
+// screen allows, and can be resized down to a minimum: at its smallest, at the size a screen of
+// 1024 × 768 with a 40 pixel taskbar leaves and at the size of its content, every control is in
+// sight and clear of the others, and the table scrolls to the row with the keyboard.
+TEST_F(ProfileFormTest, TheWindowOpensInsideTheScreenAndKeepsEveryControlInSightWhenResized) {
+  LookUpFemaleName("Ярослава");
+  PressCtrlP();
+  const QRect room = Profile()->screen()->availableGeometry();
+  EXPECT_TRUE(room.contains(Profile()->frameGeometry()))
+      << ::testing::PrintToString(Profile()->frameGeometry()) << " on "
+      << ::testing::PrintToString(room);
+  const int alone = Profile()->height();
+  CompareWith("Анна");
+  EXPECT_TRUE(room.contains(Profile()->frameGeometry()))
+      << ::testing::PrintToString(Profile()->frameGeometry());
+  const QSize content = Profile()->sizeHint();
+  EXPECT_GT(Profile()->height(), alone) << "grows with the summary";
+  EXPECT_EQ(Profile()->size(), content) << "where the screen has room";
+  EXPECT_LE(Profile()->minimumHeight(), kit::testing::kSmallScreenWindow.height() - 120);
+
+  const QSize smallest = Profile()->minimumSize();
+  kit::testing::ExpectEveryControlInSight(
+      Profile(),
+      {"TitleLabel", "StressButton", "SecondStressButton", "OrderLabel", "ByScaleButton",
+       "ByStrengthButton", "CompareLabel", "CompareEdit", "CompareButton", "ProfileTable",
+       "SummaryLabel", "NoteLabel", "CopyButton", "PrintButton", "SaveButton", "CloseButton"},
+      {smallest, QSize(smallest.width(), kit::testing::kSmallScreenWindow.height()), content});
+  for (const QSize size : {smallest, content}) {
+    Profile()->resize(size);
+    QApplication::processEvents();
+    EXPECT_TRUE(CutTexts(Profile()).isEmpty())
+        << ::testing::PrintToString(size) << ": " << CutTexts(Profile()).join(" | ").toStdString();
+  }
+
+  // Small, the table shows its first rows, and the keyboard scrolls it to its last.
+  Profile()->resize(smallest);
+  QApplication::processEvents();
+  Table()->setFocus();
+  QTest::keyClick(Table(), Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(Table()->currentRow(), kScaleCount - 1);
+  EXPECT_TRUE(Table()->viewport()->rect().contains(Table()->visualRect(Table()->currentIndex())));
 }
 
 // Every text of the window fits where it is drawn, for every record of both lists, alone and

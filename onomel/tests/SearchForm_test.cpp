@@ -25,6 +25,7 @@
 #include "kit/testing/darktheme.h"
 #include "kit/testing/typing.h"
 #include "kit/testing/windowcheck.h"
+#include "kit/testing/windowsizes.h"
 #include "mainwindowtest.h"
 #include "tables.h"
 #include "widgets/cp1251text.h"
@@ -741,6 +742,30 @@ TEST_F(SearchFormTest, EveryResultFitsItsRow) {
     }
   }
   EXPECT_GT(checked, 2000);
+}
+
+// The window fits a screen of 1024 × 768 with a taskbar and can be resized: lower, down to a
+// minimum, and larger, where the results take the room; at each size every control is in sight
+// and clear of the others.
+TEST_F(SearchFormTest, TheWindowFitsASmallScreenAndKeepsEveryControlInSightWhenResized) {
+  OpenSearch();
+  TSearchForm* form = window->SearchForm();
+  const QSize smallest = form->minimumSize();
+  EXPECT_LE(smallest.width(), kit::testing::kSmallScreenWindow.width());
+  EXPECT_LE(smallest.height(), 480);
+  const QSize large(1260, 900);
+  kit::testing::ExpectEveryControlInSight(
+      form,
+      {"LabelMeaning", "EditMeaning", "ListOrigins", "ComboScale1", "ComboPole1", "ComboScale2",
+       "ComboPole2", "ComboScale3", "ComboPole3", "RadioFemale", "RadioMale", "RadioBoth",
+       "LabelCount", "LabelOrigins", "ButtonReset", "ListResults", "ButtonOpen", "ButtonProfile",
+       "ButtonClose"},
+      {smallest, kit::testing::kSmallScreenWindow, large});
+  const QSize results_large = Results()->size();
+  form->resize(smallest);
+  QApplication::processEvents();
+  EXPECT_GT(results_large.width(), Results()->width() + 300) << "the results take the room";
+  EXPECT_GT(results_large.height(), Results()->height() + 300);
 }
 
 TEST_F(SearchFormTest, ClosingTheProgramClosesIt) {
