@@ -1,7 +1,6 @@
 #include "core/perception/score.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/letters/cp1251.h"
 #include "core/letters/letters.h"
@@ -35,37 +34,52 @@ std::optional<Sound> SoundOfLetter(char letter, bool soft_or_stressed, int scale
   return Sound{*coefficient, *frequency};
 }
 
-std::optional<int> ScoreName(std::string_view name, std::uint8_t stress_position, int scale_index) {
+std::optional<int> ScoreWords(std::span<const HeardWord> words, int scale_index) {
   if (scale_index < 0 || scale_index >= kScaleCount) return std::nullopt;
-  const ShortString<kNameLength> word(LowCaseRus(name.substr(0, kNameLength)).view());
-  const std::size_t length = word.size();
 
-  std::array<std::optional<Sound>, kNameLength> sounds{};
+  // The sound of the letter at index of a word, as the word itself reads it.
+  const auto sound_at = [scale_index](const HeardWord& word, std::size_t index) {
+    const std::string_view letters = word.letters;
+    const char letter = LowCaseLetter(letters[index]);
+    const bool stressed = index + 1 == word.stress_position;
+    const bool soft = ConsonantRus(letter) && index + 1 < letters.size() &&
+                      SoftensConsonant(LowCaseLetter(letters[index + 1]));
+    return SoundOfLetter(letter, stressed || soft, scale_index);
+  };
+
+  // The weights need the largest frequency of all the words first, so the letters are read twice:
+  // the tables are small arrays, cheaper than keeping the sounds of words of any length.
   std::uint32_t largest_frequency = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    const bool stressed = i + 1 == stress_position;
-    const bool soft = ConsonantRus(word[i]) && i + 1 < length && SoftensConsonant(word[i + 1]);
-    sounds[i] = SoundOfLetter(word[i], stressed || soft, scale_index);
-    if (sounds[i]) {
-      largest_frequency = std::max<std::uint32_t>(largest_frequency, sounds[i]->frequency);
+  for (const HeardWord& word : words) {
+    for (std::size_t i = 0; i < word.letters.size(); ++i) {
+      if (const std::optional<Sound> sound = sound_at(word, i)) {
+        largest_frequency = std::max<std::uint32_t>(largest_frequency, sound->frequency);
+      }
     }
   }
 
   // Frequencies are 1..67 and coefficients 12..48: one weight is at most 67 × 100 × 8 = 53600,
-  // the weights of kNameLength (15) letters add up to at most 147400, and S × 100 stays below
-  // 2^30.
-  std::uint32_t weight_sum = 0;
-  std::uint32_t weighted_sum = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    if (!sounds[i]) continue;
-    std::uint32_t weight = largest_frequency * 100 / sounds[i]->frequency;
-    if (i == 0) weight *= 4;
-    if (i + 1 == stress_position) weight *= 2;
-    weight_sum += weight;
-    weighted_sum += sounds[i]->coefficient * weight;
+  // so 64-bit sums cannot wrap for any text that fits in memory.
+  std::uint64_t weight_sum = 0;
+  std::uint64_t weighted_sum = 0;
+  for (const HeardWord& word : words) {
+    for (std::size_t i = 0; i < word.letters.size(); ++i) {
+      const std::optional<Sound> sound = sound_at(word, i);
+      if (!sound) continue;
+      std::uint64_t weight = largest_frequency * 100 / sound->frequency;
+      if (i == 0) weight *= 4;
+      if (i + 1 == word.stress_position) weight *= 2;
+      weight_sum += weight;
+      weighted_sum += sound->coefficient * weight;
+    }
   }
   if (weight_sum == 0) return std::nullopt;
   return static_cast<int>(weighted_sum * 100 / weight_sum);
+}
+
+std::optional<int> ScoreName(std::string_view name, std::uint8_t stress_position, int scale_index) {
+  const HeardWord word{name.substr(0, kNameLength), stress_position};
+  return ScoreWords({&word, 1}, scale_index);
 }
 
 ScalePoles PolesOfScale(std::string_view scale_item) {
