@@ -1,6 +1,10 @@
 #include "core/perception/score.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <memory_resource>
+#include <vector>
 
 #include "core/letters/cp1251.h"
 #include "core/letters/letters.h"
@@ -37,24 +41,32 @@ std::optional<Sound> SoundOfLetter(char letter, bool soft_or_stressed, int scale
 std::optional<int> ScoreWords(std::span<const HeardWord> words, int scale_index) {
   if (scale_index < 0 || scale_index >= kScaleCount) return std::nullopt;
 
-  // The sound of the letter at index of a word, as the word itself reads it.
-  const auto sound_at = [scale_index](const HeardWord& word, std::size_t index) {
-    const std::string_view letters = word.letters;
-    const char letter = LowCaseLetter(letters[index]);
-    const bool stressed = index + 1 == word.stress_position;
-    const bool soft = ConsonantRus(letter) && index + 1 < letters.size() &&
-                      SoftensConsonant(LowCaseLetter(letters[index + 1]));
-    return SoundOfLetter(letter, stressed || soft, scale_index);
+  // Each sound once, with how many times its weight counts: 4 on a word's first letter, 2 on its
+  // stressed letter. The weights need the largest frequency of all the words first. Every whole
+  // name the program holds keeps its sounds on the stack; a longer text spills to the heap.
+  struct Heard {
+    Sound sound;
+    std::uint8_t times = 1;
   };
+  std::size_t letter_count = 0;
+  for (const HeardWord& word : words) letter_count += word.letters.size();
+  std::array<std::byte, 64 * sizeof(Heard)> stack;
+  std::pmr::monotonic_buffer_resource arena(stack.data(), stack.size());
+  std::pmr::vector<Heard> heard(&arena);
+  heard.reserve(letter_count);
 
-  // The weights need the largest frequency of all the words first, so the letters are read twice:
-  // the tables are small arrays, cheaper than keeping the sounds of words of any length.
   std::uint32_t largest_frequency = 0;
   for (const HeardWord& word : words) {
-    for (std::size_t i = 0; i < word.letters.size(); ++i) {
-      if (const std::optional<Sound> sound = sound_at(word, i)) {
-        largest_frequency = std::max<std::uint32_t>(largest_frequency, sound->frequency);
-      }
+    const std::string_view letters = word.letters;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      const char letter = LowCaseLetter(letters[i]);
+      const bool stressed = i + 1 == word.stress_position;
+      const bool soft = ConsonantRus(letter) && i + 1 < letters.size() &&
+                        SoftensConsonant(LowCaseLetter(letters[i + 1]));
+      const std::optional<Sound> sound = SoundOfLetter(letter, stressed || soft, scale_index);
+      if (!sound) continue;
+      largest_frequency = std::max<std::uint32_t>(largest_frequency, sound->frequency);
+      heard.push_back({*sound, static_cast<std::uint8_t>((i == 0 ? 4 : 1) * (stressed ? 2 : 1))});
     }
   }
 
@@ -62,16 +74,10 @@ std::optional<int> ScoreWords(std::span<const HeardWord> words, int scale_index)
   // so 64-bit sums cannot wrap for any text that fits in memory.
   std::uint64_t weight_sum = 0;
   std::uint64_t weighted_sum = 0;
-  for (const HeardWord& word : words) {
-    for (std::size_t i = 0; i < word.letters.size(); ++i) {
-      const std::optional<Sound> sound = sound_at(word, i);
-      if (!sound) continue;
-      std::uint64_t weight = largest_frequency * 100 / sound->frequency;
-      if (i == 0) weight *= 4;
-      if (i + 1 == word.stress_position) weight *= 2;
-      weight_sum += weight;
-      weighted_sum += sound->coefficient * weight;
-    }
+  for (const Heard& one : heard) {
+    const std::uint64_t weight = largest_frequency * 100 / one.sound.frequency * one.times;
+    weight_sum += weight;
+    weighted_sum += one.sound.coefficient * weight;
   }
   if (weight_sum == 0) return std::nullopt;
   return static_cast<int>(weighted_sum * 100 / weight_sum);
