@@ -1,10 +1,11 @@
 // Throughput of the name number and the perception score for a name of the longest length,
-// 15 letters, beside the case mapping of the same name as the baseline of the run; and the name
-// search over all 884 records with the stemmer in its path, and the building of its index,
-// beside the mere reading of the records' meaning lines.
+// 15 letters, and of the same for the longest whole name, beside the case mapping of the name as
+// the baseline of the run; and the name search over all 884 records with the stemmer in its
+// path, and the building of its index, beside the mere reading of the records' meaning lines.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
 
 #include "core/letters/cp1251.h"
@@ -13,6 +14,8 @@
 #include "core/perception/profile.h"
 #include "core/perception/score.h"
 #include "core/search/namesearch.h"
+#include "core/wholename/junction.h"
+#include "core/wholename/wholename.h"
 
 namespace onomel {
 namespace {
@@ -60,6 +63,32 @@ void BM_ScoreAllScales(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScoreAllScales);
+
+// A whole name of the longest words a whole name holds (15, 15 and 30 letters): its scores on
+// all 25 scales with each word's own, its number, and the notes on where its words meet.
+const std::array<NameWord, 3>& LongestWholeName() {
+  static const std::array<NameWord, 3> words = {
+      MakeNameWord(WordRole::FirstName, kName, kStress),
+      MakeNameWord(WordRole::Patronymic, "Константинович"_cp1251, 9),
+      MakeNameWord(WordRole::Surname, "Голенищева-Кутузова-Смоленская"_cp1251, 28)};
+  return words;
+}
+static_assert("Голенищева-Кутузова-Смоленская"_cp1251.size() == kSurnameLength);
+
+void BM_ScoreWholeNameOnAllScales(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ScoreWholeNameOnAllScales(LongestWholeName()));
+  }
+}
+BENCHMARK(BM_ScoreWholeNameOnAllScales);
+
+void BM_NumberAndJunctionsOfWholeName(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(NumberOfWholeName(LongestWholeName()));
+    benchmark::DoNotOptimize(JunctionsOfWholeName(LongestWholeName()));
+  }
+}
+BENCHMARK(BM_NumberAndJunctionsOfWholeName);
 
 void BM_ProfileSummary(benchmark::State& state) {
   const ScaleScores scores = *ScoreAllScales(kName, kStress);

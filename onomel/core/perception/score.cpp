@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <memory_resource>
+#include <vector>
 
 #include "core/letters/cp1251.h"
 #include "core/letters/letters.h"
@@ -35,37 +38,54 @@ std::optional<Sound> SoundOfLetter(char letter, bool soft_or_stressed, int scale
   return Sound{*coefficient, *frequency};
 }
 
-std::optional<int> ScoreName(std::string_view name, std::uint8_t stress_position, int scale_index) {
+std::optional<int> ScoreWords(std::span<const HeardWord> words, int scale_index) {
   if (scale_index < 0 || scale_index >= kScaleCount) return std::nullopt;
-  const ShortString<kNameLength> word(LowCaseRus(name.substr(0, kNameLength)).view());
-  const std::size_t length = word.size();
 
-  std::array<std::optional<Sound>, kNameLength> sounds{};
+  // Each sound once, with how many times its weight counts: 4 on a word's first letter, 2 on its
+  // stressed letter. The weights need the largest frequency of all the words first. Every whole
+  // name the program holds keeps its sounds on the stack; a longer text spills to the heap.
+  struct Heard {
+    Sound sound;
+    std::uint8_t times = 1;
+  };
+  std::size_t letter_count = 0;
+  for (const HeardWord& word : words) letter_count += word.letters.size();
+  std::array<std::byte, 64 * sizeof(Heard)> stack;
+  std::pmr::monotonic_buffer_resource arena(stack.data(), stack.size());
+  std::pmr::vector<Heard> heard(&arena);
+  heard.reserve(letter_count);
+
   std::uint32_t largest_frequency = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    const bool stressed = i + 1 == stress_position;
-    const bool soft = ConsonantRus(word[i]) && i + 1 < length && SoftensConsonant(word[i + 1]);
-    sounds[i] = SoundOfLetter(word[i], stressed || soft, scale_index);
-    if (sounds[i]) {
-      largest_frequency = std::max<std::uint32_t>(largest_frequency, sounds[i]->frequency);
+  for (const HeardWord& word : words) {
+    const std::string_view letters = word.letters;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      const char letter = LowCaseLetter(letters[i]);
+      const bool stressed = i + 1 == word.stress_position;
+      const bool soft = ConsonantRus(letter) && i + 1 < letters.size() &&
+                        SoftensConsonant(LowCaseLetter(letters[i + 1]));
+      const std::optional<Sound> sound = SoundOfLetter(letter, stressed || soft, scale_index);
+      if (!sound) continue;
+      largest_frequency = std::max<std::uint32_t>(largest_frequency, sound->frequency);
+      heard.push_back({*sound, static_cast<std::uint8_t>((i == 0 ? 4 : 1) * (stressed ? 2 : 1))});
     }
   }
 
   // Frequencies are 1..67 and coefficients 12..48: one weight is at most 67 × 100 × 8 = 53600,
-  // the weights of kNameLength (15) letters add up to at most 147400, and S × 100 stays below
-  // 2^30.
-  std::uint32_t weight_sum = 0;
-  std::uint32_t weighted_sum = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    if (!sounds[i]) continue;
-    std::uint32_t weight = largest_frequency * 100 / sounds[i]->frequency;
-    if (i == 0) weight *= 4;
-    if (i + 1 == stress_position) weight *= 2;
+  // so 64-bit sums cannot wrap for any text that fits in memory.
+  std::uint64_t weight_sum = 0;
+  std::uint64_t weighted_sum = 0;
+  for (const Heard& one : heard) {
+    const std::uint64_t weight = largest_frequency * 100 / one.sound.frequency * one.times;
     weight_sum += weight;
-    weighted_sum += sounds[i]->coefficient * weight;
+    weighted_sum += one.sound.coefficient * weight;
   }
   if (weight_sum == 0) return std::nullopt;
   return static_cast<int>(weighted_sum * 100 / weight_sum);
+}
+
+std::optional<int> ScoreName(std::string_view name, std::uint8_t stress_position, int scale_index) {
+  const HeardWord word{name.substr(0, kNameLength), stress_position};
+  return ScoreWords({&word, 1}, scale_index);
 }
 
 ScalePoles PolesOfScale(std::string_view scale_item) {

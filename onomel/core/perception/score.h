@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,13 +27,27 @@ struct Sound {
 // left out of the score.
 std::optional<Sound> SoundOfLetter(char letter, bool soft_or_stressed, int scale_index);
 
+// A word as a score hears it: its letters (capitals are read as small letters) and the 1-based
+// position of its stressed letter; a position outside the word stresses nothing.
+struct HeardWord {
+  std::string_view letters;
+  std::uint8_t stress_position = 0;
+};
+
+// The score, in thousandths, of words said one after another, on the scale scale_index (0-24).
+// Within each word a consonant is read soft before е и ь ю я (the last letter of a word, having no
+// next letter in it, is never soft) and the stressed letter as stressed. Each sound weighs
+// (largest frequency among all the words × 100) div its frequency; the first letter of each word
+// weighs four times more and the stressed letter of each word twice more. The score is the
+// weighted mean of the sounds' ratings. nullopt for a scale index outside 0-24 and when no letter
+// of any word has a sound.
+std::optional<int> ScoreWords(std::span<const HeardWord> words, int scale_index);
+
 // The score, in thousandths, of the first kNameLength bytes of name (of a typed name, its
 // FirstWordOfName), lower-cased, with the stress on the letter at stress_position (1-based; a
-// position outside the word stresses nothing) on the scale scale_index (0-24). A consonant is read
-// soft before е и ь ю я, the stressed letter as stressed; each sound weighs (largest frequency in
-// the word × 100) div its frequency, the first letter four times more and the stressed letter
-// twice more. nullopt for a scale index outside 0-24 and for a word without any sound (never for
-// a name of at most kNameLength bytes that NameVerification accepts: it has a vowel).
+// position outside the word stresses nothing) on the scale scale_index (0-24): ScoreWords of that
+// one word. nullopt for a scale index outside 0-24 and for a word without any sound (never for a
+// name of at most kNameLength bytes that NameVerification accepts: it has a vowel).
 std::optional<int> ScoreName(std::string_view name, std::uint8_t stress_position, int scale_index);
 
 // The captions at the two ends of the bar, cut from a scale item (its first 50 bytes) at the
