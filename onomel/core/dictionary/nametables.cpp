@@ -23,45 +23,13 @@ constexpr NameSource kMaleData[] = {
 #include "core/dictionary/male_names.inc"
 };
 
-// The data marks a name's stress with a combining accent right after the vowel: an acute on the
-// stress speakers mostly use, a grave on the other one some use.
-constexpr char32_t kAcute = 0x0301;
-constexpr char32_t kGrave = 0x0300;
-
-// A name as the data writes it, without its accents, and the positions of its stressed letters.
-struct StressedName {
-  std::string utf8;
-  std::uint8_t stress = 0;
-  std::uint8_t second_stress = 0;
-};
-
-// Positions count the letters before and at the accent, that is the bytes of the cp1251 name,
-// where every character is one byte.
-StressedName ReadStressMarks(std::string_view marked) {
-  StressedName name;
-  std::uint8_t letters = 0;
-  for (std::size_t i = 0; i < marked.size();) {
-    const Utf8Character character = DecodeUtf8(marked, i);
-    if (character.code_point == kAcute) {
-      name.stress = letters;
-    } else if (character.code_point == kGrave) {
-      name.second_stress = letters;
-    } else {
-      name.utf8 += marked.substr(i, character.length);
-      ++letters;
-    }
-    i += character.length;
-  }
-  return name;
-}
-
 NameTable FillTable(std::span<const NameSource> data) {
   std::vector<NameRecord> records(data.size());
   for (std::size_t i = 0; i < data.size(); ++i) {
     NameRecord& record = records[i];
     record.Lines.fill(ShortString<25>(" "));
-    const StressedName name = ReadStressMarks(data[i].name);
-    record.Name = Utf8ToCp1251(name.utf8);
+    const StressMarkedWord name = ReadStressMarks(data[i].name);
+    record.Name = name.word;
     record.Stress = name.stress;
     record.SecondStress = name.second_stress;
     for (std::size_t line = 0; line < record.Lines.size(); ++line) {
@@ -72,6 +40,32 @@ NameTable FillTable(std::span<const NameSource> data) {
 }
 
 }  // namespace
+
+// The data marks a word's stress with a combining accent right after the vowel: an acute on the
+// stress speakers mostly use, a grave on the other one some use. Positions count the letters
+// before and at the accent, that is the bytes of the cp1251 word, where every character is one
+// byte.
+StressMarkedWord ReadStressMarks(std::string_view marked) {
+  constexpr char32_t kAcute = 0x0301;
+  constexpr char32_t kGrave = 0x0300;
+  std::string utf8;
+  StressMarkedWord word;
+  std::uint8_t letters = 0;
+  for (std::size_t i = 0; i < marked.size();) {
+    const Utf8Character character = DecodeUtf8(marked, i);
+    if (character.code_point == kAcute) {
+      word.stress = letters;
+    } else if (character.code_point == kGrave) {
+      word.second_stress = letters;
+    } else {
+      utf8 += marked.substr(i, character.length);
+      ++letters;
+    }
+    i += character.length;
+  }
+  word.word = Utf8ToCp1251(utf8);
+  return word;
+}
 
 std::vector<std::string> NameTable::ItemNames() const {
   std::vector<std::string> names;

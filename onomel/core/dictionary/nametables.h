@@ -4,7 +4,9 @@
 // once at start-up from the program's constant data and read-only afterwards. Record numbers
 // start at 1; item k - 1 of a name list shows the name of record k.
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/dictionary/namerecord.h"
@@ -40,5 +42,15 @@ struct NameTables {
 // second stress some speakers use with a combining grave accent (U+0300): the marks are taken
 // out of the name and kept as Stress and SecondStress, positions in the cp1251 name.
 NameTables FillNameTables();
+
+// A word as the data files write it (UTF-8, a combining acute accent right after the stressed
+// vowel, a combining grave accent after the vowel of a second stress some use), read into cp1251
+// without its marks, with the positions the marks give.
+struct StressMarkedWord {
+  std::string word;                // cp1251
+  std::uint8_t stress = 0;         // 1-based position in word; 0: not marked
+  std::uint8_t second_stress = 0;  // 0: not marked
+};
+StressMarkedWord ReadStressMarks(std::string_view marked_utf8);
 
 }  // namespace onomel
