@@ -121,6 +121,16 @@ void Tfmain::showEvent(QShowEvent* event) {
 bool Tfmain::eventFilter(QObject* watched, QEvent* event) {
   // Ctrl+C copies what is selected in the pane or the year field as the control always did, and
   // the square when nothing is: the control then leaves the key to the window's shortcut.
+  // The year field's line edit would take Ctrl+D for deleting a character: the people's keys are
+  // the window's.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const QKeyCombination keys = static_cast<QKeyEvent*>(event)->keyCombination();
+    if (keys == QKeyCombination(Qt::CTRL, Qt::Key_D) ||
+        keys == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_D)) {
+      event->ignore();
+      return true;
+    }
+  }
   if (event->type() == QEvent::ShortcutOverride &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
     if (HasSelectedText(watched)) {

@@ -71,10 +71,13 @@ Tfpeople::Tfpeople(kit::Desktop& desktop, const QString& path, QWidget* parent)
     control->installEventFilter(this);
   }
   const std::pair<QPushButton*, void (Tfpeople::*)()> buttons[] = {
-      {ui->ButtonAdd, &Tfpeople::ButtonAddClick},       {ui->ButtonOpen, &Tfpeople::ButtonOpenClick},
+      {ui->ButtonAdd, &Tfpeople::ButtonAddClick},
+      {ui->ButtonOpen, &Tfpeople::ButtonOpenClick},
       {ui->ButtonCompare, &Tfpeople::ButtonCompareClick},
-      {ui->ButtonRename, &Tfpeople::ButtonRenameClick}, {ui->ButtonNote, &Tfpeople::ButtonNoteClick},
-      {ui->ButtonRemove, &Tfpeople::ButtonRemoveClick}, {ui->ButtonUndo, &Tfpeople::ButtonUndoClick},
+      {ui->ButtonRename, &Tfpeople::ButtonRenameClick},
+      {ui->ButtonNote, &Tfpeople::ButtonNoteClick},
+      {ui->ButtonRemove, &Tfpeople::ButtonRemoveClick},
+      {ui->ButtonUndo, &Tfpeople::ButtonUndoClick},
       {ui->ButtonSaveAs, &Tfpeople::ButtonSaveAsClick},
       {ui->ButtonImport, &Tfpeople::ButtonImportClick}};
   for (const auto& [button, handler] : buttons) {
@@ -143,8 +146,8 @@ void Tfpeople::ButtonAddClick() {
   person.name = ui->EditNewName->text();
   const QString why = kvadrel::CheckName(person.name);
   if (!why.isEmpty()) {
-    desktop_.showMessage(this, QStringLiteral("Напишите имя того, кто родился %1.")
-                                   .arg(kvadrel::BirthText(person)));
+    desktop_.showMessage(
+        this, QStringLiteral("Напишите имя того, кто родился %1.").arg(kvadrel::BirthText(person)));
     ui->EditNewName->setFocus();
     return;
   }
@@ -153,7 +156,8 @@ void Tfpeople::ButtonAddClick() {
   ui->EditNewName->clear();
   Fill(id);
   kit::Announce(this, QStringLiteral("Добавлено в список: ") + Said(person));
-  kit::FocusCell(ui->TablePeople, ui->TablePeople->model()->index(ui->TablePeople->currentRow(), 0));
+  kit::FocusCell(ui->TablePeople,
+                 ui->TablePeople->model()->index(ui->TablePeople->currentRow(), 0));
 }
 
 void Tfpeople::ButtonOpenClick() {
@@ -235,7 +239,8 @@ void Tfpeople::ButtonUndoClick() {
   list_.Insert(position, item);
   SaveList();
   Fill(item.id);
-  kit::FocusCell(ui->TablePeople, ui->TablePeople->model()->index(ui->TablePeople->currentRow(), 0));
+  kit::FocusCell(ui->TablePeople,
+                 ui->TablePeople->model()->index(ui->TablePeople->currentRow(), 0));
   kit::Announce(this, QStringLiteral("Возвращено в список: ") +
                           Said(kvadrel::PersonOf(item.fields).value_or(Person())));
 }
@@ -244,13 +249,13 @@ void Tfpeople::ButtonSaveAsClick() {
   // A list the data folder did not take is tried there again, and goes into the file chosen.
   if (list_.Unsaved()) SaveList();
   QString filter;
-  QString path =
-      desktop_.chooseSaveFile(this, QStringLiteral("Люди.csv"), QLatin1String(kCsvFilters), &filter);
+  QString path = desktop_.chooseSaveFile(this, QStringLiteral("Люди.csv"),
+                                         QLatin1String(kCsvFilters), &filter);
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) path += QStringLiteral(".csv");
   QList<Person> people;
-  for (const kit::KeptItem& item :
-       kvadrel::Sorted(list_.items(), static_cast<kvadrel::PeopleOrder>(ui->ComboOrder->currentIndex()))) {
+  for (const kit::KeptItem& item : kvadrel::Sorted(
+           list_.items(), static_cast<kvadrel::PeopleOrder>(ui->ComboOrder->currentIndex()))) {
     if (const auto person = kvadrel::PersonOf(item.fields)) people.append(*person);
   }
   const QByteArray bytes = kvadrel::PeopleCsv(people);
@@ -264,7 +269,7 @@ void Tfpeople::ButtonSaveAsClick() {
 }
 
 void Tfpeople::ButtonImportClick() {
-  const QString path = desktop_.chooseOpenFile(this, QLatin1String(kOpenFilters));
+  const QString path = desktop_.chooseOpenFile(this, QString::fromUtf8(kOpenFilters));
   if (path.isEmpty()) return;
   QFile file(path);
   constexpr qint64 kMaxCsvBytes = 64 * 1024 * 1024;
@@ -273,7 +278,8 @@ void Tfpeople::ButtonImportClick() {
     return;
   }
   if (file.size() > kMaxCsvBytes) {
-    desktop_.showMessage(this, QStringLiteral("Файл %1 больше 64 МБ: это не список людей.").arg(path));
+    desktop_.showMessage(this,
+                         QStringLiteral("Файл %1 больше 64 МБ: это не список людей.").arg(path));
     return;
   }
   const kvadrel::PeopleImport read = kvadrel::ReadPeopleCsv(file.readAll());
@@ -286,7 +292,8 @@ void Tfpeople::ButtonImportClick() {
   qsizetype taken = 0;
   for (const kvadrel::ImportedPerson& imported : read.people) {
     if (known.contains(imported.person)) {
-      problems.append({imported.line, QStringLiteral("этот человек с этой заметкой уже есть в списке")});
+      problems.append(
+          {imported.line, QStringLiteral("этот человек с этой заметкой уже есть в списке")});
       continue;
     }
     known.append(imported.person);
@@ -308,9 +315,10 @@ void Tfpeople::TablePeopleCurrentChange() {
   const std::optional<Person> person = Find(id);
   ui->EditName->setText(person ? person->name : QString());
   ui->EditNote->setPlainText(person ? person->note : QString());
-  for (QWidget* control : {static_cast<QWidget*>(ui->EditName), static_cast<QWidget*>(ui->EditNote),
-                           static_cast<QWidget*>(ui->ButtonRename), static_cast<QWidget*>(ui->ButtonNote),
-                           static_cast<QWidget*>(ui->ButtonRemove), static_cast<QWidget*>(ui->ButtonOpen)}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(ui->EditName), static_cast<QWidget*>(ui->EditNote),
+        static_cast<QWidget*>(ui->ButtonRename), static_cast<QWidget*>(ui->ButtonNote),
+        static_cast<QWidget*>(ui->ButtonRemove), static_cast<QWidget*>(ui->ButtonOpen)}) {
     control->setEnabled(person.has_value());
   }
   // The others, to compare with; the one chosen before stays chosen.
@@ -329,8 +337,8 @@ void Tfpeople::TablePeopleCurrentChange() {
 void Tfpeople::Fill(const QString& current_id) {
   QTableWidget* table = ui->TablePeople;
   const QSignalBlocker quiet(table);
-  const auto sorted =
-      kvadrel::Sorted(list_.items(), static_cast<kvadrel::PeopleOrder>(ui->ComboOrder->currentIndex()));
+  const auto sorted = kvadrel::Sorted(
+      list_.items(), static_cast<kvadrel::PeopleOrder>(ui->ComboOrder->currentIndex()));
   table->clearContents();
   table->setRowCount(static_cast<int>(sorted.size()));
   int current = sorted.isEmpty() ? -1 : 0;
