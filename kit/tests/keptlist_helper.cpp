@@ -10,9 +10,8 @@
 //   keptlist_helper filesize <folder>           the same with a limit of the file size
 //
 // The last three print what each step found as "step=what" lines, "ok" for a save that worked;
-// they leave with 77 where the machine does not let them mount.
-#include <sys/mount.h>
-#include <sys/resource.h>
+// they leave with 77 where the machine does not let them mount (and on Windows, which has no
+// mount namespaces nor file-size limits).
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
@@ -20,11 +19,15 @@
 #include <QString>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "kit/keptlist.h"
 #include "kit/tests/testlist.h"
-#if __has_include(<sched.h>)
+
+#ifdef __linux__
 #include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #endif
 
 namespace {
@@ -121,25 +124,21 @@ int Fault(const QString& folder, Break fault, Mend mend) {
   return 0;
 }
 
+#ifdef __linux__
 // A tmpfs of `size` on the folder, seen by this process alone.
 bool MountOwnTmpfs(const QString& folder, const char* size) {
-#ifdef CLONE_NEWNS
   if (unshare(CLONE_NEWNS) != 0) return false;
   if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
   const QByteArray options = QByteArray("size=") + size;
   return mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) ==
          0;
-#else
-  (void)folder;
-  (void)size;
-  return false;
-#endif
 }
 
 bool Remount(const QString& folder, bool read_only) {
   return mount(nullptr, QFile::encodeName(folder).constData(), nullptr,
                MS_REMOUNT | (read_only ? MS_RDONLY : 0), nullptr) == 0;
 }
+#endif
 
 }  // namespace
 
@@ -147,15 +146,18 @@ int main(int argc, char** argv) {
   if (argc < 3) return 2;
   const QString mode = QString::fromLocal8Bit(argv[1]);
   const QString where = QString::fromLocal8Bit(argv[2]);
+#ifdef __linux__
   // The mount namespace is made before Qt starts any thread.
   if (mode == QLatin1String("readonly") && !MountOwnTmpfs(where, "1m")) return kCannotSetUp;
   if (mode == QLatin1String("full") && !MountOwnTmpfs(where, "128k")) return kCannotSetUp;
+#endif
   QCoreApplication application(argc, argv);
 
   if (mode == QLatin1String("saves") && argc == 4) return Saves(where, std::atoi(argv[3]));
   if (mode == QLatin1String("changes") && argc == 5) {
     return Changes(where, QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
   }
+#ifdef __linux__
   if (mode == QLatin1String("readonly")) {
     return Fault(
         where, [&] { return Remount(where, true); }, [&] { return Remount(where, false); });
@@ -187,5 +189,11 @@ int main(int argc, char** argv) {
         },
         [&] { return setrlimit(RLIMIT_FSIZE, &before) == 0; });
   }
+#else
+  if (mode == QLatin1String("readonly") || mode == QLatin1String("full") ||
+      mode == QLatin1String("filesize")) {
+    return kCannotSetUp;
+  }
+#endif
   return 2;
 }

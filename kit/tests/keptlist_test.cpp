@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <csignal>
 #include <iostream>
 #include <map>
 #include <random>
@@ -374,8 +373,9 @@ TEST_P(KeptListFault, LosesNothing) {
                {QString::fromLatin1(GetParam().mode), folder.path()});
   ASSERT_TRUE(helper.waitForFinished(60'000));
   if (helper.exitCode() == 77) {
-    GTEST_SKIP() << "this machine does not let a process mount a tmpfs of its own (a mount "
-                    "namespace and mount need root with CAP_SYS_ADMIN)";
+    GTEST_SKIP() << "this machine does not let a process mount a tmpfs of its own or limit the "
+                    "size of its files (a mount namespace and mount need Linux and root with "
+                    "CAP_SYS_ADMIN)";
   }
   ASSERT_EQ(helper.exitCode(), 0) << helper.readAllStandardError().toStdString();
   auto steps = Steps(helper.readAllStandardOutput());
@@ -426,7 +426,7 @@ TEST(KeptListFaults, AProgramKilledWhileSavingLeavesTheOldListOrTheNew) {
     QThread::usleep(delay_us(random));
     const bool running = helper.state() == QProcess::Running;
     if (running) {
-      ::kill(static_cast<pid_t>(helper.processId()), SIGKILL);
+      helper.kill();  // SIGKILL; on Windows TerminateProcess
       ++kills;
     }
     ASSERT_TRUE(helper.waitForFinished(30'000));
