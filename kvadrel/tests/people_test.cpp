@@ -22,7 +22,8 @@ TEST(People, TakesOnlyWhatKvadrelWrites) {
     QJsonObject fields;
     const char* why;
   } rows[] = {
-      {"a person", Fields("Анна 👶🏽", "1985-07-15", QStringLiteral("заметка\nв две строки")), ""},
+      {"a person",
+       Fields("Анна 👶🏽", "1985-07-15", QStringLiteral("заметка\nв две строки")), ""},
       {"the first day", Fields("А", "0001-01-01"), ""},
       {"the 29th of February of a leap year", Fields("А", "2000-02-29"), ""},
       {"no name", {{"birth", "1985-07-15"}}, "нет имени"},
@@ -34,7 +35,8 @@ TEST(People, TakesOnlyWhatKvadrelWrites) {
       {"a date as the window writes it", Fields("Анна", "15.07.1985"),
        "даты рождения «15.07.1985» не бывает"},
       {"the year 0", Fields("Анна", "0000-01-01"), "даты рождения «0000-01-01» не бывает"},
-      {"a note as a list", {{"name", "Анна"}, {"birth", "1985-07-15"}, {"note", QJsonArray()}},
+      {"a note as a list",
+       {{"name", "Анна"}, {"birth", "1985-07-15"}, {"note", QJsonArray()}},
        "заметка не текст"},
   };
   for (const auto& row : rows) {
@@ -46,9 +48,8 @@ TEST(People, TakesOnlyWhatKvadrelWrites) {
             QString());
   EXPECT_EQ(kvadrel::CheckPersonFields(Fields("Анна", "1985-07-15", QString(10'001, u'ж'))),
             QStringLiteral("заметка длиннее 10000 знаков"));
-  EXPECT_EQ(
-      kvadrel::PersonOf(Fields("Анна", "1985-07-15", QStringLiteral("н"))),
-      (Person{QStringLiteral("Анна"), 15, 7, 1985, QStringLiteral("н")}));
+  EXPECT_EQ(kvadrel::PersonOf(Fields("Анна", "1985-07-15", QStringLiteral("н"))),
+            (Person{QStringLiteral("Анна"), 15, 7, 1985, QStringLiteral("н")}));
 }
 
 // Files no Kvadrel wrote, read as the people's file: refused with the reason, as the list's
@@ -132,8 +133,8 @@ TEST(People, SortsByNameOrByDate) {
     return kit::KeptItem{QString::fromLatin1(id), Fields(name, birth)};
   };
   const QList<kit::KeptItem> items = {
-      item("ya", "Ярослав", "1990-01-01"), item("v", "вера", "1985-07-15"),
-      item("b2", "Борис", "2000-03-01"),   item("b1", "Борис", "1970-03-01"),
+      item("ya", "Ярослав", "1990-01-01"),   item("v", "вера", "1985-07-15"),
+      item("b2", "Борис", "2000-03-01"),     item("b1", "Борис", "1970-03-01"),
       item("m10", "Мария 10", "1985-07-15"), item("m2", "Мария 2", "1999-12-31"),
       item("a", "Анна", "1985-07-15"),
   };

@@ -11,12 +11,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QRegularExpression>
 #include <functional>
 
 #include "kit/accessibility.h"
@@ -42,8 +42,7 @@ using kit::testing::TypeInto;
 void TypeText(QWidget* widget, const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length),
-                        Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
     i += length - 1;
   }
 }
@@ -148,10 +147,14 @@ TEST_F(TfpeopleTest, RemembersTheDateShownUnderTheNameTyped) {
   Remember(15, 7, 1985, QStringLiteral("Анна Ивановна 👶🏽"));
   EXPECT_EQ(People()->windowTitle(), QStringLiteral("Люди"));
   EXPECT_EQ(In<QLabel>("AddDate")->text(), QStringLiteral("15.07.1985"));
-  EXPECT_EQ(Rows(), QStringList({QStringLiteral("Анна Ивановна 👶🏽|15.07.1985|")}));
-  EXPECT_EQ(kit::LastAnnouncement(People()),
-            QStringLiteral("Добавлено в список: Анна Ивановна 👶🏽, 15.07.1985"));
-  EXPECT_EQ(OnDisk(), QStringList({QStringLiteral("Анна Ивановна 👶🏽|15.07.1985|")}));
+  EXPECT_EQ(Rows(),
+            QStringList({QStringLiteral("Анна Ивановна 👶🏽|15.07.1985|")}));
+  EXPECT_EQ(
+      kit::LastAnnouncement(People()),
+      QStringLiteral(
+          "Добавлено в список: Анна Ивановна 👶🏽, 15.07.1985"));
+  EXPECT_EQ(OnDisk(),
+            QStringList({QStringLiteral("Анна Ивановна 👶🏽|15.07.1985|")}));
   EXPECT_EQ(QApplication::focusWidget(), Table()) << "the keyboard goes to the person kept";
 
   // A name the user did not type is asked for; the date alone is not kept.
@@ -244,10 +247,10 @@ TEST_F(TfpeopleTest, RemovesAndPutsBackTheLastRemoved) {
   EXPECT_TRUE(In<QPushButton>("ButtonUndo")->isEnabled());
 
   Key(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(Rows(), QStringList({QStringLiteral("Анна|15.07.1985|"),
-                                 QStringLiteral("Борис|01.01.2000|")}));
-  EXPECT_EQ(OnDisk(), QStringList({QStringLiteral("Анна|15.07.1985|"),
-                                   QStringLiteral("Борис|01.01.2000|")}));
+  EXPECT_EQ(Rows(),
+            QStringList({QStringLiteral("Анна|15.07.1985|"), QStringLiteral("Борис|01.01.2000|")}));
+  EXPECT_EQ(OnDisk(),
+            QStringList({QStringLiteral("Анна|15.07.1985|"), QStringLiteral("Борис|01.01.2000|")}));
   EXPECT_EQ(kit::LastAnnouncement(People()),
             QStringLiteral("Возвращено в список: Анна, 15.07.1985"));
   EXPECT_FALSE(In<QPushButton>("ButtonUndo")->isEnabled()) << "only the last removal is undone";
@@ -264,16 +267,16 @@ TEST_F(TfpeopleTest, SortsByNameOrByDate) {
   Remember(15, 7, 1985, QStringLiteral("вера"));
   Remember(1, 1, 2000, QStringLiteral("Анна"));
   Remember(3, 3, 1970, QStringLiteral("Борис"));
-  EXPECT_EQ(Rows(), QStringList({QStringLiteral("Анна|01.01.2000|"),
-                                 QStringLiteral("Борис|03.03.1970|"),
-                                 QStringLiteral("вера|15.07.1985|")}));
+  EXPECT_EQ(Rows(),
+            QStringList({QStringLiteral("Анна|01.01.2000|"), QStringLiteral("Борис|03.03.1970|"),
+                         QStringLiteral("вера|15.07.1985|")}));
   auto* order = In<QComboBox>("ComboOrder");
   order->setFocus();
   QTest::keyClick(order, Qt::Key_Down);
   EXPECT_EQ(order->currentText(), QStringLiteral("по дате рождения"));
-  EXPECT_EQ(Rows(), QStringList({QStringLiteral("Борис|03.03.1970|"),
-                                 QStringLiteral("вера|15.07.1985|"),
-                                 QStringLiteral("Анна|01.01.2000|")}));
+  EXPECT_EQ(Rows(),
+            QStringList({QStringLiteral("Борис|03.03.1970|"), QStringLiteral("вера|15.07.1985|"),
+                         QStringLiteral("Анна|01.01.2000|")}));
 }
 
 TEST_F(TfpeopleTest, ExportsAndImportsACsvFile) {
@@ -330,7 +333,8 @@ TEST_F(TfpeopleTest, TellsOfADamagedFileAndNeverWritesOverIt) {
       QStringLiteral("Файл списка «Люди» «%1» не удалось прочитать: он обрывается на байте 83")
           .arg(QDir::toNativeSeparators(ListPath()))))
       << desktop.texts()[0].toStdString();
-  EXPECT_TRUE(desktop.texts()[0].endsWith(QStringLiteral("Резервной копии нет, список начат заново.")));
+  EXPECT_TRUE(
+      desktop.texts()[0].endsWith(QStringLiteral("Резервной копии нет, список начат заново.")));
   EXPECT_EQ(Table()->rowCount(), 0);
   People()->close();
 }
@@ -342,10 +346,10 @@ TEST_F(TfpeopleTest, EveryControlIsReachedByTabAndNamed) {
   Remember(3, 3, 1970, QStringLiteral("Вера"));
   SelectRow(2);
   Key(Qt::Key_Delete);  // «Отменить» now has something to undo
-  const QStringList order = {"EditNewName",  "ButtonAdd",    "TablePeople",  "ComboOrder",
+  const QStringList order = {"EditNewName",  "ButtonAdd",    "TablePeople",   "ComboOrder",
                              "ButtonOpen",   "ComboCompare", "ButtonCompare", "EditName",
-                             "ButtonRename", "EditNote",     "ButtonNote",   "ButtonRemove",
-                             "ButtonUndo",   "ButtonSaveAs", "ButtonImport", "ButtonClose"};
+                             "ButtonRename", "EditNote",     "ButtonNote",    "ButtonRemove",
+                             "ButtonUndo",   "ButtonSaveAs", "ButtonImport",  "ButtonClose"};
   kit::testing::ExpectTabOrderBothWays(In<QWidget>("EditNewName"), order);
   for (const QString& name : order) {
     const QString spoken =
