@@ -31,6 +31,7 @@ class SilentDesktop final : public OnomelDesktop {
   void openAddress(QWidget*, const QString&) override {}
   void setClipboardText(const QString&) override {}
   QString chooseSaveFile(QWidget*, const QString&, const QString&, QString*) override { return {}; }
+  QString chooseOpenFile(QWidget*, const QString&) override { return {}; }
   Printed printPage(QWidget*, const QString&, const kit::PagePainter&) override {
     return Printed::Cancelled;
   }
