@@ -234,7 +234,7 @@ TEST(SquareCli, SaysWhyATextIsNoDateOrNoRealDate) {
 
 // The eight dates whose third working number is -1 keep their sign in JSON.
 TEST(SquareCli, JsonKeepsTheNegativeWorkingNumber) {
-  const Json json = JsonOf({"30.01.0001"});
+  Json json = JsonOf({"30.01.0001"});
   EXPECT_EQ(json["working_numbers"], Json({5, 5, -1, 1, 4, 6}));
   EXPECT_EQ(json["digits"], "30010001551146");
   EXPECT_EQ(json["cells"]["1"], "1111");
@@ -244,7 +244,7 @@ TEST(SquareCli, JsonKeepsTheNegativeWorkingNumber) {
 }
 
 TEST(SquareCli, JsonOfAComparisonHoldsTheSecondSquareAndTheLinesSideBySide) {
-  const Json json = JsonOf({"1985-07-15", "--compare", "20.02.2000"});
+  Json json = JsonOf({"1985-07-15", "--compare", "20.02.2000"});
   const SquareResult first = ComputeSquare(15, 7, 1985), second = ComputeSquare(20, 2, 2000);
   EXPECT_TRUE(SaysWhatTheCoresSay(json, first) == false);  // one key more: the comparison
   Json without = json;
