@@ -85,10 +85,10 @@ constexpr std::array<kit::cli::OptionSpec, 4> kProgramOptions = {{
 constexpr std::array<kit::cli::OptionSpec, 1> kBatchOption = {{{"--batch", true}}};
 
 constexpr std::array<kit::cli::OptionSpec, 0> kNoOptions = {};
-constexpr std::array<kit::cli::OptionSpec, 2> kScoreOptions = {{{"--scale", true},
-                                                                {"--stress", true}}};
-constexpr std::array<kit::cli::OptionSpec, 2> kProfileOptions = {{{"--stress", true},
-                                                                  {"--compare", true}}};
+constexpr std::array<kit::cli::OptionSpec, 2> kScoreOptions = {
+    {{"--scale", true}, {"--stress", true}}};
+constexpr std::array<kit::cli::OptionSpec, 2> kProfileOptions = {
+    {{"--stress", true}, {"--compare", true}}};
 constexpr std::array<kit::cli::OptionSpec, 3> kSearchOptions = {{
     {"--origin", true, true},
     {"--scale", true, true},
@@ -293,8 +293,7 @@ Answered Number(const kit::cli::Arguments& arguments) {
     // Refused: the check's warning says why, if it gave one.
     const NameNumberReading refused = ReadingOfNameNumber(0).value();
     return Failure{Utf8(name) + ": " +
-                   (warnings.empty() ? Utf8(refused.text)
-                                     : warnings.back().get<std::string>())};
+                   (warnings.empty() ? Utf8(refused.text) : warnings.back().get<std::string>())};
   }
   const NameNumberReading reading = ReadingOfNameNumber(display.number).value();
   Answer answer;
@@ -404,12 +403,12 @@ Answered Search(const kit::cli::Arguments& arguments, NameBook& book) {
   const NameIndex& index = book.Index();
   for (const std::string& typed : arguments.Values("--origin")) {
     const std::string origin = NormalisedWord(Utf8ToCp1251(typed));
-    const auto known = std::find_if(
-        index.Origins().begin(), index.Origins().end(), [&origin](const OriginCount& count) {
-          const std::string mark = NormalisedWord(count.mark);
-          return origin == mark || "(" + origin + ")" == mark ||
-                 origin == NormalisedWord(count.name);
-        });
+    const auto known = std::find_if(index.Origins().begin(), index.Origins().end(),
+                                    [&origin](const OriginCount& count) {
+                                      const std::string mark = NormalisedWord(count.mark);
+                                      return origin == mark || "(" + origin + ")" == mark ||
+                                             origin == NormalisedWord(count.name);
+                                    });
     if (known == index.Origins().end()) {
       return Failure{"нет такого происхождения: " + Quoted(typed) +
                      "; происхождение пишут как в справочнике, «(греч.)», или словом, "
@@ -554,7 +553,8 @@ std::variant<ScoreSubject, std::string> SubjectOfName(const TypedName& typed,
 }
 
 std::variant<Answer, Failure> AnswerCommand(std::span<const std::string> words, NameBook& book) {
-  if (words.empty()) return Failure{"не указана команда: meaning, number, score, profile или search"};
+  if (words.empty())
+    return Failure{"не указана команда: meaning, number, score, profile или search"};
   const std::string& command = words[0];
   const std::span<const kit::cli::OptionSpec> options =
       command == "score"     ? std::span<const kit::cli::OptionSpec>(kScoreOptions)
@@ -616,8 +616,7 @@ int Main(const std::vector<std::string>& arguments, std::istream& in, std::ostre
     return kit::cli::kDone;
   }
   const std::string* batch = options.Value("--batch");
-  std::optional<kit::cli::Format> format =
-      batch ? kit::cli::Format::Csv : kit::cli::Format::Text;
+  std::optional<kit::cli::Format> format = batch ? kit::cli::Format::Csv : kit::cli::Format::Text;
   if (const std::string* name = options.Value("--format")) {
     format = kit::cli::FormatNamed(*name);
     if (!format) return usage_error("неизвестный формат " + Quoted(*name) + ": text, json или csv");

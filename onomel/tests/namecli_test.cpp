@@ -149,16 +149,15 @@ TEST_P(TypedNames, AreReadWithTheirStressMark) {
   EXPECT_EQ(std::get<TypedName>(read).stress, GetParam().stress);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NameCli, TypedNames,
-    testing::Values(NameCase{"Plain", "Мария", "Мария", 0},
-                    NameCase{"Acute", "Мари\xCC\x81я", "Мария", 4},
-                    NameCase{"Apostrophe", "Мари'я", "Мария", 4},
-                    NameCase{"TypographicApostrophe", "А’нна", "Анна", 1},
-                    NameCase{"CapitalVowel", "И'ван", "Иван", 1},
-                    NameCase{"TwoWords", "Анна Мари'я", "Анна Мария", 9},
-                    NameCase{"Yo", "Алёна", "Алёна", 0}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(NameCli, TypedNames,
+                         testing::Values(NameCase{"Plain", "Мария", "Мария", 0},
+                                         NameCase{"Acute", "Мари\xCC\x81я", "Мария", 4},
+                                         NameCase{"Apostrophe", "Мари'я", "Мария", 4},
+                                         NameCase{"TypographicApostrophe", "А’нна", "Анна", 1},
+                                         NameCase{"CapitalVowel", "И'ван", "Иван", 1},
+                                         NameCase{"TwoWords", "Анна Мари'я", "Анна Мария", 9},
+                                         NameCase{"Yo", "Алёна", "Алёна", 0}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(NameCli, SaysWhyATypedNameIsNone) {
   const std::vector<std::pair<std::string, std::string>> cases = {
@@ -183,12 +182,12 @@ TEST(NameCli, TheStressIsTheLettersThenTheOneTypedThenTheDictionarys) {
     Json json = JsonOf(words);
     return json.contains("stress") ? json["stress"].get<int>() : -1;
   };
-  EXPECT_EQ(stress_of({"Мария"}), 4);           // the dictionary's
-  EXPECT_EQ(stress_of({"Ма'рия"}), 2);          // typed, over the dictionary's
+  EXPECT_EQ(stress_of({"Мария"}), 4);   // the dictionary's
+  EXPECT_EQ(stress_of({"Ма'рия"}), 2);  // typed, over the dictionary's
   EXPECT_EQ(stress_of({"Мария", "--stress", "2"}), 2);
-  EXPECT_EQ(stress_of({"Глеб"}), 3);            // one vowel
-  EXPECT_EQ(stress_of({"Ёла"}), 1);             // a capital Ё
-  EXPECT_EQ(stress_of({"Зурабий'"}), 7);        // й, a vowel to the letter rules
+  EXPECT_EQ(stress_of({"Глеб"}), 3);      // one vowel
+  EXPECT_EQ(stress_of({"Ёла"}), 1);       // a capital Ё
+  EXPECT_EQ(stress_of({"Зурабий'"}), 7);  // й, a vowel to the letter rules
 
   EXPECT_EQ(FailureOf({"score", "Зурабий"}),
             "в имени «Зурабий» нужно указать ударение: знаком ударения после гласной (Мари́я), "
@@ -211,10 +210,12 @@ TEST(NameCli, TheStressIsTheLettersThenTheOneTypedThenTheDictionarys) {
 TEST(NameCli, SaysWhyACommandCannotBeDone) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{}, "не указана команда: meaning, number, score, profile или search"},
-      {{"whole", "Анна"}, "неизвестная команда «whole»: meaning, number, score, profile или search"},
+      {{"whole", "Анна"},
+       "неизвестная команда «whole»: meaning, number, score, profile или search"},
       {{"meaning"}, "не указано имя"},
       {{"meaning", "Мариан"}, "имени «Мариан» нет в справочнике"},
-      {{"meaning", "Анна", "Мария"}, "лишнее слово «Мария»: имя из нескольких слов берут в кавычки"},
+      {{"meaning", "Анна", "Мария"},
+       "лишнее слово «Мария»: имя из нескольких слов берут в кавычки"},
       {{"meaning", "Анна", "--scale", "1"}, "meaning: неизвестный параметр --scale"},
       {{"number", "Я"}, "Я: Имя введено с ошибками."},
       {{"number", "Ан2а"}, "Ан2а: Использование в имени цифр не допускается"},
@@ -337,14 +338,16 @@ TEST(NameCli, ABadCommandLineIsUsageAndDoesNothing) {
   }
   const MainRun help = RunMain({"--help", "meaning"});
   EXPECT_EQ(help.code, kit::cli::kDone);
-  EXPECT_TRUE(help.out.starts_with("Использование:\n  onomel-cli [--format text|json|csv] КОМАНДА"));
+  EXPECT_TRUE(
+      help.out.starts_with("Использование:\n  onomel-cli [--format text|json|csv] КОМАНДА"));
   EXPECT_TRUE(RunMain({"--version"}).out.starts_with("onomel-cli 3.0.2.0 — Ономель"));
 }
 
 TEST(NameCli, OneCommandEndsWithItsCode) {
   const MainRun score = RunMain({"score", "Мари'я"});
   EXPECT_EQ(score.code, kit::cli::kDone);
-  EXPECT_EQ(score.out, "Мари́я — Хороший - Плохой\nОценка: 2.106\nПреобладание признака \"Хороший \"\n");
+  EXPECT_EQ(score.out,
+            "Мари́я — Хороший - Плохой\nОценка: 2.106\nПреобладание признака \"Хороший \"\n");
   const MainRun unknown = RunMain({"--format", "json", "meaning", "Мариан"});
   EXPECT_EQ(unknown.code, kit::cli::kSomeFailed);
   EXPECT_EQ(Json::parse(unknown.out)["error"], "имени «Мариан» нет в справочнике");
@@ -353,16 +356,19 @@ TEST(NameCli, OneCommandEndsWithItsCode) {
 
 // A batch with a line of each kind that cannot be done: every other line is done, in its place.
 TEST(NameCli, BatchGoesOnPastEveryKindOfBadLine) {
-  const std::string input = "meaning,Мария\n"
-                            "\n"
-                            "meaning," + std::string(5000, 'a') + "\n"
-                            "meaning,\xCC\xE0\xF0\xE8\xFF\n"
-                            "number,Ан2а\n"
-                            "score;Мари́я;--scale;1\n"
-                            "score,Зурабий\n"
-                            "frobnicate\n"
-                            "\"profile\",\"Анна\",\"--compare\",\"Мария\"\n"
-                            "search,свет,--scale,Хороший,,\n";
+  const std::string input =
+      "meaning,Мария\n"
+      "\n"
+      "meaning," +
+      std::string(5000, 'a') +
+      "\n"
+      "meaning,\xCC\xE0\xF0\xE8\xFF\n"
+      "number,Ан2а\n"
+      "score;Мари́я;--scale;1\n"
+      "score,Зурабий\n"
+      "frobnicate\n"
+      "\"profile\",\"Анна\",\"--compare\",\"Мария\"\n"
+      "search,свет,--scale,Хороший,,\n";
   const MainRun run = RunMain({"--batch", "-"}, input);
   EXPECT_EQ(run.code, kit::cli::kSomeFailed);
   const std::vector<std::string> lines = Lines(run.out);
@@ -372,13 +378,16 @@ TEST(NameCli, BatchGoesOnPastEveryKindOfBadLine) {
   EXPECT_EQ(lines[2], "3,error,строка длиннее 4096 байт");
   EXPECT_EQ(lines[3], "4,error,текст не в кодировке UTF-8");
   EXPECT_EQ(lines[4], "5,error,Ан2а: Использование в имени цифр не допускается");
-  EXPECT_EQ(lines[5], "6,ok,score,Мария,Мари́я,4,1,Хороший - Плохой,2106,Оценка: 2.106,"
-                      "\"Преобладание признака \"\"Хороший \"\"\",left");
+  EXPECT_EQ(lines[5],
+            "6,ok,score,Мария,Мари́я,4,1,Хороший - Плохой,2106,Оценка: 2.106,"
+            "\"Преобладание признака \"\"Хороший \"\"\",left");
   EXPECT_TRUE(lines[6].starts_with("7,error,\"в имени «Зурабий» нужно указать ударение"));
-  EXPECT_EQ(lines[7], "8,error,\"неизвестная команда «frobnicate»: meaning, number, score, "
-                      "profile или search\"");
-  EXPECT_TRUE(lines[8].starts_with("9,ok,profile,Анна,А́нна,1,1,Хороший - Плохой,1684,1.684,"
-                                   "хорошее,left,2,"));
+  EXPECT_EQ(lines[7],
+            "8,error,\"неизвестная команда «frobnicate»: meaning, number, score, "
+            "profile или search\"");
+  EXPECT_TRUE(
+      lines[8].starts_with("9,ok,profile,Анна,А́нна,1,1,Хороший - Плохой,1684,1.684,"
+                           "хорошее,left,2,"));
   EXPECT_TRUE(lines[9].starts_with("10,ok,search,9,Аэлита,female,54,exact,"));
   EXPECT_EQ(Lines(run.err).size(), 6u);
   EXPECT_EQ(Lines(run.err)[0], "onomel-cli: строка 2: пустая строка");
