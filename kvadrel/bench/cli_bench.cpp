@@ -79,11 +79,11 @@ void Batch(benchmark::State& state, kit::cli::Format format) {
   for (auto _ : state) {
     std::istringstream in(text);
     kvadrel::cli::AnswerWriter writer;
-    benchmark::DoNotOptimize(kit::cli::RunBatch(
-        in, out, err, format, kvadrel::cli::kProgram,
-        [&writer](std::span<const std::string> words) {
-          return kvadrel::cli::CommandOutcome(words, writer);
-        }));
+    benchmark::DoNotOptimize(kit::cli::RunBatch(in, out, err, format, kvadrel::cli::kProgram,
+                                                [&writer](std::span<const std::string> words) {
+                                                  return kvadrel::cli::CommandOutcome(words,
+                                                                                      writer);
+                                                }));
   }
   state.SetItemsProcessed(state.iterations() * kDates);
 }

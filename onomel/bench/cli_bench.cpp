@@ -111,11 +111,10 @@ void Batch(benchmark::State& state, const std::string& text, std::size_t lines,
   onomel::cli::NameBook book;  // the dictionary made once, as a run of the program makes it
   for (auto _ : state) {
     std::istringstream in(text);
-    benchmark::DoNotOptimize(kit::cli::RunBatch(
-        in, out, err, format, onomel::cli::kProgram,
-        [&book](std::span<const std::string> words) {
-          return onomel::cli::CommandOutcome(words, book);
-        }));
+    benchmark::DoNotOptimize(kit::cli::RunBatch(in, out, err, format, onomel::cli::kProgram,
+                                                [&book](std::span<const std::string> words) {
+                                                  return onomel::cli::CommandOutcome(words, book);
+                                                }));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines));
 }

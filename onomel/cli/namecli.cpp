@@ -243,12 +243,12 @@ Json SubjectValues(const ScoreSubject& subject, std::string_view command = {}) {
 }
 
 // The scales of a profile: each scale's number, name, score and verdict.
-Json ScalesJson(const ScaleScores& scores) {
+Json ScalesJson(const ScaleScores& scores, const NameBook& book) {
   Json scales = Json::array();
   for (int scale = 0; scale < kScaleCount; ++scale) {
     Json row = Json::object();
     row["scale"] = scale + 1;
-    row["name"] = Utf8(ScaleName(scale));
+    row["name"] = book.ScaleNames()[static_cast<std::size_t>(scale)];
     row["score"] = scores[scale];
     row["score_text"] = Utf8(ScoreText(scores[scale]));
     row["verdict"] = Utf8(ShortVerdict(scale, scores[scale]));
@@ -334,17 +334,17 @@ Answered Score(const kit::cli::Arguments& arguments, NameBook& book) {
   Answer answer;
   answer.values = SubjectValues(subject, "score");
   answer.values["scale"] = scale + 1;
-  answer.values["scale_name"] = Utf8(ScaleName(scale));
+  answer.values["scale_name"] = book.ScaleNames()[static_cast<std::size_t>(scale)];
   answer.values["score"] = display.score;
   answer.values["mark_hint"] = Utf8(display.mark_hint);
   answer.values["verdict"] = Utf8(display.verdict);
   answer.values["pole"] = SideName(SideOfScore(display.score));
-  answer.text = StressedName(subject) + " — " + Utf8(ScaleName(scale)) + "\n" +
-                Utf8(display.mark_hint) + "\n" + Utf8(display.verdict) + "\n";
+  answer.text = StressedName(subject) + " — " + book.ScaleNames()[static_cast<std::size_t>(scale)] +
+                "\n" + Utf8(display.mark_hint) + "\n" + Utf8(display.verdict) + "\n";
   return answer;
 }
 
-Answered Profile(const kit::cli::Arguments& arguments, NameBook& book) {
+Answered Profile(const kit::cli::Arguments& arguments, NameBook& book, bool with_text) {
   const auto read = SubjectOfCommand(arguments, book.Tables());
   if (const std::string* problem = std::get_if<std::string>(&read)) return Failure{*problem};
   const ScoreSubject& subject = std::get<ScoreSubject>(read);
@@ -363,22 +363,25 @@ Answered Profile(const kit::cli::Arguments& arguments, NameBook& book) {
 
   Answer answer;
   answer.values = SubjectValues(subject, "profile");
-  answer.values["scales"] = ScalesJson(scores);
+  answer.values["scales"] = ScalesJson(scores, book);
   const std::string summary = Utf8(SummaryLine(subject.name, scores));
   answer.values["summary"] = summary;
-  answer.text = "Профиль имени " + StressedName(subject) +
-                (other ? " и " + StressedName(*other) : std::string()) + "\n";
-  for (int scale = 0; scale < kScaleCount; ++scale) {
-    answer.text += Utf8(ScaleName(scale)) + ": " + Utf8(ScoreText(scores[scale]));
-    if (other) answer.text += " / " + Utf8(ScoreText(other_scores[scale]));
-    answer.text += ", " + Utf8(ShortVerdict(scale, scores[scale]));
-    if (other) answer.text += " / " + Utf8(ShortVerdict(scale, other_scores[scale]));
-    answer.text += "\n";
+  if (with_text) {
+    answer.text = "Профиль имени " + StressedName(subject) +
+                  (other ? " и " + StressedName(*other) : std::string()) + "\n";
+    for (int scale = 0; scale < kScaleCount; ++scale) {
+      answer.text += book.ScaleNames()[static_cast<std::size_t>(scale)] + ": " +
+                     Utf8(ScoreText(scores[scale]));
+      if (other) answer.text += " / " + Utf8(ScoreText(other_scores[scale]));
+      answer.text += ", " + Utf8(ShortVerdict(scale, scores[scale]));
+      if (other) answer.text += " / " + Utf8(ShortVerdict(scale, other_scores[scale]));
+      answer.text += "\n";
+    }
+    answer.text += "\n" + summary + "\n";
   }
-  answer.text += "\n" + summary + "\n";
   if (other) {
     Json comparison = SubjectValues(*other);
-    comparison["scales"] = ScalesJson(other_scores);
+    comparison["scales"] = ScalesJson(other_scores, book);
     const std::string other_summary = Utf8(SummaryLine(other->name, other_scores));
     comparison["summary"] = other_summary;
     Json opposite = Json::array();
@@ -390,7 +393,7 @@ Answered Profile(const kit::cli::Arguments& arguments, NameBook& book) {
     answer.text += other_summary + "\n" + opposite_line + "\n";
   }
   answer.values["note"] = Utf8(ProfileNote());
-  answer.text += Utf8(ProfileNote()) + "\n";
+  if (with_text) answer.text += Utf8(ProfileNote()) + "\n";
   return answer;
 }
 
@@ -507,7 +510,9 @@ std::variant<TypedName, std::string> ReadName(std::string_view utf8) {
   return typed;
 }
 
-NameBook::NameBook() : tables_(FillNameTables()) {}
+NameBook::NameBook() : tables_(FillNameTables()) {
+  for (int scale = 0; scale < kScaleCount; ++scale) scale_names_.push_back(Utf8(ScaleName(scale)));
+}
 
 const NameIndex& NameBook::Index() {
   if (!index_) index_ = std::make_unique<NameIndex>(tables_);
@@ -552,7 +557,8 @@ std::variant<ScoreSubject, std::string> SubjectOfName(const TypedName& typed,
   return subject;
 }
 
-std::variant<Answer, Failure> AnswerCommand(std::span<const std::string> words, NameBook& book) {
+std::variant<Answer, Failure> AnswerCommand(std::span<const std::string> words, NameBook& book,
+                                            bool with_text) {
   if (words.empty())
     return Failure{"не указана команда: meaning, number, score, profile или search"};
   const std::string& command = words[0];
@@ -569,7 +575,7 @@ std::variant<Answer, Failure> AnswerCommand(std::span<const std::string> words, 
   if (command == "meaning") return Meaning(arguments, book);
   if (command == "number") return Number(arguments);
   if (command == "score") return Score(arguments, book);
-  if (command == "profile") return Profile(arguments, book);
+  if (command == "profile") return Profile(arguments, book, with_text);
   if (command == "search") return Search(arguments, book);
   // The whole names (a first name, a patronymic and a surname) will be the command "whole".
   return Failure{"неизвестная команда " + Quoted(command) +
@@ -577,7 +583,7 @@ std::variant<Answer, Failure> AnswerCommand(std::span<const std::string> words, 
 }
 
 kit::cli::Outcome CommandOutcome(std::span<const std::string> words, NameBook& book) {
-  auto answer = AnswerCommand(words, book);
+  auto answer = AnswerCommand(words, book, false);
   if (Failure* failure = std::get_if<Failure>(&answer)) return std::move(*failure);
   return kit::cli::Result(std::move(std::get<Answer>(answer).values));
 }

@@ -47,9 +47,12 @@ class NameBook {
   const NameTables& Tables() const { return tables_; }
   const NameIndex& Index();
   const std::vector<std::string>& ListNames();
+  // The names of the scales (ScaleName) in UTF-8, in scale order.
+  const std::vector<std::string>& ScaleNames() const { return scale_names_; }
 
  private:
   NameTables tables_;
+  std::vector<std::string> scale_names_;
   std::unique_ptr<NameIndex> index_;
   std::vector<std::string> list_names_;
 };
@@ -72,9 +75,9 @@ struct Answer {
 // of a batch: "meaning ИМЯ", "number ИМЯ", "score ИМЯ [--scale ШКАЛА] [--stress N]",
 // "profile ИМЯ [--stress N] [--compare ИМЯ]", "search [СЛОВА...] [--origin ПРОИСХОЖДЕНИЕ]...
 // [--scale ПОЛЮС]... [--list female|male|both]". The answer, or why there is none, in Russian.
-// The values are those the man page lists for each command.
+// The values are those the man page lists for each command; the text is left empty unless asked.
 std::variant<Answer, kit::cli::Failure> AnswerCommand(std::span<const std::string> words,
-                                                      NameBook& book);
+                                                      NameBook& book, bool with_text = true);
 
 // The same as AnswerCommand, as a result.
 kit::cli::Outcome CommandOutcome(std::span<const std::string> words, NameBook& book);

@@ -13,9 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const auto format = data[0] % 2 == 0 ? kit::cli::Format::Json : kit::cli::Format::Csv;
   const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-  kit::cli::testing::CheckBatch(input, format, onomel::cli::kProgram,
-                                [](std::span<const std::string> words) {
-                                  return onomel::cli::CommandOutcome(words, book);
-                                });
+  kit::cli::testing::CheckBatch(
+      input, format, onomel::cli::kProgram,
+      [](std::span<const std::string> words) { return onomel::cli::CommandOutcome(words, book); });
   return 0;
 }

@@ -47,14 +47,16 @@ inline void CheckBatch(std::string_view input, Format format, const Program& pro
       const auto* fields = std::get_if<std::vector<std::string>>(&split);
       if (!fields || fields->size() < 2) BatchCheckFailed("a result is no CSV record");
       if ((*fields)[0] != std::to_string(number)) BatchCheckFailed("a record is misnumbered");
-      if ((*fields)[1] != "ok" && (*fields)[1] != "error") BatchCheckFailed("a record says neither");
+      if ((*fields)[1] != "ok" && (*fields)[1] != "error")
+        BatchCheckFailed("a record says neither");
       if ((*fields)[1] == "error" && fields->size() != 3) BatchCheckFailed("an error record");
       failed = failed || (*fields)[1] == "error";
     }
   }
   if (number != lines) BatchCheckFailed("not one result a line");
   if (code != (failed ? kSomeFailed : kDone)) BatchCheckFailed("the exit code");
-  if (failed == err.str().empty()) BatchCheckFailed("a failed line is not said on the error stream");
+  if (failed == err.str().empty())
+    BatchCheckFailed("a failed line is not said on the error stream");
 }
 
 }  // namespace kit::cli::testing
