@@ -1,0 +1,90 @@
+// Onomel's command line: a name's record as its tab shows it, its number, its score on a scale,
+// its profile on all scales (beside another name's), and the names a search finds, for scripts
+// and other programs: as text, as one JSON object of the layout kSchema or one CSV record, one
+// command or a batch of them. Computes nothing of its own: every value and text is the core's.
+// Reads and writes UTF-8; the core's cp1251 is converted here, at the edge.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/dictionary/nametables.h"
+#include "core/perception/subject.h"
+#include "core/search/namesearch.h"
+#include "kit/cli/batch.h"
+
+namespace onomel::cli {
+
+// The layout of the JSON results; a new version for any change that a reader of the old one
+// would misread.
+inline constexpr std::string_view kSchema = "onomel-cli/1";
+inline constexpr kit::cli::Program kProgram = {"onomel-cli", kSchema};
+
+// A name as typed, in cp1251, and the letter a stress mark stands after: a combining acute accent
+// (Мари́я) or an apostrophe (Мари'я, also the typographic one); 0 without a mark.
+struct TypedName {
+  std::string text;
+  std::uint8_t stress = 0;
+};
+
+// Reads a typed name (UTF-8): its stress mark, if any, taken out. The message says what keeps it
+// from being a name: nothing typed, a mark with no letter before it or a second mark, a character
+// that cp1251 lacks, more than kNameLength characters.
+std::variant<TypedName, std::string> ReadName(std::string_view utf8);
+
+// The dictionary and what the commands read of it, made once for all the commands of a run; the
+// index of the search only when a search asks for it.
+class NameBook {
+ public:
+  NameBook();
+  const NameTables& Tables() const { return tables_; }
+  const NameIndex& Index();
+  const std::vector<std::string>& ListNames();
+  // The names of the scales (ScaleName) in UTF-8, in scale order.
+  const std::vector<std::string>& ScaleNames() const { return scale_names_; }
+
+ private:
+  NameTables tables_;
+  std::vector<std::string> scale_names_;
+  std::unique_ptr<NameIndex> index_;
+  std::vector<std::string> list_names_;
+};
+
+// The score subject of a typed name: its first word, the stress its letters settle, else the one
+// typed (a mark in the name, or given: the position of the letter, from 1), else the dictionary's.
+// The message says why there is none: the name is refused (with the warning of a digit or a Latin
+// letter), a stress is typed on no vowel or against the one the letters settle, or none is known.
+std::variant<ScoreSubject, std::string> SubjectOfName(const TypedName& typed,
+                                                      std::uint8_t given_stress,
+                                                      const NameTables& tables);
+
+// The result of one command and the text that says it to a person.
+struct Answer {
+  kit::cli::Json values;
+  std::string text;
+};
+
+// Runs the words of one command, as on the command line after the program's options or on a line
+// of a batch: "meaning ИМЯ", "number ИМЯ", "score ИМЯ [--scale ШКАЛА] [--stress N]",
+// "profile ИМЯ [--stress N] [--compare ИМЯ]", "search [СЛОВА...] [--origin ПРОИСХОЖДЕНИЕ]...
+// [--scale ПОЛЮС]... [--list female|male|both]". The answer, or why there is none, in Russian.
+// The values are those the man page lists for each command; the text is left empty unless asked.
+std::variant<Answer, kit::cli::Failure> AnswerCommand(std::span<const std::string> words,
+                                                      NameBook& book, bool with_text = true);
+
+// The same as AnswerCommand, as a result.
+kit::cli::Outcome CommandOutcome(std::span<const std::string> words, NameBook& book);
+
+// The whole program: its arguments (after its name, in UTF-8), standard input for a batch read
+// from "-", and where its results and its messages go. Returns a kit::cli::ExitCode.
+int Main(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+         std::ostream& err);
+
+}  // namespace onomel::cli
