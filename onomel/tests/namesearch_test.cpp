@@ -1117,11 +1117,12 @@ TEST(NameSearch, APatronymicIsHeardInTheFormOfEachList) {
 TEST(NameSearch, TheWholeNameOrdersByItsOwnDistancePastTheBand) {
   SearchQuery query;
   query.sounds = {{0, Side::Left}};
-  query.patronymic = Pair("Феофа́нович", "Феофа́новна");  // a patronymic that sounds Плохой
+  query.patronymic = Pair("Серге́евич", "Серге́евна");
   query.order = SoundOrder::WholeName;
   const std::vector<SearchHit> hits = Index().Search(query);
   ASSERT_GT(hits.size(), 2u);
   bool short_of_it = false;
+  bool past_it = false;
   for (std::size_t i = 0; i < hits.size(); ++i) {
     ASSERT_TRUE(hits[i].whole);
     ASSERT_EQ(hits[i].whole->scores.size(), 1u);
@@ -1131,8 +1132,10 @@ TEST(NameSearch, TheWholeNameOrdersByItsOwnDistancePastTheBand) {
       EXPECT_GE(hits[i - 1].whole->strength, hits[i].whole->strength);
     }
     short_of_it |= hits[i].whole->strength <= 0;
+    past_it |= hits[i].whole->strength > 0;
   }
   EXPECT_TRUE(short_of_it) << "some names fall short with the patronymic";
+  EXPECT_TRUE(past_it) << "and some do not";
 
   query.order = SoundOrder::Name;
   const std::vector<SearchHit> by_name = Index().Search(query);
