@@ -126,9 +126,13 @@ TSearchForm::TSearchForm(kit::Desktop& desktop, const onomel::NameTables& tables
     AnnounceCount(NewPatronymicStatus());
   });
   ui->EditPatronymic->installEventFilter(this);
+  // A tick heard by a screen reader, whether by a key, a click or the reader's own action (which
+  // toggles without a click), and the count it leads to announced.
   for (QCheckBox* option : {ui->CheckCleanJunctions, ui->CheckWholeNameOrder}) {
-    connect(option, &QCheckBox::toggled, this, &TSearchForm::Search);
-    connect(option, &QCheckBox::clicked, this, [this] { AnnounceCount(); });
+    connect(option, &QCheckBox::toggled, this, [this] {
+      Search();
+      AnnounceCount();
+    });
   }
   kit::TabToCheckedButton({ui->RadioFemale, ui->RadioMale, ui->RadioBoth});
   // The check list has the tick itself heard; the count it leads to is announced.
