@@ -112,8 +112,14 @@ QSize MatchDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIn
   size.setWidth(std::max(size.width(), width));
   const QString detail = index.data(kDetailRole).toString();
   if (!detail.isEmpty()) {
-    QTextLayout detail_layout(detail, option.font);
-    size.setHeight(size.height() + LayOutDetail(detail_layout, option.widget));
+    const QPair<QString, int> key(detail, RowWidth(option.widget));
+    auto height = detail_heights_.constFind(key);
+    if (height == detail_heights_.cend()) {
+      if (detail_heights_.size() > 10000) detail_heights_.clear();  // a few searches' worth
+      QTextLayout detail_layout(detail, option.font);
+      height = detail_heights_.insert(key, LayOutDetail(detail_layout, option.widget));
+    }
+    size.setHeight(size.height() + *height);
   }
   return size;
 }

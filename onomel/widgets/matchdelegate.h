@@ -5,6 +5,8 @@
 // grows as high as the detail needs.
 #pragma once
 
+#include <QHash>
+#include <QPair>
 #include <QStyledItemDelegate>
 
 class MatchDelegate final : public QStyledItemDelegate {
@@ -21,4 +23,9 @@ class MatchDelegate final : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  // The heights of details laid out, by the detail and the width of the rows: a list asks for
+  // every row's size on each layout, and a search refills it with the same rows again and again.
+  mutable QHash<QPair<QString, int>, int> detail_heights_;
 };
