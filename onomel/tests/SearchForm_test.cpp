@@ -935,13 +935,11 @@ TEST_F(SearchFormTest, TheFathersNameGivesThePatronymicAndTheScoresAreTheWholeNa
         onomel::MakeNameWord(onomel::WordRole::FirstName, record.Name.view(), record.Stress),
         onomel::MakeNameWord(onomel::WordRole::Patronymic, onomel::Utf8ToCp1251("Ильич"), 4)};
     const int score = *onomel::ScoreWholeName(words, 0);
-    const QString pole = score < 2650 ? "Хороший " : "не Хороший ";
-    EXPECT_TRUE(Detail(item).startsWith(RecordName(item) + " Ильич — " + pole +
-                                        FromCp1251(onomel::ScoreText(score)) + "; на стыке"))
+    const QString verdict = score < 2650 ? "хорошее" : score <= 3350 ? "нейтральное" : "плохое";
+    const QString pole = "Хороший: " + FromCp1251(onomel::ScoreText(score)) + ", " + verdict;
+    EXPECT_TRUE(Detail(item).startsWith(RecordName(item) + " Ильич — " + pole + "; на стыке"))
         << Detail(item).toStdString();
-    EXPECT_TRUE(item->data(Qt::AccessibleDescriptionRole)
-                    .toString()
-                    .startsWith(pole + FromCp1251(onomel::ScoreText(score)) + ". "))
+    EXPECT_TRUE(item->data(Qt::AccessibleDescriptionRole).toString().startsWith(pole + ". "))
         << item->data(Qt::AccessibleDescriptionRole).toString().toStdString();
   }
 }
@@ -1016,9 +1014,9 @@ TEST_F(SearchFormTest, TheResultsCanBeOrderedByTheWholeNamesSound) {
   EXPECT_NE(RecordNames(), by_name);
   EXPECT_EQ(Announced(), CountText());
   // The first result is the one whose whole name lies farthest on the Хороший side.
-  EXPECT_TRUE(Detail(Results()->item(0)).contains(" — Хороший "))
+  EXPECT_TRUE(Detail(Results()->item(0)).contains(", хорошее;"))
       << Detail(Results()->item(0)).toStdString();
-  EXPECT_TRUE(Detail(Results()->item(Results()->count() - 1)).contains(" — не Хороший "))
+  EXPECT_FALSE(Detail(Results()->item(Results()->count() - 1)).contains(", хорошее;"))
       << Detail(Results()->item(Results()->count() - 1)).toStdString();
 
   QTest::mouseClick(WholeNameOrder(), Qt::LeftButton, {},

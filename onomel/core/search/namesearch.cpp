@@ -253,12 +253,14 @@ WholeNameTexts TextsOfWholeName(std::string_view name, const WholeNameHit& whole
   WholeNameTexts texts;
   texts.whole_name = std::string(name) + ' ' + whole.patronymic.word;
   std::string scores;
+  // Each criterion by the pole asked for, then how the whole name sounds on its scale:
+  // "Хороший: 2.678, нейтральное".
   for (const CriterionScore& score : whole.scores) {
     const PoleWords poles = PoleWordsOfScale(score.criterion.scale);
-    if (!scores.empty()) scores += ", ";
-    if (SideOfScore(score.score) != score.criterion.pole) scores += Utf8ToCp1251("не ");
+    if (!scores.empty()) scores += "; ";
     scores += score.criterion.pole == Side::Left ? poles.left : poles.right;
-    scores += ' ' + ScoreText(score.score);
+    scores +=
+        ": " + ScoreText(score.score) + ", " + ShortVerdict(score.criterion.scale, score.score);
   }
   std::string briefs;
   std::string notes;
