@@ -1,5 +1,6 @@
 // Onomel's command line: a name's record as its tab shows it, its number, its score on a scale,
-// its profile on all scales (beside another name's), and the names a search finds, for scripts
+// its profile on all scales (beside another name's), the names a search finds, and a whole name
+// (a first name, a patronymic, a surname: each word and the whole heard and counted), for scripts
 // and other programs: as text, as one JSON object of the layout kSchema or one CSV record, one
 // command or a batch of them. Computes nothing of its own: every value and text is the core's.
 // Reads and writes UTF-8; the core's cp1251 is converted here, at the edge.
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -28,7 +30,8 @@ inline constexpr std::string_view kSchema = "onomel-cli/1";
 inline constexpr kit::cli::Program kProgram = {"onomel-cli", kSchema};
 
 // A name as typed, in cp1251, and the letter a stress mark stands after: a combining acute accent
-// (Мари́я) or an apostrophe (Мари'я, also the typographic one); 0 without a mark.
+// (Мари́я), the spacing one that manual pages show (Мари´я) or an apostrophe (Мари'я, also the
+// typographic one); 0 without a mark.
 struct TypedName {
   std::string text;
   std::uint8_t stress = 0;
@@ -47,6 +50,9 @@ class NameBook {
   const NameTables& Tables() const { return tables_; }
   const NameIndex& Index();
   const std::vector<std::string>& ListNames();
+  // The stress of a patronymic (cp1251, in small letters) that a male name of the dictionary
+  // gives, as PatronymicsOf forms it; 0 for any other word.
+  std::uint8_t PatronymicStress(std::string_view word);
   // The names of the scales (ScaleName) in UTF-8, in scale order.
   const std::vector<std::string>& ScaleNames() const { return scale_names_; }
 
@@ -55,6 +61,7 @@ class NameBook {
   std::vector<std::string> scale_names_;
   std::unique_ptr<NameIndex> index_;
   std::vector<std::string> list_names_;
+  std::map<std::string, std::uint8_t, std::less<>> patronymic_stresses_;
 };
 
 // The score subject of a typed name: its first word, the stress its letters settle, else the one
@@ -74,7 +81,10 @@ struct Answer {
 // Runs the words of one command, as on the command line after the program's options or on a line
 // of a batch: "meaning ИМЯ", "number ИМЯ", "score ИМЯ [--scale ШКАЛА] [--stress N]",
 // "profile ИМЯ [--stress N] [--compare ИМЯ]", "search [СЛОВА...] [--origin ПРОИСХОЖДЕНИЕ]...
-// [--scale ПОЛЮС]... [--list female|male|both]". The answer, or why there is none, in Russian.
+// [--scale ПОЛЮС]... [--list female|male|both]", "whole ИМЯ [ОТЧЕСТВО] [ФАМИЛИЯ] [--father ИМЯ]
+// [--surname ФАМИЛИЯ] [--stress N] [--father-stress N] [--patronymic-stress N]
+// [--surname-stress N] [--list female|male] [--scale ШКАЛА]". The answer, or why there is none,
+// in Russian.
 // The values are those the man page lists for each command; the text is left empty unless asked.
 std::variant<Answer, kit::cli::Failure> AnswerCommand(std::span<const std::string> words,
                                                       NameBook& book, bool with_text = true);
