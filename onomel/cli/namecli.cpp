@@ -319,17 +319,17 @@ std::variant<std::uint8_t, std::string> GivenStress(const kit::cli::Arguments& a
 
 // The stress of a word (shown as `shown`, read as `word` in small letters, both cp1251): the one
 // its letters settle, else the one typed (marked in the word or given by the kind's option), else
-// `known` (the dictionary's), else 0. The message says why a stress typed cannot be: typed twice,
-// and differently, against the letters' or on a letter that is no vowel.
+// `known()` (the dictionary's, asked only then), else 0. The message says why a stress typed
+// cannot be: typed twice, and differently, against the letters' or on a letter that is no vowel.
 std::variant<std::uint8_t, std::string> SettledStress(const WordKind& kind, std::string_view shown,
                                                       std::string_view word, std::uint8_t letters,
                                                       std::uint8_t marked, std::uint8_t given,
-                                                      std::uint8_t known) {
+                                                      const std::function<std::uint8_t()>& known) {
   if (marked != 0 && given != 0 && marked != given) {
     return "ударение в " + Quoted(Utf8(shown)) + " указано дважды, и по-разному";
   }
   const std::uint8_t typed = marked != 0 ? marked : given;
-  if (typed == 0) return letters != 0 ? letters : known;
+  if (typed == 0) return letters != 0 ? letters : known();
   if (letters != 0 && letters != typed) {
     return std::string(kind.in) + " " + Quoted(Utf8(shown)) +
            " ударение определяют его буквы: оно на " + std::to_string(letters) + "-й букве, " +
@@ -362,20 +362,39 @@ Json SubjectValues(const ScoreSubject& subject, std::string_view command = {}) {
   return json;
 }
 
-// The scales of a profile: each scale's number, name, score and verdict.
-Json ScalesJson(const ScaleScores& scores, const NameBook& book) {
-  Json scales = Json::array();
+// The scales of a profile, each scale's number, name, score, score's text, verdict and pole,
+// written straight as a JSON array and as CSV fields, each after a comma: a batch of profiles
+// writes little else.
+void WriteScales(const ScaleScores& scores, NameBook& book, std::string& json, std::string& csv) {
+  kit::cli::CsvRecordWriter fields(csv, true);
+  json += '[';
   for (int scale = 0; scale < kScaleCount; ++scale) {
-    Json row = Json::object();
-    row["scale"] = scale + 1;
-    row["name"] = book.ScaleNames()[static_cast<std::size_t>(scale)];
-    row["score"] = scores[scale];
-    row["score_text"] = Utf8(ScoreText(scores[scale]));
-    row["verdict"] = Utf8(ShortVerdict(scale, scores[scale]));
-    row["pole"] = SideName(SideOfScore(scores[scale]));
-    scales.push_back(std::move(row));
+    const int score = scores[scale];
+    const std::string number = std::to_string(score);
+    // A score's text is digits and a point: the same in UTF-8, and nothing in it to escape.
+    const std::string text = ScoreText(score);
+    const NameBook::Repeated& verdict = book.RepeatedText(ShortVerdict(scale, score));
+    const std::string_view pole = SideName(SideOfScore(score));
+    if (scale > 0) json += ',';
+    json.append(book.ScaleJsonHead(scale)).append(number).append(",\"score_text\":\"");
+    json.append(text).append("\",\"verdict\":").append(verdict.json).append(",\"pole\":\"");
+    json.append(pole).append("\"}");
+    csv += book.ScaleCsvHead(scale);
+    fields.Field(number);
+    fields.Field(text);
+    fields.Field(verdict.utf8);
+    fields.Field(pole);
   }
-  return scales;
+  json += ']';
+}
+
+// A key and its value at the end of a JSON tail and of a CSV one.
+void WriteValue(std::string_view key, const Json& value, std::string& json, std::string& csv) {
+  if (!json.empty() && json.back() != '{') json += ',';
+  json.append("\"").append(key).append("\":");
+  kit::cli::AppendJson(json, value);
+  kit::cli::CsvRecordWriter fields(csv, true);
+  kit::cli::AppendCsvValues(fields, value);
 }
 
 using Answered = std::variant<Answer, Failure>;
@@ -483,37 +502,52 @@ Answered Profile(const kit::cli::Arguments& arguments, NameBook& book, bool with
 
   Answer answer;
   answer.values = SubjectValues(subject, "profile");
-  answer.values["scales"] = ScalesJson(scores, book);
   const std::string summary = Utf8(SummaryLine(subject.name, scores));
-  answer.values["summary"] = summary;
-  if (with_text) {
-    answer.text = "Профиль имени " + StressedName(subject) +
-                  (other ? " и " + StressedName(*other) : std::string()) + "\n";
-    for (int scale = 0; scale < kScaleCount; ++scale) {
-      answer.text += book.ScaleNames()[static_cast<std::size_t>(scale)] + ": " +
-                     Utf8(ScoreText(scores[scale]));
-      if (other) answer.text += " / " + Utf8(ScoreText(other_scores[scale]));
-      answer.text += ", " + Utf8(ShortVerdict(scale, scores[scale]));
-      if (other) answer.text += " / " + Utf8(ShortVerdict(scale, other_scores[scale]));
-      answer.text += "\n";
-    }
-    answer.text += "\n" + summary + "\n";
-  }
+  std::optional<std::string> other_summary, opposite_line;
   if (other) {
-    Json comparison = SubjectValues(*other);
-    comparison["scales"] = ScalesJson(other_scores, book);
-    const std::string other_summary = Utf8(SummaryLine(other->name, other_scores));
-    comparison["summary"] = other_summary;
+    other_summary = Utf8(SummaryLine(other->name, other_scores));
+    opposite_line = Utf8(OppositeScalesLine(scores, other_scores));
+  }
+  if (with_text) {
+    std::string& text = answer.text;
+    text = "Профиль имени " + StressedName(subject) +
+           (other ? " и " + StressedName(*other) : std::string()) + "\n";
+    for (int scale = 0; scale < kScaleCount; ++scale) {
+      text += book.ScaleNames()[static_cast<std::size_t>(scale)] + ": " +
+              Utf8(ScoreText(scores[scale]));
+      if (other) text += " / " + Utf8(ScoreText(other_scores[scale]));
+      text += ", " + Utf8(ShortVerdict(scale, scores[scale]));
+      if (other) text += " / " + Utf8(ShortVerdict(scale, other_scores[scale]));
+      text += "\n";
+    }
+    text += "\n" + summary + "\n";
+    if (other) text += *other_summary + "\n" + *opposite_line + "\n";
+    text += Utf8(ProfileNote()) + "\n";
+    return answer;
+  }
+
+  // The rest of the result written straight as text: a batch of profiles writes little else.
+  std::string& json = answer.json_tail;
+  std::string& csv = answer.csv_tail;
+  json.reserve(2048);
+  csv.reserve(1024);
+  json += "\"scales\":";
+  WriteScales(scores, book, json, csv);
+  WriteValue("summary", summary, json, csv);
+  if (other) {
+    json += ",\"comparison\":{";
+    const Json other_values = SubjectValues(*other);
+    for (const auto& [key, value] : other_values.items()) WriteValue(key, value, json, csv);
+    json += ",\"scales\":";
+    WriteScales(other_scores, book, json, csv);
+    WriteValue("summary", *other_summary, json, csv);
     Json opposite = Json::array();
     for (const int scale : OppositeScales(scores, other_scores)) opposite.push_back(scale + 1);
-    comparison["opposite_scales"] = std::move(opposite);
-    const std::string opposite_line = Utf8(OppositeScalesLine(scores, other_scores));
-    comparison["opposite"] = opposite_line;
-    answer.values["comparison"] = std::move(comparison);
-    answer.text += other_summary + "\n" + opposite_line + "\n";
+    WriteValue("opposite_scales", opposite, json, csv);
+    WriteValue("opposite", *opposite_line, json, csv);
+    json += '}';
   }
-  answer.values["note"] = Utf8(ProfileNote());
-  if (with_text) answer.text += Utf8(ProfileNote()) + "\n";
+  WriteValue("note", Utf8(ProfileNote()), json, csv);
   return answer;
 }
 
@@ -601,7 +635,7 @@ std::variant<SettledWord, std::string> SettleWord(
   settled.word = LowCaseRus(read.text).view();
   const std::uint8_t letters = NameVerification(settled.shown, kind.longest).stress;
   auto stress = SettledStress(kind, settled.shown, settled.word, letters, read.stress,
-                              std::get<std::uint8_t>(given), known(settled.word));
+                              std::get<std::uint8_t>(given), [&] { return known(settled.word); });
   if (const std::string* problem = std::get_if<std::string>(&stress)) return *problem;
   settled.stress = std::get<std::uint8_t>(stress);
   if (settled.stress == 0) return StressNeeded(kind, settled.shown);
@@ -639,7 +673,8 @@ std::variant<FatherForms, std::string> FormsOfFather(std::string_view utf8,
   }
   const std::uint8_t letters = NameVerification(father.shown, kNameLength).stress;
   auto stress = SettledStress(kFather, father.shown, word, letters, read.stress,
-                              std::get<std::uint8_t>(given), record ? record->Stress : 0);
+                              std::get<std::uint8_t>(given),
+                              [record] { return record ? record->Stress : std::uint8_t{0}; });
   if (const std::string* message = std::get_if<std::string>(&stress)) return *message;
   father.stress = std::get<std::uint8_t>(stress);
   const bool typed_stress = read.stress != 0 || std::get<std::uint8_t>(given) != 0;
@@ -996,7 +1031,26 @@ std::variant<TypedName, std::string> ReadName(std::string_view utf8) {
 }
 
 NameBook::NameBook() : tables_(FillNameTables()) {
-  for (int scale = 0; scale < kScaleCount; ++scale) scale_names_.push_back(Utf8(ScaleName(scale)));
+  for (int scale = 0; scale < kScaleCount; ++scale) {
+    scale_names_.push_back(Utf8(ScaleName(scale)));
+    ScaleHead head;
+    head.json = "{\"scale\":" + std::to_string(scale + 1) + ",\"name\":";
+    kit::cli::AppendJson(head.json, Json(scale_names_.back()));
+    head.json += ",\"score\":";
+    kit::cli::CsvRecordWriter fields(head.csv, true);
+    fields.Field(std::to_string(scale + 1));
+    fields.Field(scale_names_.back());
+    scale_heads_.push_back(std::move(head));
+  }
+}
+
+const NameBook::Repeated& NameBook::RepeatedText(const std::string& cp1251) {
+  const auto found = repeated_.find(cp1251);
+  if (found != repeated_.end()) return found->second;
+  Repeated text;
+  text.utf8 = Utf8(cp1251);
+  kit::cli::AppendJson(text.json, Json(text.utf8));
+  return repeated_.emplace(cp1251, std::move(text)).first->second;
 }
 
 const NameIndex& NameBook::Index() {
@@ -1036,7 +1090,7 @@ std::variant<ScoreSubject, std::string> SubjectOfName(const TypedName& typed,
   if (!read.accepted) return name + ": " + Utf8(ReadingOfNameNumber(0).value().text);
   ScoreSubject subject = read.subject;
   auto stress = SettledStress(kFirstName, subject.name, subject.word, subject.stress, typed.stress,
-                              given_stress, StoredStress(subject.word, tables));
+                              given_stress, [&] { return StoredStress(subject.word, tables); });
   if (const std::string* problem = std::get_if<std::string>(&stress)) return *problem;
   subject.stress = std::get<std::uint8_t>(stress);
   if (subject.stress == 0) return StressNeeded(kFirstName, subject.name);
@@ -1072,7 +1126,13 @@ std::variant<Answer, Failure> AnswerCommand(std::span<const std::string> words, 
 kit::cli::Outcome CommandOutcome(std::span<const std::string> words, NameBook& book) {
   auto answer = AnswerCommand(words, book, false);
   if (Failure* failure = std::get_if<Failure>(&answer)) return std::move(*failure);
-  return kit::cli::Result(std::move(std::get<Answer>(answer).values));
+  Answer& done = std::get<Answer>(answer);
+  kit::cli::Result result(std::move(done.values));
+  if (!done.json_tail.empty()) {
+    result.json_tail = std::make_shared<const std::string>(std::move(done.json_tail));
+    result.csv_tail = std::make_shared<const std::string>(std::move(done.csv_tail));
+  }
+  return result;
 }
 
 int Main(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,

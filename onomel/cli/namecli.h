@@ -55,6 +55,17 @@ class NameBook {
   std::uint8_t PatronymicStress(std::string_view word);
   // The names of the scales (ScaleName) in UTF-8, in scale order.
   const std::vector<std::string>& ScaleNames() const { return scale_names_; }
+  // What every profile writes alike for a scale, written once: the row's JSON up to its score,
+  // "{\"scale\":1,\"name\":\"Хороший - Плохой\",\"score\":", and its first CSV fields, each after
+  // a comma, ",1,Хороший - Плохой".
+  const std::string& ScaleJsonHead(int scale) const { return scale_heads_[scale].json; }
+  const std::string& ScaleCsvHead(int scale) const { return scale_heads_[scale].csv; }
+  // A text of the core that many results repeat (a verdict), converted once: as a JSON string
+  // and in UTF-8.
+  struct Repeated {
+    std::string json, utf8;
+  };
+  const Repeated& RepeatedText(const std::string& cp1251);
 
  private:
   NameTables tables_;
@@ -62,6 +73,11 @@ class NameBook {
   std::unique_ptr<NameIndex> index_;
   std::vector<std::string> list_names_;
   std::map<std::string, std::uint8_t, std::less<>> patronymic_stresses_;
+  struct ScaleHead {
+    std::string json, csv;
+  };
+  std::vector<ScaleHead> scale_heads_;
+  std::map<std::string, Repeated, std::less<>> repeated_;
 };
 
 // The score subject of a typed name: its first word, the stress its letters settle, else the one
@@ -72,9 +88,12 @@ std::variant<ScoreSubject, std::string> SubjectOfName(const TypedName& typed,
                                                       std::uint8_t given_stress,
                                                       const NameTables& tables);
 
-// The result of one command and the text that says it to a person.
+// The result of one command and the text that says it to a person. A result's keys are values
+// and then, when a command writes some of them straight as text, json_tail (JSON keys, as
+// kit::cli::Result has them) and csv_tail (the same values as CSV fields, each after a comma).
 struct Answer {
   kit::cli::Json values;
+  std::string json_tail, csv_tail;
   std::string text;
 };
 
@@ -85,7 +104,8 @@ struct Answer {
 // [--surname ФАМИЛИЯ] [--stress N] [--father-stress N] [--patronymic-stress N]
 // [--surname-stress N] [--list female|male] [--scale ШКАЛА]". The answer, or why there is none,
 // in Russian.
-// The values are those the man page lists for each command; the text is left empty unless asked.
+// The values are those the man page lists for each command; the text is left empty unless asked,
+// and a profile writes its scales, summary and comparison only when the text is not asked for.
 std::variant<Answer, kit::cli::Failure> AnswerCommand(std::span<const std::string> words,
                                                       NameBook& book, bool with_text = true);
 

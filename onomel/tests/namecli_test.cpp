@@ -15,6 +15,7 @@
 #include "core/wholename/junction.h"
 #include "core/wholename/patronymic.h"
 #include "core/wholename/wholename.h"
+#include "kit/cli/csv.h"
 #include "text.h"
 
 namespace onomel::cli {
@@ -308,6 +309,36 @@ TEST(NameCli, SearchFindsByMeaningOriginSoundAndList) {
   Json slavic = JsonOf({"search", "--origin", "(слав.)", "--list", "male"});
   EXPECT_GT(slavic["count"].get<int>(), 5);
   for (const Json& name : slavic["names"]) EXPECT_EQ(name["phrases"].size(), 1u) << name["name"];
+}
+
+// A batch's CSV record holds the values of its JSON line in their order, whichever way the
+// command writes them.
+TEST(NameCli, CsvRecordIsTheJsonValuesInTheirOrder) {
+  const std::string batch =
+      "profile,Мария,--compare,А'нна\n"
+      "profile,Глеб\n"
+      "score,Анна,--scale,3\n"
+      "meaning,Анна\n"
+      "number,анна-мария\n"
+      "whole,Анна,--father,Юрий,--surname,Ивано'ва\n";
+  const std::vector<std::string> json =
+      Lines(RunMain({"--batch", "-", "--format", "json"}, batch).out);
+  const std::vector<std::string> csv =
+      Lines(RunMain({"--batch", "-", "--format", "csv"}, batch).out);
+  ASSERT_EQ(json.size(), 6u);
+  ASSERT_EQ(csv.size(), 6u);
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    Json values = Json::parse(json[i]);
+    ASSERT_FALSE(values.contains("error")) << json[i];
+    values.erase("schema");
+    values.erase("line");
+    std::string expected;
+    kit::cli::CsvRecordWriter record(expected);
+    record.Field(std::to_string(i + 1));
+    record.Field("ok");
+    kit::cli::AppendCsvValues(record, values);
+    EXPECT_EQ(csv[i], expected);
+  }
 }
 
 TEST(NameCli, EveryPoleWordNamesOneScale) {
