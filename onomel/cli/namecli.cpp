@@ -365,21 +365,28 @@ Json SubjectValues(const ScoreSubject& subject, std::string_view command = {}) {
 // The scales of a profile, each scale's number, name, score, score's text, verdict and pole,
 // written straight as a JSON array and as CSV fields, each after a comma: a batch of profiles
 // writes little else.
-void WriteScales(const ScaleScores& scores, NameBook& book, std::string& json, std::string& csv) {
+void WriteScales(const ScaleScores& scores, std::span<const int> shown, bool named, NameBook& book,
+                 std::string& json, std::string& csv) {
   kit::cli::CsvRecordWriter fields(csv, true);
   json += '[';
-  for (int scale = 0; scale < kScaleCount; ++scale) {
+  for (const int scale : shown) {
     const int score = scores[scale];
     const std::string number = std::to_string(score);
     // A score's text is digits and a point: the same in UTF-8, and nothing in it to escape.
     const std::string text = ScoreText(score);
     const NameBook::Repeated& verdict = book.RepeatedText(ShortVerdict(scale, score));
     const std::string_view pole = SideName(SideOfScore(score));
-    if (scale > 0) json += ',';
-    json.append(book.ScaleJsonHead(scale)).append(number).append(",\"score_text\":\"");
-    json.append(text).append("\",\"verdict\":").append(verdict.json).append(",\"pole\":\"");
+    if (json.back() != '[') json += ',';
+    if (named) {
+      json += book.ScaleJsonHead(scale);
+      csv += book.ScaleCsvHead(scale);
+    } else {
+      json.append("{\"scale\":").append(std::to_string(scale + 1)).append(",\"score\":");
+      fields.Field(std::to_string(scale + 1));
+    }
+    json.append(number).append(",\"score_text\":\"").append(text);
+    json.append("\",\"verdict\":").append(verdict.json).append(",\"pole\":\"");
     json.append(pole).append("\"}");
-    csv += book.ScaleCsvHead(scale);
     fields.Field(number);
     fields.Field(text);
     fields.Field(verdict.utf8);
@@ -387,6 +394,9 @@ void WriteScales(const ScaleScores& scores, NameBook& book, std::string& json, s
   }
   json += ']';
 }
+
+constexpr std::array<int, kScaleCount> kAllScales = {
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
 
 // A key and its value at the end of a JSON tail and of a CSV one.
 void WriteValue(std::string_view key, const Json& value, std::string& json, std::string& csv) {
@@ -532,14 +542,14 @@ Answered Profile(const kit::cli::Arguments& arguments, NameBook& book, bool with
   json.reserve(2048);
   csv.reserve(1024);
   json += "\"scales\":";
-  WriteScales(scores, book, json, csv);
+  WriteScales(scores, kAllScales, true, book, json, csv);
   WriteValue("summary", summary, json, csv);
   if (other) {
     json += ",\"comparison\":{";
     const Json other_values = SubjectValues(*other);
     for (const auto& [key, value] : other_values.items()) WriteValue(key, value, json, csv);
     json += ",\"scales\":";
-    WriteScales(other_scores, book, json, csv);
+    WriteScales(other_scores, kAllScales, true, book, json, csv);
     WriteValue("summary", *other_summary, json, csv);
     Json opposite = Json::array();
     for (const int scale : OppositeScales(scores, other_scores)) opposite.push_back(scale + 1);
@@ -709,23 +719,6 @@ std::string FormsText(const std::vector<Patronymic>& forms) {
   return text;
 }
 
-// The scores of a word or of the whole name on the scales shown: all, or the one asked for.
-Json WholeScalesJson(const ScaleScores& scores, const std::vector<int>& shown,
-                     const NameBook* book) {
-  Json rows = Json::array();
-  for (const int scale : shown) {
-    Json row = Json::object();
-    row["scale"] = scale + 1;
-    if (book) row["name"] = book->ScaleNames()[static_cast<std::size_t>(scale)];
-    row["score"] = scores[scale];
-    row["score_text"] = Utf8(ScoreText(scores[scale]));
-    row["verdict"] = Utf8(ShortVerdict(scale, scores[scale]));
-    row["pole"] = SideName(SideOfScore(scores[scale]));
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
 Answered Whole(const kit::cli::Arguments& arguments, NameBook& book, bool with_text) {
   // The words in their order: the first name, the patronymic unless --father gives it, the
   // surname unless --surname gives it; typed one by one or as one text.
@@ -867,46 +860,59 @@ Answered Whole(const kit::cli::Arguments& arguments, NameBook& book, bool with_t
     json["female"] = FormsJson(father->forms.female);
     values["father"] = std::move(json);
   }
-  Json words_json = Json::array();
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    Json word = Json::object();
-    word["role"] = RoleName(words[i].role);
-    word["word"] = Utf8(shown[i]);
-    word["stressed"] = stressed_words[i];
-    word["stress"] = words[i].stress;
-    word["number"] = number.word_numbers[i];
-    word["scales"] =
-        scores->words[i] ? WholeScalesJson(*scores->words[i], scales, nullptr) : Json();
-    words_json.push_back(std::move(word));
-  }
-  values["words"] = std::move(words_json);
-  values["scales"] = WholeScalesJson(scores->whole, scales, &book);
   const std::string summary = only_scale < 0 ? Utf8(SummaryLine(whole_name, scores->whole)) : "";
-  if (only_scale < 0) values["summary"] = summary;
-  Json number_json = Json::object();
-  number_json["sum"] = number.sum;
-  number_json["number"] = number.number;
-  number_json["reading"] = Utf8(number.reading.text);
-  number_json["uncounted"] = Utf8(number.invalid_characters);
-  values["number"] = std::move(number_json);
-  Json junctions_json = Json::array();
-  for (const Junction& junction : junctions) {
-    Json json = Json::object();
-    json["before"] = RoleName(junction.before);
-    json["after"] = RoleName(junction.after);
-    Json notes = Json::array();
-    for (const JunctionNote& note : junction.notes) {
-      Json one = Json::object();
-      one["kind"] = NoteKindName(note.kind);
-      one["text"] = Utf8(note.text);
-      notes.push_back(std::move(one));
+  if (!with_text) {
+    // The words and what follows them written straight as text, as a profile's scales are.
+    std::string& json = answer.json_tail;
+    std::string& csv = answer.csv_tail;
+    json.reserve(8192);
+    csv.reserve(4096);
+    json += "\"words\":[";
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      json += i > 0 ? ",{" : "{";
+      WriteValue("role", RoleName(words[i].role), json, csv);
+      WriteValue("word", Utf8(shown[i]), json, csv);
+      WriteValue("stressed", stressed_words[i], json, csv);
+      WriteValue("stress", words[i].stress, json, csv);
+      WriteValue("number", number.word_numbers[i], json, csv);
+      json += ",\"scales\":";
+      if (scores->words[i]) {
+        WriteScales(*scores->words[i], scales, false, book, json, csv);
+      } else {
+        json += "null";
+        csv += ',';
+      }
+      json += '}';
     }
-    json["notes"] = std::move(notes);
-    junctions_json.push_back(std::move(json));
+    json += ']';
+    json += ",\"scales\":";
+    WriteScales(scores->whole, scales, true, book, json, csv);
+    if (only_scale < 0) WriteValue("summary", summary, json, csv);
+    Json number_json = Json::object();
+    number_json["sum"] = number.sum;
+    number_json["number"] = number.number;
+    number_json["reading"] = Utf8(number.reading.text);
+    number_json["uncounted"] = Utf8(number.invalid_characters);
+    WriteValue("number", number_json, json, csv);
+    Json junctions_json = Json::array();
+    for (const Junction& junction : junctions) {
+      Json one = Json::object();
+      one["before"] = RoleName(junction.before);
+      one["after"] = RoleName(junction.after);
+      Json notes = Json::array();
+      for (const JunctionNote& note : junction.notes) {
+        Json written = Json::object();
+        written["kind"] = NoteKindName(note.kind);
+        written["text"] = Utf8(note.text);
+        notes.push_back(std::move(written));
+      }
+      one["notes"] = std::move(notes);
+      junctions_json.push_back(std::move(one));
+    }
+    WriteValue("junctions", junctions_json, json, csv);
+    WriteValue("note", Utf8(ProfileNote()), json, csv);
+    return answer;
   }
-  values["junctions"] = std::move(junctions_json);
-  values["note"] = Utf8(ProfileNote());
-  if (!with_text) return answer;
 
   std::string& text = answer.text;
   text = (words.size() == 3 ? "Имя, отчество и фамилия: " : "Имя и отчество: ") + stressed + "\n";
