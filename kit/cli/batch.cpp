@@ -19,6 +19,13 @@ std::string Dumped(const Json& json, bool indented) {
 
 }  // namespace
 
+void AppendJson(std::string& text, const Json& value) {
+  nlohmann::detail::serializer<Json> serializer(
+      nlohmann::detail::output_adapter<char, std::string>(text), ' ',
+      Json::error_handler_t::replace);
+  serializer.dump(value, false, false, 0);
+}
+
 void AppendCsvValues(CsvRecordWriter& record, const Json& value) {
   switch (value.type()) {
     case Json::value_t::object:
@@ -80,15 +87,21 @@ void AppendOutcome(std::string& text, Format format, const Program& program,
     return;
   }
   // One line, the result's keys written after those of the program without copying them.
-  text += "{\"schema\":";
-  text += Dumped(Json(program.schema), false);
-  if (line) text += ",\"line\":" + std::to_string(*line);
+  text.append("{\"schema\":\"").append(program.schema).append("\"");
+  if (line) text.append(",\"line\":").append(std::to_string(*line));
   if (failure) {
     text += ",\"error\":";
-    text += Dumped(Json(failure->message), false);
+    AppendJson(text, Json(failure->message));
   } else {
-    const std::string values = Dumped(result->values, false);  // "{…}"
-    if (values.size() > 2) text.append(",").append(values, 1, values.size() - 2);
+    // "{…}" written in place, its brace turned into the comma after the keys before it.
+    const std::size_t values = text.size();
+    AppendJson(text, result->values);
+    if (text.size() - values > 2) {
+      text[values] = ',';
+      text.pop_back();
+    } else {
+      text.resize(values);
+    }
     if (result->json_tail) text.append(",").append(*result->json_tail);
   }
   text += "}\n";

@@ -52,7 +52,7 @@ struct Failure {
 using Outcome = std::variant<Result, Failure>;
 
 // A program as its results name it: "kvadrel-cli", and the version of their layout,
-// "kvadrel-cli/1", which every JSON result carries as "schema".
+// "kvadrel-cli/1", which every JSON result carries as "schema" (plain ASCII, written as it is).
 struct Program {
   std::string_view name;
   std::string_view schema;
@@ -64,6 +64,10 @@ struct Program {
 // their order, or "error" and the message).
 void AppendOutcome(std::string& text, Format format, const Program& program,
                    std::optional<std::int64_t> line, const Outcome& outcome, bool indented = false);
+
+// Writes a JSON value at the end of text, on one line, with nlohmann's serializer straight into
+// text; a string that is not UTF-8 has its bad bytes replaced.
+void AppendJson(std::string& text, const Json& value);
 
 // Writes the values of a JSON value as fields of a CSV record, in their order: those of an object
 // or an array one by one, a string as it is, a number or a boolean as JSON writes it, null as an

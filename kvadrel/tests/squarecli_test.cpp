@@ -5,7 +5,9 @@
 #include <array>
 #include <chrono>
 #include <iostream>
+#include <limits>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,87 +95,212 @@ testing::AssertionResult SaysWhatTheCoresSay(const Json& json, const SquareResul
   return testing::AssertionSuccess();
 }
 
-// Reads a JSON result up to its first key that a square's shape decides: the values its date
-// decides, as JSON reads them.
-class DateValuesReader : public nlohmann::json_sax<Json> {
- public:
-  std::vector<std::string> keys;
-  std::string schema, date, digits;
-  std::vector<std::int64_t> numbers;
+// What a JSON reader meets in a result, in order: keys, strings, whole numbers and the brackets
+// of objects and arrays.
+struct JsonEvent {
+  enum Kind { Key, String, Number, Open, Close } kind;
+  std::string_view text = {};  // of a key or a string
+  std::int64_t number = 0;
+  char bracket = 0;  // '{', '}', '[' or ']'
 
-  bool key(string_t& key) override {
-    keys.push_back(key);
-    return key != "cells";  // stops the reading there
-  }
-  bool string(string_t& value) override {
-    (keys.back() == "schema" ? schema : keys.back() == "date" ? date : digits) = value;
-    return true;
-  }
-  bool number_integer(number_integer_t value) override {
-    numbers.push_back(value);
-    return true;
-  }
-  bool number_unsigned(number_unsigned_t value) override {
-    numbers.push_back(static_cast<std::int64_t>(value));
-    return true;
-  }
-  bool null() override { return false; }
-  bool boolean(bool) override { return false; }
-  bool number_float(number_float_t, const string_t&) override { return false; }
-  bool binary(binary_t&) override { return false; }
-  bool start_object(std::size_t) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-    return false;
+  friend bool operator==(const JsonEvent&, const JsonEvent&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const JsonEvent& event) {
+    switch (event.kind) {
+      case Key:
+        return out << "key \"" << event.text << '"';
+      case String:
+        return out << '"' << event.text << '"';
+      case Number:
+        return out << event.number;
+      case Open:
+      case Close:
+        break;
+    }
+    return out << event.bracket;
   }
 };
 
+// The events the result of a square must give, taken from the cores: its date, working numbers
+// and digits, its cells, the readings of kReadingCells and its lines, each with its name,
+// strength, band and reading. The texts point into square and the cores' constant tables.
+class ExpectedEvents {
+ public:
+  const std::vector<JsonEvent>& Of(const SquareResult& square) {
+    events_.clear();
+    date_ = SquareDate(square);
+    Open('{');
+    Pair("schema", "kvadrel-cli/1");
+    Pair("date", date_);
+    Key("working_numbers");
+    Open('[');
+    for (const int number :
+         {square.Work1, square.Work2, square.Work3, square.Work4, square.Work5, square.Work6}) {
+      Number(number);
+    }
+    Close(']');
+    Pair("digits", square.Digits);
+    Key("cells");
+    Open('{');
+    for (int cell = 1; cell <= 9; ++cell) Pair(kCellKeys[cell], square.Cells[cell]);
+    Close('}');
+    Key("readings");
+    Open('{');
+    for (const int cell : kReadingCells) {
+      Pair(kCellKeys[cell], CellReading(cell, CellValue(square.Cells[cell])));
+    }
+    Close('}');
+    Key("lines");
+    Open('[');
+    lines_ = SquareLines(square);
+    for (std::size_t i = 0; i < kLineCount; ++i) {
+      Open('{');
+      Pair("name", kLines[i].Name);
+      Key("strength");
+      Number(lines_[i].Strength);
+      Pair("band", BandName(lines_[i].Band));
+      Pair("reading", lines_[i].Reading);
+      Close('}');
+    }
+    Close(']');
+    Close('}');
+    return events_;
+  }
+
+ private:
+  static constexpr std::array<std::string_view, 10> kCellKeys = {"",  "1", "2", "3", "4",
+                                                                 "5", "6", "7", "8", "9"};
+  void Key(std::string_view key) { events_.push_back({JsonEvent::Key, key}); }
+  void Pair(std::string_view key, std::string_view value) {
+    Key(key);
+    events_.push_back({JsonEvent::String, value});
+  }
+  void Number(std::int64_t number) { events_.push_back({JsonEvent::Number, {}, number}); }
+  void Open(char bracket) { events_.push_back({JsonEvent::Open, {}, 0, bracket}); }
+  void Close(char bracket) { events_.push_back({JsonEvent::Close, {}, 0, bracket}); }
+
+  std::vector<JsonEvent> events_;
+  std::string date_;
+  decltype(SquareLines(std::declval<const SquareResult&>())) lines_;
+};
+
+// Reads a whole JSON result with nlohmann's SAX parser, each event checked against the next of
+// the expected ones as it comes; stops at the first that differs, or at a value of a kind no
+// result holds.
+class EventChecker : public nlohmann::json_sax<Json> {
+ public:
+  explicit EventChecker(const std::vector<JsonEvent>& expected) : expected_(expected) {}
+
+  // Whether the text read gave exactly the expected events; the first difference is reported.
+  testing::AssertionResult Read(const std::string& text) {
+    const bool read = Json::sax_parse(text, this);
+    if (!problem_.empty()) return testing::AssertionFailure() << problem_ << " in " << text;
+    if (!read) return testing::AssertionFailure() << "not read: " << text;
+    if (next_ != expected_.size()) {
+      return testing::AssertionFailure() << "ends before " << expected_[next_] << ": " << text;
+    }
+    return testing::AssertionSuccess();
+  }
+
+  bool key(string_t& key) override { return Met({JsonEvent::Key, key}); }
+  bool string(string_t& value) override { return Met({JsonEvent::String, value}); }
+  bool number_integer(number_integer_t value) override {
+    return Met({JsonEvent::Number, {}, value});
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    return value <= static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max()) &&
+           Met({JsonEvent::Number, {}, static_cast<std::int64_t>(value)});
+  }
+  bool start_object(std::size_t) override { return Met({JsonEvent::Open, {}, 0, '{'}); }
+  bool end_object() override { return Met({JsonEvent::Close, {}, 0, '}'}); }
+  bool start_array(std::size_t) override { return Met({JsonEvent::Open, {}, 0, '['}); }
+  bool end_array() override { return Met({JsonEvent::Close, {}, 0, ']'}); }
+  bool null() override { return Unexpected("null"); }
+  bool boolean(bool) override { return Unexpected("a boolean"); }
+  bool number_float(number_float_t, const string_t&) override { return Unexpected("a fraction"); }
+  bool binary(binary_t&) override { return Unexpected("binary"); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    problem_ = e.what();
+    return false;
+  }
+
+ private:
+  bool Met(const JsonEvent& event) {
+    if (next_ < expected_.size() && event == expected_[next_]) {
+      ++next_;
+      return true;
+    }
+    std::ostringstream what;
+    what << "read " << event << " where the cores give ";
+    if (next_ < expected_.size()) {
+      what << expected_[next_];
+    } else {
+      what << "nothing more";
+    }
+    problem_ = what.str();
+    return false;
+  }
+  bool Unexpected(std::string_view what) {
+    problem_ = "read " + std::string(what);
+    return false;
+  }
+
+  const std::vector<JsonEvent>& expected_;
+  std::size_t next_ = 0;
+  std::string problem_;
+};
+
 // Every date as a batch meets it, one writer for all, without reading the date from a text (the
-// dates as typed are tested below). Each result is read with JSON's reader up to its cells; what
-// follows, the cells, readings and lines, is read whole for the first date of each shape of square
-// and checked against the cores; the results of every other date of that shape must carry the very
-// same bytes there, as the cores give the same values for it.
+// dates as typed are tested below): each result is read whole with JSON's reader, and every key
+// and value is what the cores say of that date's square.
 class EveryDate : public testing::TestWithParam<int> {};
 
-TEST_P(EveryDate, JsonOfEachDateOfTheseThousandYearsIsWhatTheCoresSay) {
+TEST_P(EveryDate, JsonOfEachDateOfTheseYearsIsWhatTheCoresSay) {
   AnswerWriter writer;
-  std::map<std::array<std::size_t, 10>, std::string> shapes;  // checked: their JSON from the cells
+  ExpectedEvents expected;
   std::string line;
   const int first_year = GetParam();
-  ForEachValidDate(first_year, std::min(first_year + 999, 9999), [&](int day, int month, int year) {
+  ForEachValidDate(first_year, std::min(first_year + 499, 9999), [&](int day, int month, int year) {
     const SquareResult square = ComputeSquare(day, month, year);
     line.clear();
     kit::cli::AppendOutcome(line, kit::cli::Format::Json, kProgram, std::nullopt,
                             writer.ResultOf({square, std::nullopt}));
-    DateValuesReader read;
-    Json::sax_parse(line, &read);
-    ASSERT_EQ(read.keys,
-              (std::vector<std::string>{"schema", "date", "working_numbers", "digits", "cells"}))
-        << line;
-    ASSERT_EQ(read.schema, "kvadrel-cli/1");
-    ASSERT_EQ(read.date, SquareDate(square));
-    ASSERT_EQ(read.numbers, (std::vector<std::int64_t>{square.Work1, square.Work2, square.Work3,
-                                                       square.Work4, square.Work5, square.Work6}));
-    ASSERT_EQ(read.digits, std::string_view(square.Digits));
-
-    std::array<std::size_t, 10> shape{};
-    for (int cell = 1; cell <= 9; ++cell) shape[cell] = square.Cells[cell].size();
-    const std::size_t cells = line.find(",\"cells\":");
-    ASSERT_NE(cells, std::string::npos);
-    const std::string_view rest = std::string_view(line).substr(cells);
-    const auto [checked, first] = shapes.try_emplace(shape, rest);
-    if (first) {
-      ASSERT_TRUE(SaysWhatTheCoresSay(Json::parse(line), square));
-    } else {
-      ASSERT_TRUE(rest == checked->second) << line;
-    }
+    EventChecker checker(expected.Of(square));
+    ASSERT_TRUE(checker.Read(line));
   });
 }
 
-// Ten runs, to share out between test jobs.
-INSTANTIATE_TEST_SUITE_P(SquareCli, EveryDate, testing::Range(1, 10000, 1000),
+// A result that differs from the cores in any value, key or bracket is caught.
+TEST(SquareCli, TheEveryDateCheckCatchesAnyDifference) {
+  const SquareResult square = ComputeSquare(15, 7, 1985);
+  AnswerWriter writer;
+  std::string line;
+  kit::cli::AppendOutcome(line, kit::cli::Format::Json, kProgram, std::nullopt,
+                          writer.ResultOf({square, std::nullopt}));
+  ExpectedEvents expected;
+  const std::vector<JsonEvent>& events = expected.Of(square);
+  EXPECT_TRUE(EventChecker(events).Read(line));
+  const auto replaced = [&line](std::string_view from, std::string_view to) {
+    std::string changed = line;
+    const std::size_t at = changed.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return changed.replace(at, from.size(), to);
+  };
+  for (const std::string& wrong : {
+           replaced("15.07.1985", "16.07.1985"),
+           replaced("\"working_numbers\":[", "\"working_numbers\":[0,"),
+           replaced("\"1\":\"", "\"1\":\"1"),
+           replaced("\"strength\":", "\"strength\":1"),
+           replaced("\"readings\":{", "\"readings\":{\"3\":\"\","),
+           replaced("\"band\"", "\"bands\""),
+           replaced("]}", "],\"more\":null}"),
+           line.substr(0, line.size() - 2),
+       }) {
+    EXPECT_FALSE(EventChecker(events).Read(wrong)) << wrong;
+  }
+}
+
+// Twenty runs of 500 years, to share out between test jobs.
+INSTANTIATE_TEST_SUITE_P(SquareCli, EveryDate, testing::Range(1, 10000, 500),
                          [](const auto& info) { return "From" + std::to_string(info.param); });
 
 struct TypedDate {

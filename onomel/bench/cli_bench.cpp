@@ -1,8 +1,10 @@
 // Throughput of onomel-cli's batch: the 884 names of the dictionary, each on all 25 scales (one
-// score a line, 22,100 lines) and as a profile (884 lines), run through the batch as CSV lines and
-// written as CSV and as JSON lines, beside the cores called in a loop over the same names in the
-// same run: the subject of the typed name with its stress, its score or its scores on every
-// scale, and the texts the results hold. Printed at the end as ratios to the cores.
+// score a line, 22,100 lines) and as a profile (884 lines), and the 521 male names each as the
+// father of Анна Ивано́ва (a whole name a line), run through the batch as CSV lines and written as
+// CSV and as JSON lines, beside the cores called in a loop over the same names in the same run:
+// the subject of the typed name with its stress, its score or its scores on every scale, the
+// patronymic and the whole name's scores, number and notes, and the texts the results hold.
+// Printed at the end as ratios to the cores.
 #include <benchmark/benchmark.h>
 
 #include <istream>
@@ -11,11 +13,15 @@
 #include <vector>
 
 #include "cli/namecli.h"
+#include "core/dictionary/lookup.h"
 #include "core/letters/cp1251.h"
 #include "core/letters/letters.h"
 #include "core/perception/profile.h"
 #include "core/perception/score.h"
 #include "core/perception/soundtables.h"
+#include "core/wholename/junction.h"
+#include "core/wholename/patronymic.h"
+#include "core/wholename/wholename.h"
 #include "kit/cli/bench/ratios.h"
 
 namespace {
@@ -104,6 +110,55 @@ void BM_ProfilesByTheCoresInALoop(benchmark::State& state) {
 }
 BENCHMARK(BM_ProfilesByTheCoresInALoop)->Unit(benchmark::kMillisecond);
 
+const std::string& WholeLines() {
+  static const std::string text = [] {
+    std::string lines;
+    const onomel::NameTable& males = Tables().MaleNames;
+    for (int number = 1; number <= males.Size(); ++number) {
+      const std::string father(onomel::FirstWordOfName(males.Record(number)->Name.view()));
+      lines += "whole,Анна,--father," + onomel::Cp1251ToUtf8(father) + ",--surname,Ивано'ва\n";
+    }
+    return lines;
+  }();
+  return text;
+}
+
+void BM_WholeNamesByTheCoresInALoop(benchmark::State& state) {
+  const onomel::NameTable& males = Tables().MaleNames;
+  const std::string surname = onomel::Utf8ToCp1251("иванова");
+  for (auto _ : state) {
+    for (int number = 1; number <= males.Size(); ++number) {
+      const onomel::ScoreSubject first = SubjectOf(onomel::Utf8ToCp1251("Анна"));
+      // The first name's list and the father's record, found as the typed names find them.
+      benchmark::DoNotOptimize(onomel::FindRecordOfWord(Tables(), first.word));
+      const std::string father(
+          onomel::LowCaseRus(onomel::FirstWordOfName(males.Record(number)->Name.view())).view());
+      const onomel::Patronymics forms =
+          onomel::PatronymicsOf(*onomel::FindRecordOfWord(Tables(), father));
+      const onomel::Patronymic& patronymic = forms.female[0];
+      const std::vector<onomel::NameWord> words = {
+          onomel::MakeNameWord(onomel::WordRole::FirstName, first.word, first.stress),
+          onomel::MakeNameWord(onomel::WordRole::Patronymic, patronymic.word, patronymic.stress),
+          onomel::MakeNameWord(onomel::WordRole::Surname, surname, 5)};
+      const onomel::WholeNameScores scores = onomel::ScoreWholeNameOnAllScales(words).value();
+      for (int scale = 0; scale < onomel::kScaleCount; ++scale) {
+        benchmark::DoNotOptimize(onomel::ScaleName(scale));
+        benchmark::DoNotOptimize(onomel::ScoreText(scores.whole[scale]));
+        benchmark::DoNotOptimize(onomel::ShortVerdict(scale, scores.whole[scale]));
+        for (const auto& word : scores.words) {
+          benchmark::DoNotOptimize(onomel::ScoreText((*word)[scale]));
+          benchmark::DoNotOptimize(onomel::ShortVerdict(scale, (*word)[scale]));
+        }
+      }
+      benchmark::DoNotOptimize(onomel::SummaryLine(first.name, scores.whole));
+      benchmark::DoNotOptimize(onomel::NumberOfWholeName(words));
+      benchmark::DoNotOptimize(onomel::JunctionsOfWholeName(words));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * males.Size());
+}
+BENCHMARK(BM_WholeNamesByTheCoresInALoop)->Unit(benchmark::kMillisecond);
+
 void Batch(benchmark::State& state, const std::string& text, std::size_t lines,
            kit::cli::Format format) {
   kit::cli::bench::Discard discard;
@@ -141,6 +196,16 @@ void BM_ProfileBatchJson(benchmark::State& state) {
 }
 BENCHMARK(BM_ProfileBatchJson)->Unit(benchmark::kMillisecond);
 
+void BM_WholeBatchCsv(benchmark::State& state) {
+  Batch(state, WholeLines(), 521, kit::cli::Format::Csv);
+}
+BENCHMARK(BM_WholeBatchCsv)->Unit(benchmark::kMillisecond);
+
+void BM_WholeBatchJson(benchmark::State& state) {
+  Batch(state, WholeLines(), 521, kit::cli::Format::Json);
+}
+BENCHMARK(BM_WholeBatchJson)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,5 +213,7 @@ int main(int argc, char** argv) {
                                         {{"BM_ScoreBatchCsv", "BM_ScoresByTheCoresInALoop"},
                                          {"BM_ScoreBatchJson", "BM_ScoresByTheCoresInALoop"},
                                          {"BM_ProfileBatchCsv", "BM_ProfilesByTheCoresInALoop"},
-                                         {"BM_ProfileBatchJson", "BM_ProfilesByTheCoresInALoop"}});
+                                         {"BM_ProfileBatchJson", "BM_ProfilesByTheCoresInALoop"},
+                                         {"BM_WholeBatchCsv", "BM_WholeNamesByTheCoresInALoop"},
+                                         {"BM_WholeBatchJson", "BM_WholeNamesByTheCoresInALoop"}});
 }

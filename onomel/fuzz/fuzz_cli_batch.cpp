@@ -1,6 +1,7 @@
 // Arbitrary bytes as a batch of onomel-cli, written as JSON lines or as CSV by the first byte:
 // one result for each line in order, nothing crashes (kit/cli/testing/batchcheck.h), whatever
-// the lines hold: names in any script, stress marks, digits, unknown commands and options.
+// the lines hold: names in any script, stress marks, digits, whole names with fathers and
+// surnames, unknown commands and options.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
