@@ -11,6 +11,7 @@
 
 #include "core/dictionary/nametables.h"
 #include "core/letters/letters.h"
+#include "core/perception/stress.h"
 #include "core/wholename/patronymic.h"
 #include "core/wholename/wholename.h"
 
@@ -35,6 +36,9 @@ Patronymics PatronymicsOfFather(const NameTables& tables, std::string_view typed
 // True when the patronymics cannot do without the father's stress: a name in -а or -я
 // (kStressNeeded), or forms whose stress is not known (a typed name of two vowels or more).
 bool FatherStressNeeded(const Patronymics& patronymics);
+
+// The stress dialog asks about a surname as long as it can be.
+static_assert(kSurnameLength <= kLongestAskedWord);
 
 // Why a typed text cannot be read as a surname.
 enum class SurnameProblem : std::uint8_t {
