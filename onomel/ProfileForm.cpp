@@ -293,9 +293,9 @@ void TProfileForm::ShowSummary() {
 
 void TProfileForm::CopyProfile() {
   if (!first_) return;
-  desktop_.setClipboardText(ProfileTableText(
-      *ui->ProfileTable, FromCp1251(first_->subject.name),
-      second_ ? std::optional<QString>(FromCp1251(second_->subject.name)) : std::nullopt));
+  QStringList names{FromCp1251(first_->subject.name)};
+  if (second_) names << FromCp1251(second_->subject.name);
+  desktop_.setClipboardText(ProfileTableText(*ui->ProfileTable, names));
   kit::Announce(this, QStringLiteral("Профиль скопирован как таблица."));
 }
 
