@@ -30,6 +30,7 @@
 namespace kit {
 class Desktop;
 }  // namespace kit
+class ProfileRowKeeper;
 class QPainter;
 class QTableWidget;
 namespace onomel {
@@ -75,7 +76,6 @@ class TProfileForm : public QDialog {
  private:
   // The rows the table shows however small the window is made.
   static constexpr int kRowsAlwaysShown = 8;
-  static void LetTheTableScroll(QTableWidget* table);
   // Makes the window as large as its content, as far as the screen allows, once it is shown.
   void GrowToContent();
 
@@ -90,9 +90,6 @@ class TProfileForm : public QDialog {
   // Drops the comparison once the edit no longer shows the name compared.
   void CompareEditChange(const QString& text);
   void FillTable();
-  // Makes row the current one where the table has the focus; elsewhere only selects it, so that
-  // no cell tells a screen reader it has the focus while it has not.
-  void SelectRow(int row);
   void ShowSummary();
   // "Мария", or "Мария и Анна" in a comparison.
   QString ShownNames() const;
@@ -103,6 +100,6 @@ class TProfileForm : public QDialog {
   const onomel::NameTables& tables_;
   std::optional<Shown> first_;
   std::optional<Shown> second_;
-  int selected_row_ = 0;
-  bool placed_ = false;  // opened once, at the size the screen allows
+  ProfileRowKeeper* row_keeper_ = nullptr;  // owned by the table
+  bool placed_ = false;                     // opened once, at the size the screen allows
 };

@@ -1,7 +1,10 @@
 #include "profiletable.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 #include <array>
@@ -46,6 +49,28 @@ int WidestVerdict(QFont font, bool compared) {
 }
 
 }  // namespace
+
+void LetProfileTableScroll(QTableWidget* table, int rows_always_shown) {
+  const int rows_height = table->height();
+  const int bar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+  table->setFixedWidth(table->width() + bar);
+  table->horizontalHeader()->setStretchLastSection(true);  // the bar's room while it is not shown
+  table->setMinimumHeight(rows_height - (table->rowCount() - rows_always_shown) *
+                                            table->verticalHeader()->defaultSectionSize());
+  table->setMaximumHeight(rows_height);
+  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+QString StressMarked(const QString& name, const QString& word, int stress) {
+  QString marked = name;
+  const int vowel = stress - 1;
+  if (vowel >= 0 && vowel < marked.size() && vowel < word.size() &&
+      marked[vowel].toLower() == word[vowel]) {
+    marked.insert(vowel + 1, QChar(0x0301));
+  }
+  return marked;
+}
 
 void SetUpProfileTable(QTableWidget* table, int words) {
   auto* delegate = new ProfileBarDelegate(table, words);
@@ -209,4 +234,30 @@ QString ProfileTableText(const QTableWidget& table, const QStringList& names) {
     text += QLatin1Char('\t') + table.item(row, kVerdictColumn)->text() + QLatin1Char('\n');
   }
   return text;
+}
+
+ProfileRowKeeper::ProfileRowKeeper(QTableWidget* table) : QObject(table), table_(table) {
+  table->installEventFilter(this);
+}
+
+void ProfileRowKeeper::Select(int row) {
+  row_ = row;
+  if (table_->hasFocus()) {
+    table_->setCurrentCell(row, 0);
+    return;
+  }
+  table_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  table_->selectionModel()->select(table_->model()->index(row, 0),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+bool ProfileRowKeeper::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_ && event->type() == QEvent::FocusOut) {
+    Select(std::max(table_->currentRow(), 0));
+  }
+  if (watched == table_ && event->type() == QEvent::FocusIn && !table_->currentIndex().isValid()) {
+    table_->selectionModel()->setCurrentIndex(table_->model()->index(row_, 0),
+                                              QItemSelectionModel::NoUpdate);
+  }
+  return QObject::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 // table of a whole name, each of its words' scores beside the whole name's.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -20,6 +21,15 @@ struct ProfileColumn {
   QString name;
   const onomel::ScaleScores& scores;
 };
+
+// The table in a window that may be made lower than it: all its rows where there is room for
+// them, scrolling down to rows_always_shown rows, its width keeping room for the scroll bar.
+void LetProfileTableScroll(QTableWidget* table, int rows_always_shown);
+
+// A name with a combining acute after its stressed vowel: "Дени́с". word: the name in small
+// letters, as scored; stress: 1-based in it, 0 for none. Where the name does not spell the word
+// at the stress, it stays unmarked.
+QString StressMarked(const QString& name, const QString& word, int stress);
 
 // Gives the table its three columns, each as wide as its widest text can be whatever the names,
 // its rows, its delegate and the fixed size that shows it all. words: 0 for a profile; for a
@@ -43,3 +53,21 @@ void FillWholeNameTable(QTableWidget* table, const ProfileColumn& whole,
 // names: those whose scores the table shows, in the order of its scores (the first name, then the
 // second; a whole name, then its words).
 QString ProfileTableText(const QTableWidget& table, const QStringList& names);
+
+// The row chosen in a profile table, kept so that no cell tells a screen reader it has the focus
+// while the table has not: a table tells of its new current cell as of the focus, whether it has
+// the focus or not. Away from the focus the row is only selected, and it is made current when the
+// focus comes back.
+class ProfileRowKeeper : public QObject {
+ public:
+  explicit ProfileRowKeeper(QTableWidget* table);
+  // Makes row the current one where the table has the focus; elsewhere only selects it.
+  void Select(int row);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QTableWidget* table_;
+  int row_ = 0;
+};

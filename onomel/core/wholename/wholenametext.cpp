@@ -62,4 +62,10 @@ std::string WholeNameNumberLine(std::span<const NameWord> words, const WholeName
   return line;
 }
 
+std::string_view WholeNameNote() {
+  return "Полное имя звучит как одно слово из всех его букв, но у каждого слова свои первая буква "
+         "и ударение, которые весят больше. Общепринятого способа соединять слова имени нет: это "
+         "правило программы."_cp1251;
+}
+
 }  // namespace onomel

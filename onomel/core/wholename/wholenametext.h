@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/wholename/wholename.h"
 
@@ -22,5 +23,8 @@ std::string WrittenWholeName(std::span<const NameWord> words);
 // имени Анна: 5.". Characters the sum does not count are named after it: "В число не входит
 // знак «-»."
 std::string WholeNameNumberLine(std::span<const NameWord> words, const WholeNameNumber& number);
+
+// The note on how a whole name's sound is taken: by the program's own rule.
+std::string_view WholeNameNote();
 
 }  // namespace onomel
