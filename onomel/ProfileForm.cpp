@@ -92,6 +92,11 @@ TProfileForm::TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tabl
   connect(ui->PrintButton, &QPushButton::clicked, this, &TProfileForm::PrintProfile);
   connect(ui->SaveButton, &QPushButton::clicked, this, &TProfileForm::SaveProfile);
   connect(ui->CloseButton, &QPushButton::clicked, this, &QDialog::close);
+  connect(ui->WholeNameButton, &QPushButton::clicked, this, &TProfileForm::WholeNameButtonClick);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this), &QShortcut::activated, this,
+          &TProfileForm::WholeNameButtonClick);
+  ui->WholeNameButton->setToolTip(
+      QStringLiteral("Это имя с отчеством и фамилией: звучание, число и стыки слов (Ctrl+O)"));
   kit::PressFocusedButtonOnEnter(this);
   connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
           &TProfileForm::SaveProfile);
@@ -288,6 +293,10 @@ void TProfileForm::PrintProfile() {
   if (printed == kit::Desktop::Printed::Failed) {
     desktop_.showError(this, QStringLiteral("Не удалось напечатать профиль"));
   }
+}
+
+void TProfileForm::WholeNameButtonClick() {
+  if (first_) Q_EMIT wholeNameRequested(first_->subject);
 }
 
 void TProfileForm::SaveProfile() {

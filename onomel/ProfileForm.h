@@ -12,7 +12,8 @@
 // stressed vowel of each name, and the stress buttons change it through the stress dialog. The
 // profile, as the table shows it, can be copied as tab-separated text for a spreadsheet (Ctrl+C
 // anywhere in the window), printed after a preview and saved as a PNG or PDF page
-// (profilesheet.h).
+// (profilesheet.h). Ctrl+O or «Имя и отчество…» asks the main window for the whole-name window of
+// the first name.
 #pragma once
 
 #include <QDialog>
@@ -62,12 +63,18 @@ class TProfileForm : public QDialog {
   void CopyProfile();
   // Shows the profile's page in a print preview, to be printed from there.
   void PrintProfile();
+  // Asks for the whole name of the name shown (wholeNameRequested).
+  void WholeNameButtonClick();
   // Asks for a file and saves the profile there as an A4 page, in PDF or as a PNG picture.
   void SaveProfile();
 
   // The page that is saved, as a picture `width` pixels wide: the title, the table, the summary
   // and the note.
   QImage RenderPage(int width);
+
+ Q_SIGNALS:
+  // Ctrl+O or «Имя и отчество…»: the whole name of the first name shown, with its stress.
+  void wholeNameRequested(const onomel::ScoreSubject& subject);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

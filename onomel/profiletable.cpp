@@ -252,10 +252,12 @@ void ProfileRowKeeper::Select(int row) {
 }
 
 bool ProfileRowKeeper::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == table_ && event->type() == QEvent::FocusOut) {
+  // Not while the table is being destroyed (it loses the focus then): it is no table any more.
+  if (watched != table_ || qobject_cast<QTableWidget*>(watched) == nullptr) return false;
+  if (event->type() == QEvent::FocusOut) {
     Select(std::max(table_->currentRow(), 0));
   }
-  if (watched == table_ && event->type() == QEvent::FocusIn && !table_->currentIndex().isValid()) {
+  if (event->type() == QEvent::FocusIn && !table_->currentIndex().isValid()) {
     table_->selectionModel()->setCurrentIndex(table_->model()->index(row_, 0),
                                               QItemSelectionModel::NoUpdate);
   }
