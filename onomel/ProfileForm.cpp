@@ -34,14 +34,7 @@ using kit::PixelFont;
 
 // The name with a combining acute after its stressed vowel: "Дени́с".
 QString StressedName(const onomel::ScoreSubject& subject) {
-  QString name = FromCp1251(subject.name);
-  const QString word = FromCp1251(subject.word);
-  const int vowel = subject.stress - 1;
-  if (vowel >= 0 && vowel < name.size() && vowel < word.size() &&
-      name[vowel].toLower() == word[vowel]) {
-    name.insert(vowel + 1, QChar(0x0301));
-  }
-  return name;
+  return StressMarked(FromCp1251(subject.name), FromCp1251(subject.word), subject.stress);
 }
 
 }  // namespace
@@ -72,13 +65,17 @@ TProfileForm::TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tabl
 
   QTableWidget* table = ui->ProfileTable;
   SetUpProfileTable(table);
+  row_keeper_ = new ProfileRowKeeper(table);
   // Back in the table by Tab or Shift+Tab, a screen reader hears the row the user was on.
   kit::SayCurrentItemOnFocus(table);
   for (QObject* watched : std::initializer_list<QObject*>{
            table, ui->CompareEdit, ui->SummaryLabel, ui->ByScaleButton, ui->ByStrengthButton}) {
     watched->installEventFilter(this);
   }
-  LetTheTableScroll(table);
+  // In the window the table shows all its rows where the screen has room for them, and scrolls
+  // in a smaller window, down to a few rows: with a comparison the whole window is taller than a
+  // screen of 768 pixels leaves.
+  LetProfileTableScroll(table, kRowsAlwaysShown);
   ui->SummaryLabel->setMaximumWidth(table->width());
   ui->NoteLabel->setMaximumWidth(table->width());
 
@@ -95,6 +92,11 @@ TProfileForm::TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tabl
   connect(ui->PrintButton, &QPushButton::clicked, this, &TProfileForm::PrintProfile);
   connect(ui->SaveButton, &QPushButton::clicked, this, &TProfileForm::SaveProfile);
   connect(ui->CloseButton, &QPushButton::clicked, this, &QDialog::close);
+  connect(ui->WholeNameButton, &QPushButton::clicked, this, &TProfileForm::WholeNameButtonClick);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this), &QShortcut::activated, this,
+          &TProfileForm::WholeNameButtonClick);
+  ui->WholeNameButton->setToolTip(
+      QStringLiteral("Это имя с отчеством и фамилией: звучание, число и стыки слов (Ctrl+O)"));
   kit::PressFocusedButtonOnEnter(this);
   connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
           &TProfileForm::SaveProfile);
@@ -107,21 +109,6 @@ TProfileForm::TProfileForm(kit::Desktop& desktop, const onomel::NameTables& tabl
 }
 
 TProfileForm::~TProfileForm() = default;
-
-// In the window the table shows all its rows where the screen has room for them, and scrolls in
-// a smaller window, down to a few rows: with a comparison the whole window is taller than a
-// screen of 768 pixels leaves.
-void TProfileForm::LetTheTableScroll(QTableWidget* table) {
-  const int rows_height = table->height();
-  const int bar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
-  table->setFixedWidth(table->width() + bar);
-  table->horizontalHeader()->setStretchLastSection(true);  // the bar's room while it is not shown
-  table->setMinimumHeight(rows_height - (onomel::kScaleCount - kRowsAlwaysShown) *
-                                            table->verticalHeader()->defaultSectionSize());
-  table->setMaximumHeight(rows_height);
-  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-}
 
 void TProfileForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -238,21 +225,7 @@ void TProfileForm::FillTable() {
   if (second_) second.emplace(ProfileColumn{FromCp1251(second_->subject.name), second_->scores});
   FillProfileTable(ui->ProfileTable, {FromCp1251(first_->subject.name), first_->scores}, second,
                    ui->ByStrengthButton->isChecked());
-  SelectRow(0);
-}
-
-void TProfileForm::SelectRow(int row) {
-  QTableWidget* table = ui->ProfileTable;
-  selected_row_ = row;
-  if (table->hasFocus()) {
-    table->setCurrentCell(row, 0);
-    return;
-  }
-  // A table tells a screen reader of its new current cell as of the focus, whether it has the
-  // focus or not: away from it, the row is only selected, and made current when the focus comes.
-  table->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-  table->selectionModel()->select(table->model()->index(row, 0),
-                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  row_keeper_->Select(0);
 }
 
 QString TProfileForm::ShownNames() const {
@@ -293,9 +266,9 @@ void TProfileForm::ShowSummary() {
 
 void TProfileForm::CopyProfile() {
   if (!first_) return;
-  desktop_.setClipboardText(ProfileTableText(
-      *ui->ProfileTable, FromCp1251(first_->subject.name),
-      second_ ? std::optional<QString>(FromCp1251(second_->subject.name)) : std::nullopt));
+  QStringList names{FromCp1251(first_->subject.name)};
+  if (second_) names << FromCp1251(second_->subject.name);
+  desktop_.setClipboardText(ProfileTableText(*ui->ProfileTable, names));
   kit::Announce(this, QStringLiteral("Профиль скопирован как таблица."));
 }
 
@@ -322,6 +295,10 @@ void TProfileForm::PrintProfile() {
   }
 }
 
+void TProfileForm::WholeNameButtonClick() {
+  if (first_) Q_EMIT wholeNameRequested(first_->subject);
+}
+
 void TProfileForm::SaveProfile() {
   if (!first_) return;
   kit::SavePageAs(
@@ -331,7 +308,6 @@ void TProfileForm::SaveProfile() {
 }
 
 bool TProfileForm::eventFilter(QObject* watched, QEvent* event) {
-  QTableWidget* table = ui->ProfileTable;
   // Down and Up move between the order's two buttons, which stand side by side, as Right and Left
   // do (Qt's radio buttons go down only to a button below).
   if (event->type() == QEvent::KeyPress &&
@@ -354,13 +330,6 @@ bool TProfileForm::eventFilter(QObject* watched, QEvent* event) {
       CopyProfile();
       return true;
     }
-  }
-  if (watched == table && event->type() == QEvent::FocusOut) {
-    SelectRow(std::max(table->currentRow(), 0));
-  }
-  if (watched == table && event->type() == QEvent::FocusIn && !table->currentIndex().isValid()) {
-    table->selectionModel()->setCurrentIndex(table->model()->index(selected_row_, 0),
-                                             QItemSelectionModel::NoUpdate);
   }
   return QDialog::eventFilter(watched, event);
 }

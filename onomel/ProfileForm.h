@@ -12,7 +12,8 @@
 // stressed vowel of each name, and the stress buttons change it through the stress dialog. The
 // profile, as the table shows it, can be copied as tab-separated text for a spreadsheet (Ctrl+C
 // anywhere in the window), printed after a preview and saved as a PNG or PDF page
-// (profilesheet.h).
+// (profilesheet.h). Ctrl+O or «Имя и отчество…» asks the main window for the whole-name window of
+// the first name.
 #pragma once
 
 #include <QDialog>
@@ -30,6 +31,7 @@
 namespace kit {
 class Desktop;
 }  // namespace kit
+class ProfileRowKeeper;
 class QPainter;
 class QTableWidget;
 namespace onomel {
@@ -61,12 +63,18 @@ class TProfileForm : public QDialog {
   void CopyProfile();
   // Shows the profile's page in a print preview, to be printed from there.
   void PrintProfile();
+  // Asks for the whole name of the name shown (wholeNameRequested).
+  void WholeNameButtonClick();
   // Asks for a file and saves the profile there as an A4 page, in PDF or as a PNG picture.
   void SaveProfile();
 
   // The page that is saved, as a picture `width` pixels wide: the title, the table, the summary
   // and the note.
   QImage RenderPage(int width);
+
+ Q_SIGNALS:
+  // Ctrl+O or «Имя и отчество…»: the whole name of the first name shown, with its stress.
+  void wholeNameRequested(const onomel::ScoreSubject& subject);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,7 +83,6 @@ class TProfileForm : public QDialog {
  private:
   // The rows the table shows however small the window is made.
   static constexpr int kRowsAlwaysShown = 8;
-  static void LetTheTableScroll(QTableWidget* table);
   // Makes the window as large as its content, as far as the screen allows, once it is shown.
   void GrowToContent();
 
@@ -90,9 +97,6 @@ class TProfileForm : public QDialog {
   // Drops the comparison once the edit no longer shows the name compared.
   void CompareEditChange(const QString& text);
   void FillTable();
-  // Makes row the current one where the table has the focus; elsewhere only selects it, so that
-  // no cell tells a screen reader it has the focus while it has not.
-  void SelectRow(int row);
   void ShowSummary();
   // "Мария", or "Мария и Анна" in a comparison.
   QString ShownNames() const;
@@ -103,6 +107,6 @@ class TProfileForm : public QDialog {
   const onomel::NameTables& tables_;
   std::optional<Shown> first_;
   std::optional<Shown> second_;
-  int selected_row_ = 0;
-  bool placed_ = false;  // opened once, at the size the screen allows
+  ProfileRowKeeper* row_keeper_ = nullptr;  // owned by the table
+  bool placed_ = false;                     // opened once, at the size the screen allows
 };

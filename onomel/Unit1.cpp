@@ -13,6 +13,7 @@
 #include "ProfileForm.h"
 #include "SearchForm.h"
 #include "Unit2.h"
+#include "WholeNameForm.h"
 #include "core/dictionary/lookup.h"
 #include "core/letters/copymark.h"
 #include "core/perception/subject.h"
@@ -107,6 +108,12 @@ TMainForm::TMainForm(OnomelDesktop& desktop, QWidget* parent)
   }
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, this,
           &TMainForm::OpenProfile);
+  // The whole name: Ctrl+O, or the button beside the profile's, on the name and perception pages.
+  for (QPushButton* button : {ui->WholeNameButtonF, ui->WholeNameButtonM, ui->WholeNameButtonP}) {
+    connect(button, &QPushButton::clicked, this, &TMainForm::OpenWholeName);
+  }
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this), &QShortcut::activated, this,
+          &TMainForm::OpenWholeName);
 
   connect(ui->PageControl1, &PageControl::changing, this, &TMainForm::PageControl1Changing);
   connect(ui->PageControl1, &QTabWidget::currentChanged, this,
@@ -241,8 +248,39 @@ void TMainForm::OpenProfileOfRecord(bool female, int record_number) {
   if (record != nullptr) ShowProfile(onomel::SubjectOfRecord(*record));
 }
 
+void TMainForm::OpenWholeName() {
+  QWidget* const page = ui->PageControl1->currentWidget();
+  if (page == ui->TabSheetP) {
+    // The name typed, with the stress "?" settled for it, if it did.
+    onomel::ScoreSubject subject =
+        onomel::SubjectOfTypedName(ToCp1251(ui->EditName2->text())).subject;
+    if (subject.stress == 0) subject.stress = state_.StressPosition;
+    ShowWholeName(subject);
+  } else if (page == ui->TabSheetF || page == ui->TabSheetM) {
+    NamePage& names = page == ui->TabSheetF ? *female_ : *male_;
+    if (names.HasUnenteredText()) names.EnterPressed();
+    const onomel::NameRecord* record = names.Table().Record(names.ShownRecord());
+    ShowWholeName(record ? std::optional(onomel::SubjectOfRecord(*record)) : std::nullopt);
+  }
+}
+
+void TMainForm::ShowWholeName(const std::optional<onomel::ScoreSubject>& subject) {
+  if (!whole_name_) {
+    whole_name_ = std::make_unique<TWholeNameForm>(desktop_, *tables_, this);
+    whole_name_->setWindowIcon(windowIcon());
+  }
+  whole_name_->show();
+  whole_name_->raise();
+  whole_name_->activateWindow();
+  if (subject) whole_name_->ShowFirstName(*subject);
+}
+
 void TMainForm::ShowProfile(const onomel::ScoreSubject& subject) {
-  if (!profile_) profile_ = std::make_unique<TProfileForm>(desktop_, *tables_, this);
+  if (!profile_) {
+    profile_ = std::make_unique<TProfileForm>(desktop_, *tables_, this);
+    connect(profile_.get(), &TProfileForm::wholeNameRequested, this,
+            [this](const onomel::ScoreSubject& name) { ShowWholeName(name); });
+  }
   if (!profile_->ShowName(subject)) return;
   profile_->show();
   profile_->raise();
@@ -345,10 +383,11 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);  // the close is never refused
 }
 
-// Closes the search and profile windows with the program, then shows the about box once, and frees
-// it whichever way it was closed.
+// Closes the search, profile and whole-name windows with the program, then shows the about box
+// once, and frees it whichever way it was closed.
 void TMainForm::FormClose() {
   if (search_form_) search_form_->close();
   if (profile_) profile_->close();
+  if (whole_name_) whole_name_->close();
   if (const std::unique_ptr<TAboutBox> box = std::move(AboutBox)) box->exec();
 }

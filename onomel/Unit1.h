@@ -13,7 +13,9 @@
 // on the chosen scale, asking for the stress with the stress dialog when the letters do not
 // settle it, and shows the score as ScaleMark over the bar; any change of the name or of the
 // scale hides the score again. Ctrl+F or «Подбор имени…» on a name page opens the search window;
-// a result opened there is picked in its page's list as a click would pick it. Boxes, the
+// a result opened there is picked in its page's list as a click would pick it. Ctrl+O or «Имя и
+// отчество…» on a name page or the perception page, or Ctrl+O in the profile, opens the whole-name
+// window with the name of the page (or of the profile) as its first name. Boxes, the
 // clipboard and the random draw go through the Desktop given to the constructor; the values the
 // pages share live in one OnomelState.
 #pragma once
@@ -36,6 +38,7 @@ class PerceptionPage;
 class TProfileForm;
 class TAboutBox;
 class TSearchForm;
+class TWholeNameForm;
 class WindowHook;
 namespace Ui {
 class TMainForm;
@@ -78,6 +81,15 @@ class TMainForm : public QWidget {
   void OpenProfile();
   void OpenProfileOfRecord(bool female, int record_number);
 
+  // The whole name «Имя и отчество» in its own window, made when it is first asked for and kept
+  // afterwards with its words: on a name page with the record shown there (a name typed but not
+  // yet entered looked up first), on the perception page with the name typed there and the
+  // stress known for it; elsewhere nothing. Without a name to hand over, the window shows the
+  // words it had.
+  void OpenWholeName();
+  void ShowWholeName(const std::optional<onomel::ScoreSubject>& subject);
+  TWholeNameForm* WholeNameForm() const { return whole_name_.get(); }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -101,6 +113,7 @@ class TMainForm : public QWidget {
   // The name edits whose text the last page change carried a name into.
   QList<const QWidget*> edits_carried_into_;
   std::unique_ptr<TProfileForm> profile_;
+  std::unique_ptr<TWholeNameForm> whole_name_;
 
  public:
   // Asks the user on which vowel of word (the perception word) the stress falls, as the

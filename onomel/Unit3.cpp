@@ -6,6 +6,7 @@
 #include <QStylePainter>
 
 #include "core/letters/letters.h"
+#include "core/letters/shortstring.h"
 #include "core/perception/stress.h"
 #include "kit/classicpalette.h"
 #include "kit/desktop.h"
@@ -48,14 +49,26 @@ class LetterButton : public QPushButton {
 }  // namespace
 
 TAccentDlg::TAccentDlg(kit::Desktop& desktop, std::string_view word, QWidget* parent,
-                       std::uint8_t proposed)
+                       std::uint8_t proposed, Word what)
     : QDialog(parent),
       ui(std::make_unique<Ui::TAccentDlg>()),
       desktop_(desktop),
       word_(word),
-      proposed_(proposed) {
+      proposed_(proposed),
+      what_(what) {
   kit::SetClassicPalette(this);
   ui->setupUi(this);
+  if (what_ == Word::Surname) {
+    ui->StaticText1->setText(QStringLiteral("На какую букву падает ударение в этой фамилии ?"));
+  }
+  // A surname longer than a name: the dialog and its panel grow to the right, a letter's room
+  // for each letter more, and the question stays in the middle.
+  if (word_.size() > onomel::kNameLength) {
+    row_shift_ = kButtonStep * static_cast<int>(word_.size() - onomel::kNameLength);
+    resize(width() + row_shift_, height());
+    ui->Panel1->resize(ui->Panel1->width() + row_shift_, ui->Panel1->height());
+    ui->StaticText1->move(ui->StaticText1->x() + row_shift_ / 2, ui->StaticText1->y());
+  }
   // A fixed dialog border with a title and no border icons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   FixAndCentre(this);
@@ -74,8 +87,8 @@ TAccentDlg::TAccentDlg(kit::Desktop& desktop, std::string_view word, QWidget* pa
 TAccentDlg::~TAccentDlg() = default;
 
 std::uint8_t TAccentDlg::AskStress(kit::Desktop& desktop, std::string_view word, QWidget* parent,
-                                   std::uint8_t proposed) {
-  TAccentDlg dialog(desktop, word, parent, proposed);
+                                   std::uint8_t proposed, Word what) {
+  TAccentDlg dialog(desktop, word, parent, proposed, what);
   dialog.exec();
   return dialog.ChosenStress();
 }
@@ -96,8 +109,8 @@ void TAccentDlg::FormActivate() {
     const QString letter = FromCp1251(word.substr(i - 1, 1));
     auto* button = new LetterButton(this);
     button->setObjectName(QStringLiteral("LetterButton%1").arg(i));
-    button->setGeometry(kLastButtonLeft - kButtonStep * (n - i), kButtonTop, kButtonSize,
-                        kButtonSize);
+    button->setGeometry(kLastButtonLeft + row_shift_ - kButtonStep * (n - i), kButtonTop,
+                        kButtonSize, kButtonSize);
     button->setText(QString(letter).replace(QLatin1Char('&'), QStringLiteral("&&")));
     button->setAccessibleName(
         FromCp1251(onomel::LetterButtonName(word, static_cast<std::size_t>(i))));
@@ -108,7 +121,9 @@ void TAccentDlg::FormActivate() {
   }
   // A screen reader reads the question with the dialog's texts, and then its description: the
   // word as its letters stand, and the letter the dictionary stresses, which has the focus.
-  QString description = QStringLiteral("Имя: ") + FromCp1251(word);
+  QString description =
+      (what_ == Word::Surname ? QStringLiteral("Фамилия: ") : QStringLiteral("Имя: ")) +
+      FromCp1251(word);
   const bool proposes =
       proposed_ >= 1 && proposed_ <= word.size() && onomel::VowelRus(word[proposed_ - 1]);
   if (proposes) {

@@ -10,7 +10,10 @@
 // that cannot carry the stress gets the error box; a vowel is proposed in a confirmation box, and
 // Yes closes the dialog as accepted with that position as its answer, No leaves it open for
 // another choice. Escape and the window manager's close cancel the dialog: it closes as rejected
-// and answers 0, so that no stress the user did not confirm is ever used.
+// and answers 0, so that no stress the user did not confirm is ever used. The whole-name window
+// asks it of a surname too: the question then names a surname, and a surname longer than a name
+// widens the dialog, a letter's room for each letter more, so that the row still ends at the
+// right.
 #pragma once
 
 #include <QDialog>
@@ -32,10 +35,14 @@ class TAccentDlg : public QDialog {
   Q_OBJECT
 
  public:
-  // word: the perception word, cp1251, in small letters; proposed: the position (1-based) of the
-  // vowel the dictionary stresses in it, or 0 when it knows none.
+  // What the word asked about is.
+  enum class Word { Name, Surname };
+
+  // word: the perception word, cp1251, in small letters (a surname: up to kSurnameLength);
+  // proposed: the position (1-based) of the vowel the dictionary stresses in it, or 0 when it
+  // knows none.
   TAccentDlg(kit::Desktop& desktop, std::string_view word, QWidget* parent = nullptr,
-             std::uint8_t proposed = 0);
+             std::uint8_t proposed = 0, Word what = Word::Name);
   ~TAccentDlg() override;
 
   // Asks the user on which vowel of word the stress falls, in a dialog over parent, with the
@@ -43,7 +50,7 @@ class TAccentDlg : public QDialog {
   // or 0 when the user cancelled the dialog (Escape or the window manager's close): then nothing
   // may be scored.
   static std::uint8_t AskStress(kit::Desktop& desktop, std::string_view word, QWidget* parent,
-                                std::uint8_t proposed = 0);
+                                std::uint8_t proposed = 0, Word what = Word::Name);
 
   // The position (1-based) of the vowel the user confirmed; 0 until then, and after a cancel.
   std::uint8_t ChosenStress() const { return chosen_; }
@@ -63,6 +70,8 @@ class TAccentDlg : public QDialog {
   kit::Desktop& desktop_;
   const std::string word_;
   const std::uint8_t proposed_;
+  const Word what_;
+  int row_shift_ = 0;  // how much further right the row ends for a word longer than a name
   std::uint8_t chosen_ = 0;
   std::vector<QPushButton*> letter_buttons_;  // the button of letter i in slot i - 1
 };

@@ -27,27 +27,43 @@ qreal TextHeight(const QString& text, const QFont& font, qreal width) {
       .height();
 }
 
-// The names, centred on one line, each after a mark in its colour: a bar as tall as a capital,
-// drawn, not a character, which a font might lack.
-void PaintNames(QPainter& painter, const QRectF& line, const QStringList& names) {
-  const QFont font = NamesFont();
+// The width of the names on one line in font, each after its mark, a gap between them.
+qreal NamesWidth(const QFont& font, const QStringList& names) {
   const QFontMetricsF metrics(font);
-  const QColor colours[] = {ProfileBarDelegate::FirstColour(), ProfileBarDelegate::SecondColour()};
-  const qreal mark_width = metrics.capHeight() / 2;
-  const qreal mark_space = mark_width + metrics.horizontalAdvance(QChar(u' '));
   const QString gap = QStringLiteral("\u2003\u2003");
+  const qreal mark_space = metrics.capHeight() / 2 + metrics.horizontalAdvance(QChar(u' '));
   qreal width = 0;
   for (int i = 0; i < names.size(); ++i) {
     width += mark_space + metrics.horizontalAdvance(names[i]) +
              (i > 0 ? metrics.horizontalAdvance(gap) : 0);
   }
+  return width;
+}
+
+// The names, centred on one line, each after a mark in its colour: a bar as tall as a capital,
+// drawn, not a character, which a font might lack. Names too long for the line are drawn
+// smaller.
+void PaintNames(QPainter& painter, const QRectF& line, const QStringList& names,
+                QList<QColor> colours) {
+  QFont font = NamesFont();
+  while (NamesWidth(font, names) > line.width() && font.pixelSize() > 8) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  const QFontMetricsF metrics(font);
+  if (colours.isEmpty()) {
+    colours = {ProfileBarDelegate::FirstColour(), ProfileBarDelegate::SecondColour()};
+  }
+  const qreal mark_width = metrics.capHeight() / 2;
+  const qreal mark_space = mark_width + metrics.horizontalAdvance(QChar(u' '));
+  const QString gap = QStringLiteral("\u2003\u2003");
+  const qreal width = NamesWidth(font, names);
   qreal x = line.left() + (line.width() - width) / 2;
   const qreal baseline = line.top() + metrics.ascent();
   painter.setFont(font);
   for (int i = 0; i < names.size(); ++i) {
     if (i > 0) x += metrics.horizontalAdvance(gap);
     painter.fillRect(QRectF(x, baseline - metrics.capHeight(), mark_width, metrics.capHeight()),
-                     colours[std::min(i, 1)]);
+                     colours[std::min<qsizetype>(i, colours.size() - 1)]);
     x += mark_space;
     painter.setPen(kit::kNavy);
     painter.drawText(QPointF(x, baseline), names[i]);
@@ -73,7 +89,7 @@ void PaintTable(QPainter& painter, const QTableWidget& table, qreal header_heigh
     painter.drawText(cell, Qt::AlignCenter, table.horizontalHeaderItem(column)->text());
     x += cell.width();
   }
-  const ProfileBarDelegate delegate;
+  const QAbstractItemDelegate& delegate = *table.itemDelegate();
   qreal y = header_height;
   for (int row = 0; row < table.rowCount(); ++row) {
     x = 0;
@@ -139,7 +155,8 @@ void PaintProfileSheet(QPainter& painter, const QRectF& page, const ProfileSheet
   painter.drawText(QRectF(page.left() + kMargin, y, width, title_height),
                    Qt::AlignHCenter | Qt::AlignTop, sheet.title);
   y += title_height;
-  PaintNames(painter, QRectF(page.left() + kMargin, y, width, names_height), sheet.names);
+  PaintNames(painter, QRectF(page.left() + kMargin, y, width, names_height), sheet.names,
+             sheet.colours);
   y += names_height;
 
   painter.save();

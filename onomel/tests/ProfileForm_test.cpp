@@ -600,7 +600,8 @@ TEST_F(ProfileFormTest, TheWindowOpensInsideTheScreenAndKeepsEveryControlInSight
       Profile(),
       {"TitleLabel", "StressButton", "SecondStressButton", "OrderLabel", "ByScaleButton",
        "ByStrengthButton", "CompareLabel", "CompareEdit", "CompareButton", "ProfileTable",
-       "SummaryLabel", "NoteLabel", "CopyButton", "PrintButton", "SaveButton", "CloseButton"},
+       "SummaryLabel", "NoteLabel", "CopyButton", "PrintButton", "SaveButton", "WholeNameButton",
+       "CloseButton"},
       {smallest, QSize(smallest.width(), kit::testing::kSmallScreenWindow.height()), content});
   for (const QSize size : {smallest, content}) {
     Profile()->resize(size);
@@ -981,10 +982,10 @@ TEST_F(ProfileFormTest, TheSavedAndPrintedPageFillsItsWidthUnderATitleWithoutThe
 TEST_F(ProfileFormTest, TheKeyboardReachesEveryPartAndEscapeCloses) {
   LookUpFemaleName("Агата");
   PressCtrlP();
-  const QStringList reached = kit::testing::TabWalk(Table(), 10);
+  const QStringList reached = kit::testing::TabWalk(Table(), 11);
   EXPECT_EQ(reached, (QStringList{"ProfileTable", "ByScaleButton", "CompareEdit", "CompareButton",
                                   "StressButton", "SummaryLabel", "CopyButton", "PrintButton",
-                                  "SaveButton", "CloseButton", "ProfileTable"}));
+                                  "SaveButton", "WholeNameButton", "CloseButton", "ProfileTable"}));
   for (const QString& name : reached) {
     auto* control = Profile()->findChild<QWidget*>(name);
     const QString spoken = control->accessibleName().isEmpty()

@@ -231,7 +231,7 @@ TEST_F(SearchFormTest, TheButtonOnEachNamePageOpensIt) {
     EXPECT_EQ(button->text(), "Подбор имени…");
     EXPECT_EQ(button->accessibleName(), "Подбор имени");
     EXPECT_TRUE(button->isFlat());
-    EXPECT_EQ(button->geometry(), QRect(195, 209, 145, 18));
+    EXPECT_EQ(button->geometry(), QRect(171, 209, 109, 18));
     EXPECT_TRUE(button->parentWidget()->rect().contains(button->geometry())) << page;
     EXPECT_FALSE(button->geometry().intersects(panel->geometry())) << page;
     EXPECT_FALSE(button->geometry().intersects(list->geometry())) << page;

@@ -205,6 +205,49 @@ TEST_F(AccentDialogTest, LooksAsDesignedWithOneButtonPerLetterAlignedRight) {
   }
 }
 
+// Asked of a surname, the dialog says so; a surname longer than a name widens it a letter's room
+// for each letter more, the row still ending 46 pixels from the right, the question in the
+// middle, and a letter past the 15th takes the stress.
+TEST_F(AccentDialogTest, ASurnameIsAskedWholeUpToItsThirtiethLetter) {
+  const struct {
+    QString word;
+    int width;
+  } cases[] = {
+      {"иванова", 411},
+      {"римская-корсакова", 461},
+      {"ааааааааааббббббббббвввввввввя", 786},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word.toStdString());
+    TAccentDlg dialog(desktop, ToCp1251(c.word), nullptr, 0, TAccentDlg::Word::Surname);
+    QTimer::singleShot(0, &dialog, [&] {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
+      EXPECT_EQ(dialog.size(), QSize(c.width, 107));
+      EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "fixed size";
+      EXPECT_EQ(dialog.findChild<Panel*>("Panel1")->geometry(), QRect(8, 8, c.width - 18, 89));
+      auto* question = dialog.findChild<StaticText*>("StaticText1");
+      EXPECT_EQ(question->text(), "На какую букву падает ударение в этой фамилии ?");
+      // Where it stands in a name's dialog, moved by half the width added.
+      EXPECT_NEAR(question->x() + question->width() / 2.0, 24 + 353 / 2.0 + (c.width - 411) / 2.0,
+                  1);
+      EXPECT_GE(question->width(), question->fontMetrics().horizontalAdvance(question->text()));
+      EXPECT_EQ(AccessibleText(&dialog, QAccessible::Description), "Фамилия: " + c.word);
+      ASSERT_EQ(dialog.findChildren<QPushButton*>().size(), c.word.size());
+      EXPECT_EQ(Letter(dialog, c.word.size())->geometry(), QRect(c.width - 46, 53, 22, 22));
+      EXPECT_EQ(Letter(dialog, 1)->x(), c.width - 46 - 25 * (c.word.size() - 1));
+      EXPECT_GE(Letter(dialog, 1)->x(), 15);
+      desktop.answers = {true};
+      Click(dialog, c.word.size());  // the last letter, a vowel
+      if (dialog.isVisible()) {
+        ADD_FAILURE() << "the dialog is still open";
+        dialog.done(QDialog::Rejected);
+      }
+    });
+    dialog.exec();
+    EXPECT_EQ(dialog.ChosenStress(), c.word.size());
+  }
+}
+
 // The dialog keeps its classic colours under any desktop theme: opened under a dark one, or
 // with the desktop switching to it while the dialog is open, it looks exactly as under the
 // default palette, letters, question and panel alike.

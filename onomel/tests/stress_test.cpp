@@ -19,6 +19,10 @@ TEST(StressDialogTest, AVowelIsProposedAsACapitalInsideTheWord) {
       {"алёна", 3, "алЁна - ударение на Ё.\r\nПравильно?"},
       {"мария", 2, "мАрия - ударение на А.\r\nПравильно?"},
       {"вильгельмомария", 15, "вильгельмомариЯ - ударение на Я.\r\nПравильно?"},
+      // A surname of a whole name, longer than a name: asked whole, up to its 30th letter.
+      {"римская-корсакова", 15, "римская-корсакОва - ударение на О.\r\nПравильно?"},
+      {"ааааааааааббббббббббвввввввввя", 30,
+       "ааааааааааббббббббббвввввввввЯ - ударение на Я.\r\nПравильно?"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);
@@ -33,12 +37,12 @@ TEST(StressDialogTest, OnlyAVowelCanCarryTheStress) {
     const char* word;
     std::uint8_t position;
   } cases[] = {
-      {"мария", 3},   // р, a consonant
-      {"мария", 1},   // м
-      {"дарья", 4},   // ь
-      {"подъём", 4},  // ъ
-      {"мария", 6},   // past the end of the word
-      {"мария", 0},
+      {"мария", 3},                                            // р, a consonant
+      {"мария", 1},                                            // м
+      {"дарья", 4},                                            // ь
+      {"подъём", 4},                                           // ъ
+      {"мария", 6},                                            // past the end of the word
+      {"мария", 0},  {"ааааааааааббббббббббвввввввввая", 31},  // past the longest word asked
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.word << " " << int{c.position});

@@ -14,7 +14,10 @@ void SetTextIfChanged(QLineEdit* edit, const QString& text) {
 void CapitalizeEdit(QLineEdit* edit) {
   const std::string typed = ToCp1251(edit->text());
   if (typed.empty()) return;
-  const QString shown = FromCp1251(onomel::CapitalizeRus(typed).view().substr(0, kNameLength));
+  ShowEditText(edit, FromCp1251(onomel::CapitalizeRus(typed).view().substr(0, kNameLength)));
+}
+
+void ShowEditText(QLineEdit* edit, const QString& shown) {
   if (shown == edit->text()) return;
   const int caret = edit->cursorPosition();
   const int start = edit->selectionStart();

@@ -18,3 +18,7 @@ void SetTextIfChanged(QLineEdit* edit, const QString& text);
 // it, at most kNameLength characters; the caret, and a selection with its anchor, stay where they
 // were.
 void CapitalizeEdit(QLineEdit* edit);
+
+// Shows text in the edit in place of what was typed, the caret and a selection with its anchor
+// where they were (as far as the text reaches); nothing happens when the text is the same.
+void ShowEditText(QLineEdit* edit, const QString& shown);

@@ -33,11 +33,23 @@ QFont Bold(QFont font, bool bold) {
   return font;
 }
 
-QRect BarArea(const QStyleOptionViewItem& option) {
-  return option.rect.adjusted(6, 3, -(6 + ProfileBarDelegate::ScoreTextWidth(option.font) + 6), -3);
+}  // namespace
+
+QRect ProfileBarDelegate::BarArea(const QStyleOptionViewItem& option) const {
+  return option.rect.adjusted(6, 3, -(6 + ScoreTextWidth(option.font) + 6), -3);
 }
 
-}  // namespace
+QColor ProfileBarDelegate::WordColour(int word) {
+  static const QColor kColours[] = {QColor(0x00, 0x00, 0xFF), QColor(0x00, 0x80, 0x00),
+                                    QColor(0x80, 0x00, 0x80), QColor(0x00, 0x80, 0x80)};
+  return kColours[std::clamp(word, 0, 3)];
+}
+
+QString ProfileBarDelegate::ScoresText(const QStringList& scores) const {
+  if (words_ == 0 || scores.size() < 2) return scores.join(QStringLiteral(" / "));
+  return scores.front() + QStringLiteral(" (") + scores.mid(1).join(QStringLiteral(", ")) +
+         QLatin1Char(')');
+}
 
 int ProfileBarDelegate::ScaleNameWidth(const QFont& font, const QString& name) {
   const NameParts parts = PartsOf(name);
@@ -47,12 +59,13 @@ int ProfileBarDelegate::ScaleNameWidth(const QFont& font, const QString& name) {
          bold.horizontalAdvance(parts.right) + kMargin;
 }
 
-int ProfileBarDelegate::ScoreTextWidth(const QFont& font) {
+int ProfileBarDelegate::ScoreTextWidth(const QFont& font) const {
   const QFontMetrics metrics(font);
   int widest = 0;
   for (char digit = '0'; digit <= '9'; ++digit) {
     const QString number = QString(4, QLatin1Char(digit)).insert(1, QLatin1Char('.'));
-    widest = std::max(widest, metrics.horizontalAdvance(number + QStringLiteral(" / ") + number));
+    widest = std::max(widest, metrics.horizontalAdvance(
+                                  ScoresText(QStringList(1 + std::max(words_, 1), number))));
   }
   return widest;
 }
@@ -163,4 +176,10 @@ void ProfileBarDelegate::PaintBar(QPainter* painter, const QStyleOptionViewItem&
   };
   mark(index.data(SecondScoreRole), SecondColour());
   mark(index.data(FirstScoreRole), FirstColour());
+  // A whole name's words below the axis, over the whole name's mark where they meet it.
+  const QVariantList words = index.data(WordScoresRole).toList();
+  for (int word = 0; word < words.size(); ++word) {
+    painter->fillRect(QRect(BarX(bar, words[word].toInt()) - 1, axis + 1, 3, bar.bottom() - axis),
+                      WordColour(word));
+  }
 }

@@ -1,14 +1,17 @@
 // How the profile table paints its rows: the scale's name with the prevailing pole word in bold
 // and a mark before the pole word where each name prevails (red for the first name, blue for the
 // second, as on the bars), the score as a bar from 1 to 5 with the neutral band shaded, a mark for
-// each name and the scores written beside it, and the verdict. The items keep their plain texts,
-// which a screen reader reads; only the painting differs.
+// each name and the scores written beside it, and the verdict. The table of a whole name marks
+// the whole name as the first name, and each of its words below the axis in a colour of its own,
+// their scores beside the whole name's. The items keep their plain texts, which a screen reader
+// reads; only the painting differs.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QStyledItemDelegate>
 #include <vector>
 
@@ -21,6 +24,8 @@ class ProfileBarDelegate final : public QStyledItemDelegate {
     ShownScoreRole,                 // QString written beside the bar: "1.684" or "1.684 / 2.300"
     FirstSideRole,  // int: -1 left pole, 0 neutral, 1 right pole; in the name column
     SecondSideRole,
+    WordScoresRole,  // QVariantList of int: a whole name's words, in their order; in the score
+                     // column
   };
   static constexpr int kNameColumn = 0;
   static constexpr int kScoreColumn = 1;
@@ -30,6 +35,9 @@ class ProfileBarDelegate final : public QStyledItemDelegate {
 
   static QColor FirstColour() { return QColor(0xFF, 0x00, 0x00); }   // the perception tab's mark
   static QColor SecondColour() { return QColor(0x00, 0x00, 0xFF); }  // the classic blue
+  // The colour of a whole name's word (0: the first name), from the classic colours: blue, green,
+  // purple, and teal for a fourth.
+  static QColor WordColour(int word);
 
   // A text as it is drawn in a cell: in box, left-aligned and centred vertically.
   struct DrawnText {
@@ -43,10 +51,18 @@ class ProfileBarDelegate final : public QStyledItemDelegate {
 
   // The width a scale's name ("Хороший - Плохой") takes in a cell, with both pole words bold.
   static int ScaleNameWidth(const QFont& font, const QString& name);
-  // The width of the scores beside the bar, two of them at most.
-  static int ScoreTextWidth(const QFont& font);
 
-  using QStyledItemDelegate::QStyledItemDelegate;
+  // words: 0 for the profile, which writes one or two scores beside the bar ("1.684 / 2.300");
+  // for a whole name, the most words it writes beside the whole name's score ("2.345 (1.684,
+  // 2.106, 3.000)").
+  explicit ProfileBarDelegate(QObject* parent = nullptr, int words = 0)
+      : QStyledItemDelegate(parent), words_(words) {}
+  int Words() const { return words_; }
+  // The scores as they are written beside the bar: the first, then the others.
+  QString ScoresText(const QStringList& scores) const;
+  // The width of the scores beside the bar, as many as they can be.
+  int ScoreTextWidth(const QFont& font) const;
+
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
 
@@ -60,4 +76,7 @@ class ProfileBarDelegate final : public QStyledItemDelegate {
                        std::vector<DrawnText>* texts, std::vector<Mark>* marks) const;
   void PaintBar(QPainter* painter, const QStyleOptionViewItem& option,
                 const QModelIndex& index) const;
+  QRect BarArea(const QStyleOptionViewItem& option) const;
+
+  int words_;
 };

@@ -8,7 +8,7 @@
 namespace onomel {
 
 StressClick ClickStressLetter(std::string_view word_text, std::uint8_t position) {
-  ShortString<kNameLength> word(word_text);
+  ShortString<kLongestAskedWord> word(word_text);
   if (position < 1 || position > word.size() || !VowelRus(word[position - 1])) {
     return {kStressOnVowelOnly, {}};
   }
@@ -16,9 +16,9 @@ StressClick ClickStressLetter(std::string_view word_text, std::uint8_t position)
   word[position - 1] = capital;
 
   // The word and the phrase are joined into a text of at most 30 characters, which a word of at
-  // most kNameLength letters always fits.
-  const ShortString<30> head(word.str() + std::string(" - ударение на "_cp1251));
-  std::string question(head.view());
+  // most kNameLength letters always fits; a longer surname's is as long as it is.
+  std::string question = word.str() + std::string(" - ударение на "_cp1251);
+  if (word.size() <= kNameLength) question = ShortString<30>(question).str();
   question += capital;
   question += ".\r\n";
   question += "Правильно?"_cp1251;

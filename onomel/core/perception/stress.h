@@ -14,6 +14,10 @@
 
 namespace onomel {
 
+// The longest word the dialog asks about: a surname of a whole name (a name has kNameLength
+// letters at most).
+inline constexpr std::size_t kLongestAskedWord = 30;
+
 // The error box for a click on a letter that cannot carry the stress.
 inline constexpr std::string_view kStressOnVowelOnly =
     "Ударение может падать\r\nтолько на гласный звук !"_cp1251;
@@ -24,7 +28,8 @@ struct StressClick {
   std::string question;  // empty when error is set
 };
 
-// A click on the letter at position (1-based) of word (the perception word, in small letters).
+// A click on the letter at position (1-based) of word (the perception word, in small letters; at
+// most kLongestAskedWord of them are read).
 // For a vowel (VowelRus: й and ё too) the question reads the word with that letter as its
 // capital, e.g. "марИя - ударение на И.\r\nПравильно?". For any other letter (a consonant, ъ, ь,
 // or a position outside the word) the answer is the error kStressOnVowelOnly.
