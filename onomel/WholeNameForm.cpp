@@ -206,7 +206,7 @@ std::uint8_t TWholeNameForm::Ask(const std::string& word, bool surname, std::uin
 void TWholeNameForm::SayProblem(const QString& text, QWidget* edit) {
   ui->StatusLabel->setText(text);
   if (text.isEmpty()) return;
-  AnnounceWhenActive(text);
+  kit::Announce(this, text);
   if (edit) edit->setFocus(Qt::OtherFocusReason);
 }
 
@@ -439,8 +439,9 @@ void TWholeNameForm::ShowResults(std::vector<NameWord> words, bool focus_table) 
   }
 
   // Heard once, where the keyboard is: the results but the note on the rule.
-  AnnounceWhenActive(name + QStringLiteral(". ") +
-                     QStringList(paragraphs.begin(), paragraphs.end() - 1).join(QLatin1Char(' ')));
+  kit::Announce(this,
+                name + QStringLiteral(". ") +
+                    QStringList(paragraphs.begin(), paragraphs.end() - 1).join(QLatin1Char(' ')));
   if (focus_table) kit::FocusFirstCell(ui->WholeTable);
 }
 
@@ -564,24 +565,6 @@ void TWholeNameForm::SaveWholeName() {
       desktop_, this, WrittenName(), windowTitle(),
       [this](QPainter& painter, const QRectF& page) { PaintPage(painter, page); },
       &kit::Desktop::showError);
-}
-
-void TWholeNameForm::AnnounceWhenActive(const QString& text) {
-  // A window coming back from the stress dialog, or just opened, is not active yet: a screen
-  // reader hears the announcement once it is.
-  if (isActiveWindow()) {
-    pending_announcement_.clear();
-    kit::Announce(this, text);
-  } else {
-    pending_announcement_ = text;
-  }
-}
-
-bool TWholeNameForm::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && !pending_announcement_.isEmpty()) {
-    kit::Announce(this, std::exchange(pending_announcement_, QString()));
-  }
-  return QDialog::event(event);
 }
 
 bool TWholeNameForm::eventFilter(QObject* watched, QEvent* event) {

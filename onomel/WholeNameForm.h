@@ -74,7 +74,6 @@ class TWholeNameForm : public QDialog {
   QImage RenderPage(int width);
 
  protected:
-  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -119,7 +118,6 @@ class TWholeNameForm : public QDialog {
   // The texts beside the table, each a paragraph: the summary, the number and its reading, the
   // notes on the junctions, the note on the rule.
   QStringList ResultParagraphs() const;
-  void AnnounceWhenActive(const QString& text);
   void PaintPage(QPainter& painter, const QRectF& page);
 
   const std::unique_ptr<Ui::TWholeNameForm> ui;
@@ -134,7 +132,6 @@ class TWholeNameForm : public QDialog {
   bool forms_for_female_ = false;  // which form was chosen for the first name last shown
   bool filling_forms_ = false;     // the program, not the user, checks a form
   std::optional<Shown> shown_;
-  QString pending_announcement_;
   ProfileRowKeeper* row_keeper_ = nullptr;  // owned by the table
   bool placed_ = false;
 };

@@ -301,10 +301,13 @@ class Program:
         self.give_keyboard()
         return self
 
-    def give_keyboard(self):
+    def give_keyboard(self, title=None):
         """No window manager runs on the virtual display: hands the keyboard to the program's
-        window by hand, at start and after a window that had it (a message box) has gone."""
-        window = wait_until(self._x_window, f"a window of {self.argv[0]}", self.timeout)
+        window by hand, at start and after a window that had it (a message box) has gone; to the
+        window of this caption, where one is given."""
+        window = wait_until(lambda: self._x_window(title),
+                            f"the window «{title}»" if title else f"a window of {self.argv[0]}",
+                            self.timeout)
         _xdotool("windowfocus", window)
 
     def close_window(self, title):

@@ -1,6 +1,6 @@
 """Onomel as a screen reader meets it: the real program on a virtual display, names typed on the
 keyboard, every value the name pages, the name-number page and the perception page show read back over the
-accessibility bus, and one search in the search window.
+accessibility bus, a whole name in the window «Имя и отчество», and one search in the search window.
 
     scripts/atspi-run /usr/bin/python3 onomel/tests/Unit1_atspi_test.py build/test/onomel/onomel
 """
@@ -142,6 +142,79 @@ def profile(program):
     check(any(" В звучании имени Мария " in at.name(n) for n in program.find_all("notification")), True,
           "the summary of the second name, announced")
     at.keys("Escape")
+
+def whole_name(program):
+    """The button «Имя и отчество…» on the perception page after Анна was scored: Анна in the
+    window, «сергей» typed as the father's name and Enter; the patronymic's forms, the table and
+    the results read back; then a surname, whose stress the stress dialog asks."""
+    program.give_keyboard()  # the profile window had it
+    button = program.find("push button", "Имя и отчество")
+    check(at.description(button), "Звучание и число имени с отчеством и фамилией. Ctrl+O",
+          "the button's description")
+    button.get_action_iface().do_action(0)
+    window = program.find("dialog", "Имя и отчество")
+    check(at.text(at.find(window, "text", "Имя")), "Анна", "the first name handed over")
+    father = at.find(window, "text", "Имя отца")
+    check(at.description(father), "Из него образуется отчество.", "the father's edit's description")
+    at.focus(father)
+    at.type_text("сергей")
+    at.wait_until(lambda: at.text(father) == "Сергей", "Сергей typed")
+    at.keys("Return")  # to the completion list, which takes it to the edit
+    try:
+        table = at.find(window, "table", "Звучание имени Анна Сергеевна")
+    except at.WaitTimeout as error:
+        failures.append(str(error))
+        return
+    cells = table.get_table_iface()
+    check(cells.get_n_rows(), 25, "the rows of the whole name")
+    check([at.name(cells.get_accessible_at(0, column)) for column in range(3)],
+          ["Хороший - Плохой", "полное имя 2.916; Анна 1.684, Сергеевна 3.299", "нейтральное"],
+          "the first row of the whole name")
+    forms = [(at.name(b), at.has_state(b, at.Atspi.StateType.CHECKED))
+             for b in at.find_all(window, "radio button", prefix="Отчество: ")]
+    check(forms, [("Отчество: Сергеевич", False), ("Отчество: Сергеевна", True)],
+          "the patronymic's forms, the female one chosen")
+    results = at.find(window, "text", "Итоги: Анна Сергеевна")
+    check("Число полного имени: 11 (Анна — 5, Сергеевна — 6)." in at.text(results), True,
+          "the number in the results")
+    check("На стыке имени и отчества ничего не сталкивается." in at.text(results), True,
+          "the junction in the results")
+    check(any(at.name(n).startswith("Анна Сергеевна. В звучании имени Анна Сергеевна слышится")
+              for n in program.find_all("notification")), True, "the results, announced")
+
+    surname = at.find(window, "text", "Фамилия")
+    check(at.description(surname), "до 30 букв, можно не вводить", "the surname's limit")
+    at.focus(surname)
+    at.type_text("иванова")
+    at.wait_until(lambda: at.text(surname) == "Иванова", "Иванова typed")
+    at.keys("Return")
+    dialog = program.find("dialog", "Поставте ударение")
+    check(at.description(dialog), "Фамилия: иванова", "the stress dialog's description")
+    check(at.name(at.find(dialog, "label", prefix="На какую букву")),
+          "На какую букву падает ударение в этой фамилии ?", "the question of a surname")
+    at.focus(at.find(dialog, "push button", "Буква о"))
+    at.keys("space")
+    box = program.find("alert", "Confirm")
+    check(at.name(at.find(box, "label", prefix="иван")), "иванОва - ударение на О.\nПравильно?",
+          "the confirmation")
+    at.keys("Return")  # Yes
+    program.give_keyboard("Имя и отчество: Анна Сергеевна Иванова")  # back from the box
+    try:
+        table = at.find(window, "table", "Звучание имени Анна Сергеевна Иванова")
+        cells = table.get_table_iface()
+        check(at.name(cells.get_accessible_at(0, 1)),
+              "полное имя 2.726; Анна 1.684, Сергеевна 3.299, Иванова 2.048",
+              "the first row with the surname")
+        at.find(window, "notification",
+                prefix="Анна Сергеевна Иванова. В звучании имени Анна Сергеевна Иванова слышится")
+        results = at.text(at.find(window, "text", "Итоги: Анна Сергеевна Иванова"))
+        check("На стыке отчества и фамилии встречаются две гласные: «а И»." in results, True,
+              "the second junction")
+    except at.WaitTimeout as error:
+        failures.append(str(error))
+    at.keys("Escape")
+    program.give_keyboard()
+
 
 def search(program):
     """The button «Подбор имени…» on a name page opens the search window; a meaning typed there lists the names that
@@ -346,6 +419,7 @@ def main(binary):
         switch_to(program, "Восприятие")
         perception(program)
         profile(program)
+        whole_name(program)
 
         search(program)
 

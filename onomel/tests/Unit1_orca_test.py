@@ -1,5 +1,6 @@
 """Onomel heard through the Orca screen reader: one keyboard session through the name pages, the
-name-number page, the perception page, the profile window, the search window and the about box
+name-number page, the perception page, the profile window, the whole-name window, the search
+window and the about box
 that closing the program shows, checking that each result is spoken once when it appears, that a
 page change says the page and that the speech stays where the keyboard is. In the search window
 the count is heard after every key of a typed word, and every change says the count it leads to;
@@ -57,6 +58,32 @@ def profile(session):
     said_length = sum(len(utterance) for utterance in heard)
     if said_length > 1000:
         session.failures.append(f"Enter on «Yes»: {said_length} characters said: {heard}")
+
+
+def whole_name(session):
+    """The whole name of Анна: Ctrl+O, the father's name typed and Enter, the results said once
+    and the table heard; the other form of the patronymic chosen with the arrows and said; a
+    surname, its stress asked, and the whole name said again."""
+    session.step("Ctrl+O", keys=["ctrl+o"], expect=["Имя отца"])
+    session.step("types «сергей»", text="сергей")
+    session.step("Enter", keys=["Return"], expect=["Звучание имени Анна Сергеевна"],
+                 once=["Анна Сергеевна. В звучании имени Анна Сергеевна слышится",
+                       "Число полного имени: 11 (Анна — 5, Сергеевна — 6)."])
+    session.step("Shift+Tab three times, to the patronymic", keys=["shift+Tab"] * 3,
+                 expect=["Отчество: Сергеевна"])
+    session.step("Left", keys=["Left"], expect=["Отчество: Сергеевич"],
+                 once=["Анна Сергеевич. В звучании имени Анна Сергеевич слышится"])
+    session.step("Right", keys=["Right"], expect=["Отчество: Сергеевна"],
+                 once=["Анна Сергеевна. В звучании имени Анна Сергеевна слышится"])
+    session.step("Tab, to the surname", keys=["Tab"], expect=["Фамилия"])
+    session.step("types «иванова»", text="иванова")
+    session.step("Enter", keys=["Return"], expect=["Поставте ударение", "Буква и"],
+                 once=["На какую букву падает ударение в этой фамилии ?"])
+    session.step("Tab four times, to «о»", keys=["Tab"] * 4, expect=["Буква о"])
+    session.step("Space on «Буква о»", keys=["space"], expect=["иванОва - ударение на О."])
+    session.step("Enter on «Yes»", keys=["Return"],
+                 once=["Анна Сергеевна Иванова. В звучании имени Анна Сергеевна Иванова слышится",
+                       "На стыке отчества и фамилии встречаются две гласные"])
 
 
 def count_heard(session, program, pressed, mark, before=""):
@@ -175,10 +202,11 @@ def main(binary):
 
         session.step("Tab", keys=["Tab"], expect=["Шкала"])
         session.step("Tab", keys=["Tab"], expect=["Профиль имени"])
+        session.step("Tab", keys=["Tab"], expect=["Имя и отчество"])
         session.step("Tab", keys=["Tab"], expect=["Вычислить оценку"])
         session.step("Space on «?»", keys=["space"],
                      once=["Хороший - Плохой: Оценка: 2.774. Оценка нейтральная"])
-        session.step("Shift+Tab, to the mark", keys=["shift+Tab", "shift+Tab"],
+        session.step("Shift+Tab, to the mark", keys=["shift+Tab", "shift+Tab", "shift+Tab"],
                      once=["Оценка: 2.774. Оценка нейтральная"])
         session.step("Shift+Tab, to the scales", keys=["shift+Tab"],
                      expect=["Хороший - Плохой combo box"])
@@ -189,7 +217,7 @@ def main(binary):
         session.step("Shift+Tab, to the name", keys=["shift+Tab"], expect=["Имя, Восприятие"])
         session.step("End, Shift+Home", keys=["End", "shift+Home"])
         session.step("types «анна» over the selection", text="анна")
-        session.step("Tab three times, to «?»", keys=["Tab", "Tab", "Tab"],
+        session.step("Tab four times, to «?»", keys=["Tab", "Tab", "Tab", "Tab"],
                      expect=["Вычислить оценку"])
         session.step("Enter on «?»", keys=["Return"],
                      expect=["Поставте ударение", "Буква а, 1-я"],
@@ -203,6 +231,14 @@ def main(binary):
                      once=["В звучании имени Анна слышится что-то"])
         session.step("Down", keys=["Down"], expect=["Большой - Маленький", "1.781"])
         profile(session)
+        session.step("Escape", keys=["Escape"])
+        program.give_keyboard()
+
+        # The whole name of Анна, from the perception page.
+        opened = len(session.transcript)
+        whole_name(session)
+        for pressed, heard in session.transcript[opened + 1:]:
+            said_with_title(session, pressed, heard, "Имя и отчество")
         session.step("Escape", keys=["Escape"])
         program.give_keyboard()
 
