@@ -5,7 +5,11 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QItemSelectionModel>
+#include <QPersistentModelIndex>
+#include <QStringList>
 #include <QWidget>
+#include <memory>
 
 namespace {
 
@@ -152,6 +156,31 @@ void FocusCell(QAbstractItemView* view, const QModelIndex& index) {
   view->setCurrentIndex(index);
   view->setFocus(Qt::OtherFocusReason);
   MakeCurrentAgain(view, index);
+}
+
+void FocusCellOfNewRows(QAbstractItemView* view, const QModelIndex& index, int row_before) {
+  QAbstractItemModel* const model = view->model();
+  if (!view->hasFocus() || row_before != index.row()) {
+    FocusCell(view, index);
+    return;
+  }
+  QStringList texts;
+  for (int column = 0; column < model->columnCount(index.parent()); ++column) {
+    const QString text = model->index(index.row(), column, index.parent()).data().toString();
+    if (!text.isEmpty()) texts.append(text);
+  }
+  // Named before the focus comes, which is when a screen reader reads it.
+  model->setData(index, texts.join(QStringLiteral(", ")), Qt::AccessibleTextRole);
+  FocusCell(view, index);
+  const QPersistentModelIndex cell(index);
+  auto once = std::make_shared<QMetaObject::Connection>();
+  *once = QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
+                           [model, cell, once] {
+                             QObject::disconnect(*once);
+                             if (cell.isValid()) {
+                               model->setData(cell, QVariant(), Qt::AccessibleTextRole);
+                             }
+                           });
 }
 
 void SayCurrentItemOnFocus(QAbstractItemView* view) { new FocusSayer(view); }

@@ -56,6 +56,13 @@ void FocusFirstCell(QAbstractItemView* view);
 // reads that cell after the view, as FocusFirstCell does for the first.
 void FocusCell(QAbstractItemView* view, const QModelIndex& index);
 
+// As FocusCell, for a table whose rows were made anew under the keyboard (a row removed or put
+// back), the keyboard having been on row `row_before` of it (-1: elsewhere). Orca reads the whole
+// row where the keyboard comes to a row of another number than the one it read last, and only the
+// cell where it comes to the same number, which after a removal is another row: that cell is then
+// named by its whole row ("Борис, 20.02.2000"), until the current cell changes.
+void FocusCellOfNewRows(QAbstractItemView* view, const QModelIndex& index, int row_before);
+
 // A table or list that takes the focus has a screen reader read its current item (the first, if
 // none is current yet) after the view itself; Orca reads only the view otherwise, and the first
 // Down then skips the first item.

@@ -29,6 +29,14 @@ class NamedComboBoxAccessible final : public QAccessibleWidget {
   int indexOfChild(const QAccessibleInterface* child) const override {
     return child && child->object() == Box()->view() ? 0 : -1;
   }
+  // A label whose buddy the box is names it to a screen reader in place of the box's own name,
+  // and Orca then never says the item: the label stays the box's mnemonic only.
+  QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto related = QAccessibleWidget::relations(match);
+    related.removeIf([](const auto& relation) { return relation.second & QAccessible::Label; });
+    return related;
+  }
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     state.expandable = true;

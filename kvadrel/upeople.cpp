@@ -85,6 +85,9 @@ Tfpeople::Tfpeople(kit::Desktop& desktop, const QString& path, QWidget* parent)
   }
   connect(ui->ButtonClose, &QPushButton::clicked, this, &QWidget::close);
   connect(ui->ComboOrder, &QComboBox::currentIndexChanged, this, &Tfpeople::ComboOrderChange);
+  // Orca says nothing of a list box's new item: the one chosen is announced.
+  connect(ui->ComboCompare, &QComboBox::activated, this,
+          [this] { kit::Announce(this, ui->ComboCompare->currentText()); });
   connect(table, &QTableWidget::currentCellChanged, this, &Tfpeople::TablePeopleCurrentChange);
   kit::PressFocusedButtonOnEnter(this);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
@@ -112,6 +115,11 @@ void Tfpeople::ShowDate(int day, int month, int year) {
   ui->EditNewName->setAccessibleName(
       valid ? QStringLiteral("Имя того, кто родился %1").arg(kvadrel::BirthText(to_add_))
             : QStringLiteral("Имя"));
+  // A screen reader says the edit by the label it is the buddy of, not by the edit's own name:
+  // the label says the whole row, the date included.
+  ui->LabelNewName->setAccessibleName(
+      valid ? QStringLiteral("Запомнить дату %1 под именем").arg(kvadrel::BirthText(to_add_))
+            : QStringLiteral("под именем"));
   ui->EditNewName->setEnabled(valid);
   ui->ButtonAdd->setEnabled(valid);
 }
@@ -155,9 +163,10 @@ void Tfpeople::ButtonAddClick() {
   SaveList();
   ui->EditNewName->clear();
   Fill(id);
-  kit::Announce(this, QStringLiteral("Добавлено в список: ") + Said(person));
   kit::FocusCell(ui->TablePeople,
                  ui->TablePeople->model()->index(ui->TablePeople->currentRow(), 0));
+  // After the focus has moved, so that the screen reader says it last.
+  kit::Announce(this, QStringLiteral("Добавлено в список: ") + Said(person));
 }
 
 void Tfpeople::ButtonOpenClick() {
@@ -222,7 +231,7 @@ void Tfpeople::ButtonRemoveClick() {
     const int next = std::min(row, table->rowCount() - 1);
     table->setCurrentCell(next, 0);
     if (table->hasFocus() || !focusWidget() || !focusWidget()->isEnabled()) {
-      kit::FocusCell(table, table->model()->index(next, 0));
+      kit::FocusCellOfNewRows(table, table->model()->index(next, 0), row);
     }
   }
   ui->ButtonUndo->setEnabled(true);
@@ -236,11 +245,13 @@ void Tfpeople::ButtonUndoClick() {
   const auto [position, item] = *removed_;
   removed_.reset();
   ui->ButtonUndo->setEnabled(false);
+  const int row_before = ui->TablePeople->hasFocus() ? ui->TablePeople->currentRow() : -1;
   list_.Insert(position, item);
   SaveList();
   Fill(item.id);
-  kit::FocusCell(ui->TablePeople,
-                 ui->TablePeople->model()->index(ui->TablePeople->currentRow(), 0));
+  kit::FocusCellOfNewRows(ui->TablePeople,
+                          ui->TablePeople->model()->index(ui->TablePeople->currentRow(), 0),
+                          row_before);
   kit::Announce(this, QStringLiteral("Возвращено в список: ") +
                           Said(kvadrel::PersonOf(item.fields).value_or(Person())));
 }
@@ -308,28 +319,58 @@ void Tfpeople::ButtonImportClick() {
                                  kit::ImportReport(taken, problems));
 }
 
-void Tfpeople::ComboOrderChange() { Fill(CurrentId()); }
+void Tfpeople::ComboOrderChange() {
+  Fill(CurrentId());
+  // The rows move away from the keyboard, which stays on the order.
+  const QTableWidgetItem* first = ui->TablePeople->item(0, 0);
+  const std::optional<Person> person = first ? Find(first->data(kIdRole).toString()) : std::nullopt;
+  kit::Announce(
+      this, person ? QStringLiteral("Список упорядочен %1, первая строка — «%2».")
+                         .arg(ui->ComboOrder->currentText(), Said(*person))
+                   : QStringLiteral("Список упорядочен %1.").arg(ui->ComboOrder->currentText()));
+}
 
 void Tfpeople::TablePeopleCurrentChange() {
+  // kit::FocusCell makes the row current again by way of no row at all, and a refilled list makes
+  // the same person current again: nothing changes then, and a screen reader is spared a flood of
+  // controls going off and on, in which Orca drops the announcement that follows.
+  if (ui->TablePeople->currentRow() < 0 && ui->TablePeople->rowCount() > 0) return;
+  if (CurrentId() == shown_id_) return;
+  ShowCurrent();
+}
+
+void Tfpeople::ShowCurrent() {
   const QString id = CurrentId();
+  shown_id_ = id;
   const std::optional<Person> person = Find(id);
-  ui->EditName->setText(person ? person->name : QString());
-  ui->EditNote->setPlainText(person ? person->note : QString());
+  const QString name = person ? person->name : QString();
+  if (ui->EditName->text() != name) ui->EditName->setText(name);
+  const QString note = person ? person->note : QString();
+  if (ui->EditNote->toPlainText() != note) ui->EditNote->setPlainText(note);
   for (QWidget* control :
        {static_cast<QWidget*>(ui->EditName), static_cast<QWidget*>(ui->EditNote),
         static_cast<QWidget*>(ui->ButtonRename), static_cast<QWidget*>(ui->ButtonNote),
         static_cast<QWidget*>(ui->ButtonRemove), static_cast<QWidget*>(ui->ButtonOpen)}) {
     control->setEnabled(person.has_value());
   }
-  // The others, to compare with; the one chosen before stays chosen.
-  const QString chosen = ui->ComboCompare->currentData().toString();
-  ui->ComboCompare->clear();
+  // The others, to compare with; the one chosen before stays chosen. The box is made anew only
+  // when they are not the same.
+  QList<std::pair<QString, QString>> others;  // what the box says, and the id
   for (int row = 0; row < ui->TablePeople->rowCount(); ++row) {
     const QString other = ui->TablePeople->item(row, 0)->data(kIdRole).toString();
     if (other == id) continue;
-    if (const auto someone = Find(other)) ui->ComboCompare->addItem(Said(*someone), other);
+    if (const auto someone = Find(other)) others.append({Said(*someone), other});
   }
-  ui->ComboCompare->setCurrentIndex(std::max(ui->ComboCompare->findData(chosen), 0));
+  QList<std::pair<QString, QString>> offered;
+  for (int i = 0; i < ui->ComboCompare->count(); ++i) {
+    offered.append({ui->ComboCompare->itemText(i), ui->ComboCompare->itemData(i).toString()});
+  }
+  if (offered != others) {
+    const QString chosen = ui->ComboCompare->currentData().toString();
+    ui->ComboCompare->clear();
+    for (const auto& [said, other] : others) ui->ComboCompare->addItem(said, other);
+    ui->ComboCompare->setCurrentIndex(std::max(ui->ComboCompare->findData(chosen), 0));
+  }
   ui->ComboCompare->setEnabled(ui->ComboCompare->count() > 0);
   ui->ButtonCompare->setEnabled(person && ui->ComboCompare->count() > 0);
 }
@@ -359,7 +400,7 @@ void Tfpeople::Fill(const QString& current_id) {
                                ? QStringLiteral("Люди: список пуст")
                                : QStringLiteral("Люди: %1 в списке").arg(sorted.size()));
   if (current >= 0) table->setCurrentCell(current, 0);
-  TablePeopleCurrentChange();
+  ShowCurrent();
 }
 
 QString Tfpeople::CurrentId() const {

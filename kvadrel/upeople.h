@@ -11,8 +11,11 @@
 // person with the one ComboCompare chooses in the lines window (comparePeople). «Удалить»
 // (Delete) removes, «Отменить» (Ctrl+Z) puts the last removed back. «Сохранить список как…»
 // writes the list into a CSV file, «Добавить из файла…» adds the people of one and reports every
-// line it could not take. Every addition, removal and opened person is announced; failures and
-// the import's report are told in Kvadrel's plain box through the Desktop.
+// line it could not take. Every addition, removal, undoing, new name, note, new order, person
+// chosen to compare with and opened person is announced; failures and the import's report are
+// told in Kvadrel's plain box through the Desktop. The list is a kit::ItemTable, which a screen
+// reader hears only where the keyboard is, and both list boxes are kit::NamedComboBox, heard with
+// the item they show.
 #pragma once
 
 #include <QWidget>
@@ -67,6 +70,8 @@ class Tfpeople : public QWidget {
   void ShowDate(int day, int month, int year);
   // Shows the list anew with the keyboard's row on the person of that id (the first when none).
   void Fill(const QString& current_id);
+  // Shows the current person's name and note, and the others to compare with.
+  void ShowCurrent();
   QString CurrentId() const;
   std::optional<kvadrel::Person> Find(const QString& id) const;
   // Saves the list and tells what went wrong, if anything did.
@@ -78,6 +83,7 @@ class Tfpeople : public QWidget {
   kit::Desktop& desktop_;
   kit::KeptList list_;
   kvadrel::Person to_add_;  // the date Remember() was given
+  QString shown_id_;        // the person ShowCurrent() last showed
   // The last removal, for «Отменить»: the item and where it stood in the list.
   std::optional<std::pair<qsizetype, kit::KeptItem>> removed_;
 };

@@ -25,9 +25,10 @@ Controls are found by role and accessible name only, never by position on the sc
 AT-SPI's role names ("push button", "combo box", "label", "text", "alert", "dialog", "page tab",
 ...). Every wait is bounded: it raises WaitTimeout naming what it waited for. Boxes are opened
 and closed with keys: a modal box holds up an accessibility "press" until the box closes.
-EventLog listens for events (a changed name, a gained focus) as a screen reader does, and
-relation_targets() follows relations such as LABELLED_BY. On leaving the `with` block the program
-must still be running (a crash or a sanitizer report fails the test); it is then stopped.
+EventLog listens for events (a changed name, a gained focus) as a screen reader does,
+Announcements records what the program announces, and relation_targets() follows relations
+such as LABELLED_BY. On leaving the `with` block the program must still be running (a crash or
+a sanitizer report fails the test); it is then stopped.
 """
 
 import ctypes
@@ -196,6 +197,34 @@ class EventLog:
     def close(self):
         for kind in self._kinds:
             self._listener.deregister(kind)
+
+
+class Announcements:
+    """Records what the program announces (kit::Announce: a notification, shown anew with each
+    text, which is also its new name), in order, while wait_until() waits."""
+
+    _KIND = "object:property-change:accessible-name"
+
+    def __init__(self):
+        self.texts = []
+        self._listener = Atspi.EventListener.new(self._record)
+        self._listener.register(self._KIND)
+
+    def _record(self, event):
+        if role(event.source) == "notification":
+            self.texts.append(name(event.source))
+
+    def clear(self):
+        pump_events()
+        self.texts.clear()
+
+    def wait_for(self, text, what=None):
+        """Waits until this text has been announced; returns everything announced so far."""
+        return wait_until(lambda: text in self.texts and list(self.texts),
+                          what or f"the announcement {text!r}")
+
+    def close(self):
+        self._listener.deregister(self._KIND)
 
 
 # --- Acting --------------------------------------------------------------------------------------

@@ -86,6 +86,52 @@ TEST(AccessibilityTest, FocusCellMakesTheCellCurrentWhereAScreenReaderHearsIt) {
   EXPECT_EQ(heard, std::vector<QModelIndex>{cell});
 }
 
+// After the rows of a table were made anew under the keyboard, the cell the keyboard comes to is
+// named by its whole row while its row has the number of the row the keyboard was on, which a
+// screen reader would read as a cell alone; its own name comes back when the keyboard moves on.
+// Where the number differs, or the keyboard was elsewhere, the cell keeps its name.
+TEST(AccessibilityTest, FocusCellOfNewRowsNamesTheCellByItsRowWhereTheRowNumberStays) {
+  QWidget window;
+  auto* edit = new QLineEdit(&window);
+  auto* table = new QTableWidget(3, 3, &window);
+  const QStringList rows[] = {
+      {"Анна", "15.07.1985", ""}, {"Борис", "20.02.2000", "друг"}, {"Вера", "03.03.1970", ""}};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      table->setItem(row, column, new QTableWidgetItem(rows[row][column]));
+    }
+  }
+  auto* layout = new QVBoxLayout(&window);
+  layout->addWidget(edit);
+  layout->addWidget(table);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto name = [table](int row) {
+    return Accessible(table)->tableInterface()->cellAt(row, 0)->text(QAccessible::Name);
+  };
+  const QModelIndex first = table->model()->index(0, 0);
+  const QModelIndex second = table->model()->index(1, 0);
+
+  table->setFocus();
+  kit::FocusCellOfNewRows(table, second, 1);
+  EXPECT_EQ(QApplication::focusWidget(), table);
+  EXPECT_EQ(table->currentIndex(), second);
+  EXPECT_EQ(name(1), QStringLiteral("Борис, 20.02.2000, друг"));
+  EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("Борис")) << "only what is heard";
+  QTest::keyClick(table, Qt::Key_Up);
+  EXPECT_EQ(table->currentIndex(), first);
+  EXPECT_EQ(name(1), QStringLiteral("Борис"));
+  EXPECT_EQ(name(0), QStringLiteral("Анна"));
+
+  kit::FocusCellOfNewRows(table, second, 0);  // another number: the row is read whole anyway
+  EXPECT_EQ(table->currentIndex(), second);
+  EXPECT_EQ(name(1), QStringLiteral("Борис"));
+  edit->setFocus();
+  kit::FocusCellOfNewRows(table, first, 0);  // the keyboard was elsewhere
+  EXPECT_EQ(QApplication::focusWidget(), table);
+  EXPECT_EQ(name(0), QStringLiteral("Анна"));
+}
+
 // An announcement is a notification that stands on its own for a screen reader, its parent the
 // application and not the window, also a dialog: Orca says a dialog's title and every label in it
 // before a notification inside it.

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <iostream>
@@ -232,9 +233,12 @@ TEST_F(KeptListTest, MovesAnUnreadableFileAsideAndTakesTheBackup) {
     const QStringList aside = Aside();
     ASSERT_EQ(aside.size(), 1) << message.toStdString();
     const QString moved = Folder() + u'/' + aside.front();
-    EXPECT_THAT(aside.front().toStdString(),
-                ::testing::MatchesRegex("list-unreadable-[0-9]{4}-[0-9]{2}-[0-9]{2}-"
-                                        "[0-9]{6}\\.json"));
+    // QRegularExpression: GoogleTest's own expressions on Windows know no [0-9] nor {4}.
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^list-unreadable-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}\\.json$"))
+                    .match(aside.front())
+                    .hasMatch())
+        << aside.front().toStdString();
     EXPECT_EQ(Bytes(moved), bytes);
     const QString why = kit::ReadKeptList(TestListKind(), bytes).error;
     EXPECT_EQ(message, QStringLiteral("Файл списка «Проверочный» %1 не удалось прочитать: %2.\n"

@@ -4,6 +4,10 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -32,6 +36,37 @@ TEST(NamedComboBoxTest, IsCalledByItsNameAndTheItemItShows) {
   EXPECT_EQ(accessible->text(QAccessible::Value), "Хороший - Плохой");
   ASSERT_EQ(accessible->childCount(), 1) << "its drop-down list";
   EXPECT_EQ(accessible->child(0)->object(), box->view());
+}
+
+// A label beside the box with the box for its buddy still takes the keyboard to it by its letter,
+// but does not name it, which would hide the item from Orca.
+TEST(NamedComboBoxTest, ALabelGivesItsLetterButNotItsName) {
+  QWidget window;
+  auto* layout = new QHBoxLayout(&window);
+  auto* label = new QLabel(QStringLiteral("&Порядок:"));
+  auto* before = new QLineEdit;
+  auto* box = new kit::NamedComboBox;
+  box->setAccessibleName(QStringLiteral("Порядок списка"));
+  box->addItems({QStringLiteral("по имени"), QStringLiteral("по дате рождения")});
+  label->setBuddy(box);
+  layout->addWidget(before);
+  layout->addWidget(label);
+  layout->addWidget(box);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  before->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), before);
+  QTest::sendKeyEvent(QTest::Click, before, static_cast<Qt::Key>(u'П'), QStringLiteral("п"),
+                      Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), box) << "Alt+П";
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+  EXPECT_EQ(accessible->relations(QAccessible::Label).size(), 0);
+  EXPECT_EQ(accessible->text(QAccessible::Name), "Порядок списка: по имени");
+  // Any other relation Qt gives is kept: the label says whom it labels.
+  QAccessibleInterface* of_label = QAccessible::queryAccessibleInterface(label);
+  ASSERT_EQ(of_label->relations(QAccessible::Labelled).size(), 1);
+  EXPECT_EQ(of_label->relations(QAccessible::Labelled).front().first->object(), box);
 }
 
 }  // namespace

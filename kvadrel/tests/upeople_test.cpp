@@ -200,6 +200,8 @@ TEST_F(TfpeopleTest, ComparesAnyTwoInTheLinesWindow) {
   with->setFocus();
   QTest::keyClick(with, Qt::Key_Down);
   EXPECT_EQ(with->currentText(), QStringLiteral("Вера, 03.03.1970"));
+  EXPECT_EQ(kit::LastAnnouncement(People()), QStringLiteral("Вера, 03.03.1970"))
+      << "the one chosen, which Orca does not say of a list box";
   Key(Qt::Key_Tab);
   Key(Qt::Key_Return);  // «Сравнить»
   auto* lines = window->findChild<Tflines*>();
@@ -244,6 +246,11 @@ TEST_F(TfpeopleTest, RemovesAndPutsBackTheLastRemoved) {
   EXPECT_EQ(kit::LastAnnouncement(People()),
             QStringLiteral("Удалено из списка: Анна, 15.07.1985. Вернуть: «Отменить», Ctrl+Z."));
   EXPECT_EQ(QApplication::focusWidget(), Table());
+  // Борис has the row the keyboard was on: a screen reader reads that cell alone, so it says the
+  // whole row.
+  EXPECT_EQ(
+      kit::testing::Accessible(Table())->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+      QStringLiteral("Борис, 01.01.2000"));
   EXPECT_TRUE(In<QPushButton>("ButtonUndo")->isEnabled());
 
   Key(Qt::Key_Z, Qt::ControlModifier);
@@ -277,6 +284,10 @@ TEST_F(TfpeopleTest, SortsByNameOrByDate) {
   EXPECT_EQ(Rows(),
             QStringList({QStringLiteral("Борис|03.03.1970|"), QStringLiteral("вера|15.07.1985|"),
                          QStringLiteral("Анна|01.01.2000|")}));
+  EXPECT_EQ(
+      kit::LastAnnouncement(People()),
+      QStringLiteral("Список упорядочен по дате рождения, первая строка — «Борис, 03.03.1970»."));
+  EXPECT_EQ(QApplication::focusWidget(), order) << "the keyboard stays on the order";
 }
 
 TEST_F(TfpeopleTest, ExportsAndImportsACsvFile) {
