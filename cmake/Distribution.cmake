@@ -3,7 +3,8 @@
 # Qt being static there, the Windows platform plugin linked in; its home page lies beside it.
 # Elsewhere: `cmake --install` puts in place the executables and, per program, a desktop entry,
 # hicolor icons (the SVG and PNGs rendered from it), AppStream metainfo, a manual page and its
-# home page (in the package's documentation folder).
+# home page (in the package's documentation folder); and each program's command line with its
+# manual page.
 # Each program keeps these files in <program>/desktop/ and <program>/resources/.
 
 include(GNUInstallDirs)
@@ -106,6 +107,32 @@ endfunction()
 
 program_distribution(kvadrel org.example.Kvadrel settings.h)
 program_distribution(onomel org.example.Onomel core/settings.h)
+
+# cli_distribution(<program>)
+# The program's command line, <program>-cli: on Windows a console executable beside the windowed
+# one (in the installer and the zip); elsewhere in the programs' folder, with its manual page
+# (<program>/desktop/<program>-cli.1).
+function(cli_distribution program)
+  set(target ${program}-cli)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  if(WIN32)
+    install(TARGETS ${target} RUNTIME DESTINATION .)
+    return()
+  endif()
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  set(page ${PROJECT_SOURCE_DIR}/${program}/desktop/${target}.1)
+  set(man ${PROJECT_BINARY_DIR}/${program}/${target}.1.gz)
+  add_custom_command(OUTPUT ${man}
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${page} ${man}
+    DEPENDS ${page} VERBATIM)
+  install(FILES ${man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  add_custom_target(${target}_manual_page ALL DEPENDS ${man})
+endfunction()
+
+cli_distribution(kvadrel)
+cli_distribution(onomel)
 
 # Installs into a scratch directory and runs the desktop's own validators on the result.
 if(BUILD_TESTING AND BUILD_GUI AND NOT WIN32)

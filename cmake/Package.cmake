@@ -36,7 +36,11 @@ birth and builds its Pythagorean square: nine cells in a 3x3 grid with one
 reading per cell.
 Onomel ${ONOMEL_VERSION} is a reference book of Russian first names: their
 origin and meaning, the number of a name and how its sound is perceived on
-25 scales.")
+25 scales.
+Both also answer on the command line, for scripts and other programs:
+kvadrel-cli and onomel-cli give the same values and texts as text, JSON or
+CSV, one command or a batch of them; onomel-cli also hears and counts a
+whole name with its patronymic and surname.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -80,3 +80,10 @@ function(project_add_atspi_test name script target)
     LABELS atspi
     TIMEOUT 300)
 endfunction()
+
+# Optimises a target in the debug build too, sanitizers and all: the command lines, whose tests
+# write and read back JSON for every date of ten thousand years and every name on every scale,
+# would take the better part of an hour unoptimised.
+function(project_optimise_in_debug target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O2>)
+endfunction()

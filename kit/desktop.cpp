@@ -69,6 +69,19 @@ void SystemDesktop::setClipboardText(const QString& text) {
   QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }
 
+QString SystemDesktop::chooseOpenFile(QWidget* owner, const QString& filters) {
+  EnsureQtRussian();
+  QString folder = last_save_folder_;
+  if (folder.isEmpty()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  }
+  const QString chosen =
+      QFileDialog::getOpenFileName(owner, QStringLiteral("Открыть"), folder, filters);
+  if (!chosen.isEmpty()) last_save_folder_ = QFileInfo(chosen).absolutePath();
+  return chosen;
+}
+
 QString SystemDesktop::chooseSaveFile(QWidget* owner, const QString& suggested_name,
                                       const QString& filters, QString* chosen_filter) {
   EnsureQtRussian();  // the dialog is Qt's

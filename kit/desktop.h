@@ -39,6 +39,10 @@ class Desktop {
   virtual QString chooseSaveFile(QWidget* owner, const QString& suggested_name,
                                  const QString& filters, QString* chosen_filter) = 0;
 
+  // Asks which file to open, offering the kinds of `filters` ("CSV (*.csv)"); the path chosen, or
+  // an empty text when the user cancelled.
+  virtual QString chooseOpenFile(QWidget* owner, const QString& filters) = 0;
+
   // How a page's printing ended.
   enum class Printed { Yes, Cancelled, Failed };
   // Shows the page, A4, in a print preview, from which the user prints it on the printer chosen
@@ -69,6 +73,8 @@ class SystemDesktop : public virtual Desktop {
   // stays as it is.
   QString chooseSaveFile(QWidget* owner, const QString& suggested_name, const QString& filters,
                          QString* chosen_filter) override;
+  // Starts where the last file was saved or opened, as chooseSaveFile does.
+  QString chooseOpenFile(QWidget* owner, const QString& filters) override;
   // Without a print preview: cancelled.
   Printed printPage(QWidget* owner, const QString& document_name,
                     const PagePainter& paint) override;

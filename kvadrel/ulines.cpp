@@ -167,6 +167,15 @@ void Tflines::Open(const kvadrel::SquareResult& first) {
   kit::FocusFirstCell(ui->TableLines);
 }
 
+void Tflines::Compare(const kvadrel::SquareResult& first, int day, int month, int year) {
+  ShowSquare(first);
+  show();
+  raise();
+  activateWindow();
+  second_date_.Show(day, month, year);
+  ButtonCompareClick();
+}
+
 void Tflines::ButtonCompareClick() {
   const kvadrel::SquareResult second = second_date_.Square();
   if (!second.Valid) {

@@ -40,6 +40,10 @@ class Tflines : public QWidget {
   // Shows the window in front with the keyboard in the table of lines.
   void Open(const kvadrel::SquareResult& first);
 
+  // Shows the window with the first date's lines compared with a second date's, which the second
+  // date's controls then show: a comparison of two kept people.
+  void Compare(const kvadrel::SquareResult& first, int day, int month, int year);
+
   void ButtonCompareClick();
   // Enter in DAY2, MONTH2 or YEAR2 compares.
   void DAY2KeyPress(int key);

@@ -14,6 +14,7 @@
 #include "kit/desktop.h"
 #include "kit/enterpress.h"
 #include "kit/fonts.h"
+#include "kit/keptlist.h"
 #include "kit/keys.h"
 #include "kit/pagesave.h"
 #include "kit/pictures.h"
@@ -22,6 +23,7 @@
 #include "squarepage.h"
 #include "ui_umain.h"
 #include "ulines.h"
+#include "upeople.h"
 #include "widgets/utf8text.h"
 
 namespace {
@@ -92,9 +94,13 @@ Tfmain::Tfmain(kit::Desktop& desktop, QWidget* parent)
   connect(ui->Label6, &kit::LinkLabel::clicked, this, &Tfmain::Label6Click);
 
   connect(ui->ButtonLines, &QToolButton::clicked, this, &Tfmain::ButtonLinesClick);
+  connect(ui->ButtonRemember, &QToolButton::clicked, this, &Tfmain::ButtonRememberClick);
+  connect(ui->ButtonPeople, &QToolButton::clicked, this, &Tfmain::ButtonPeopleClick);
   kit::PressFocusedButtonOnEnter(this);
   const std::pair<QKeySequence, void (Tfmain::*)()> shortcuts[] = {
       {QKeySequence(Qt::CTRL | Qt::Key_L), &Tfmain::ButtonLinesClick},
+      {QKeySequence(Qt::CTRL | Qt::Key_D), &Tfmain::ButtonRememberClick},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), &Tfmain::ButtonPeopleClick},
       {QKeySequence(Qt::CTRL | Qt::Key_P), &Tfmain::PrintSquare},
       {QKeySequence(Qt::CTRL | Qt::Key_S), &Tfmain::SaveSquare},
       {QKeySequence(QKeySequence::Copy), &Tfmain::CopySquare}};
@@ -115,6 +121,16 @@ void Tfmain::showEvent(QShowEvent* event) {
 bool Tfmain::eventFilter(QObject* watched, QEvent* event) {
   // Ctrl+C copies what is selected in the pane or the year field as the control always did, and
   // the square when nothing is: the control then leaves the key to the window's shortcut.
+  // The year field's line edit would take Ctrl+D for deleting a character: the people's keys are
+  // the window's.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const QKeyCombination keys = static_cast<QKeyEvent*>(event)->keyCombination();
+    if (keys == QKeyCombination(Qt::CTRL, Qt::Key_D) ||
+        keys == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_D)) {
+      event->ignore();
+      return true;
+    }
+  }
   if (event->type() == QEvent::ShortcutOverride &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
     if (HasSelectedText(watched)) {
@@ -192,6 +208,41 @@ void Tfmain::ButtonLinesClick() {
   if (!square) return;
   if (!lines_) lines_ = new Tflines(desktop_, this);
   lines_->Open(*square);
+}
+
+Tfpeople* Tfmain::People() {
+  if (!people_) {
+    people_ = new Tfpeople(desktop_, kit::KeptListPath(kvadrel::PeopleKind().fileName), this);
+    connect(people_, &Tfpeople::openPerson, this, &Tfmain::ShowPerson);
+    connect(people_, &Tfpeople::comparePeople, this, &Tfmain::ComparePeople);
+  }
+  return people_;
+}
+
+void Tfmain::ButtonRememberClick() {
+  const DateControls::Date date = date_.Chosen();
+  if (!kvadrel::IsValidDate(date.day, date.month, date.year)) {
+    desktop_.showMessage(this, FromUtf8(kvadrel::kNoSuchDate));
+    return;
+  }
+  People()->Remember(date.day, date.month, date.year);
+}
+
+void Tfmain::ButtonPeopleClick() {
+  const DateControls::Date date = date_.Chosen();
+  People()->OpenList(date.day, date.month, date.year);
+}
+
+void Tfmain::ShowPerson(const kvadrel::Person& person) {
+  date_.Show(person.day, person.month, person.year);
+  ShowSquareOfDate();
+}
+
+void Tfmain::ComparePeople(const kvadrel::Person& first, const kvadrel::Person& second) {
+  ShowPerson(first);
+  if (!square_.Valid) return;
+  if (!lines_) lines_ = new Tflines(desktop_, this);
+  lines_->Compare(square_, second.day, second.month, second.year);
 }
 
 void Tfmain::PrintSquare() {

@@ -7,6 +7,11 @@
 // open HomePageAddress and AuthorMailAddress. Boxes and links go through the kit::Desktop given
 // to the constructor.
 //
+// «Запомнить…» (ButtonRemember, Ctrl+D) and «Люди…» (ButtonPeople, Ctrl+Shift+D) open the people
+// the user keeps in Tfpeople, which asks this window to show a person's square (ShowPerson) or to
+// compare two in the lines window (ComparePeople). Nothing of the list is read or written before
+// one of them is used.
+//
 // The square shown is kept: «Линии...» (ButtonLines, Ctrl+L) opens the lines of the square in
 // Tflines, which is handed each new result while it is open; Ctrl+P prints it, Ctrl+S saves it
 // as PDF or PNG and Ctrl+C copies it as the text of core/squaretext.h (unless text is selected in
@@ -19,10 +24,12 @@
 #include <memory>
 
 #include "core/square.h"
+#include "people.h"
 #include "widgets/datecontrols.h"
 
 class BevelPanel;
 class Tflines;
+class Tfpeople;
 namespace kit {
 class Desktop;
 }  // namespace kit
@@ -53,6 +60,14 @@ class Tfmain : public QWidget {
   void fcLabel2Click();
   void Label6Click();
   void ButtonLinesClick();
+  // «Запомнить…» (Ctrl+D): the people window, ready to keep the date chosen under a name.
+  void ButtonRememberClick();
+  // «Люди…» (Ctrl+Shift+D): the people window, with the keyboard in the list.
+  void ButtonPeopleClick();
+  // A kept person's date in the date controls, computed.
+  void ShowPerson(const kvadrel::Person& person);
+  // The lines window comparing two kept people's dates.
+  void ComparePeople(const kvadrel::Person& first, const kvadrel::Person& second);
   void PrintSquare();
   void SaveSquare();
   void CopySquare();
@@ -79,4 +94,6 @@ class Tfmain : public QWidget {
   DateControls date_;
   kvadrel::SquareResult square_;  // Valid once a square is shown
   Tflines* lines_ = nullptr;      // made when first opened; a child window of this one
+  Tfpeople* people_ = nullptr;    // made, and the list read, when first opened; a child window
+  Tfpeople* People();
 };

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "Unit3.h"
+#include "core/letters/letters.h"
 #include "core/perception/soundtables.h"
 #include "kit/accessibility.h"
 #include "kit/classicpalette.h"
@@ -29,6 +31,12 @@ constexpr int kMinimumResultsHeight = 160;
 
 QString CountText(int count) { return QStringLiteral("Найдено: %1").arg(count); }
 
+// A text said before the count, as a sentence of its own.
+QString Before(const QString& text) {
+  if (text.isEmpty()) return text;
+  return text + (text.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". "));
+}
+
 // "из 21 отмеченного", "из 12 отмеченных".
 QString OfTicked(int count) {
   const bool one = count % 10 == 1 && count % 100 != 11;
@@ -39,10 +47,12 @@ QString OfTicked(int count) {
 
 }  // namespace
 
-TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
+TSearchForm::TSearchForm(kit::Desktop& desktop, const onomel::NameTables& tables, QWidget* parent)
     : QDialog(parent),
       ui(std::make_unique<Ui::TSearchForm>()),
+      desktop_(desktop),
       index_(tables),
+      patronymics_(tables.MaleNames),
       female_texts_(TextsOf(tables.FemaleNames, true, onomel::ListNames(tables))),
       male_texts_(TextsOf(tables.MaleNames, false, onomel::ListNames(tables))) {
   // The main window's font and colours, set before the controls are made so that they take them.
@@ -105,11 +115,25 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
 
   // Qt tells of a change of the text and of an edit by the user one after the other (Qt 6.4 the
   // edit first): whichever comes first searches, and an edit says the count of that search.
-  connect(ui->EditMeaning, &QLineEdit::textChanged, this, &TSearchForm::SearchNewMeaning);
+  connect(ui->EditMeaning, &QLineEdit::textChanged, this, &TSearchForm::SearchNewText);
   connect(ui->EditMeaning, &QLineEdit::textEdited, this, [this] {
-    SearchNewMeaning();
+    SearchNewText();
     AnnounceCount();
   });
+  connect(ui->EditPatronymic, &QLineEdit::textChanged, this, &TSearchForm::SearchNewText);
+  connect(ui->EditPatronymic, &QLineEdit::textEdited, this, [this] {
+    SearchNewText();
+    AnnounceCount(NewPatronymicStatus());
+  });
+  ui->EditPatronymic->installEventFilter(this);
+  // A tick heard by a screen reader, whether by a key, a click or the reader's own action (which
+  // toggles without a click), and the count it leads to announced.
+  for (QCheckBox* option : {ui->CheckCleanJunctions, ui->CheckWholeNameOrder}) {
+    connect(option, &QCheckBox::toggled, this, [this] {
+      Search();
+      AnnounceCount();
+    });
+  }
   kit::TabToCheckedButton({ui->RadioFemale, ui->RadioMale, ui->RadioBoth});
   // The check list has the tick itself heard; the count it leads to is announced.
   connect(ui->ListOrigins, &QListWidget::itemChanged, this, [this] {
@@ -125,8 +149,8 @@ TSearchForm::TSearchForm(const onomel::NameTables& tables, QWidget* parent)
   connect(ui->ButtonReset, &QPushButton::clicked, this, &TSearchForm::ResetCriteria);
 
   ui->ListResults->setItemDelegate(new MatchDelegate(ui->ListResults));
-  // Every row is one line in one font: the list measures one, not all 884 on each key.
-  ui->ListResults->setUniformItemSizes(true);
+  // A result heard with a patronymic wraps its detail to the list's width.
+  ui->ListResults->setResizeMode(QListView::Adjust);
   ui->ListResults->installEventFilter(this);
   for (QListWidget* list : {static_cast<QListWidget*>(ui->ListOrigins), ui->ListResults}) {
     kit::SayCurrentItemOnFocus(list);
@@ -149,7 +173,7 @@ TSearchForm::~TSearchForm() = default;
 
 void TSearchForm::PlaceBeside(const QWidget* window) { kit::PlaceBeside(this, window, kGap); }
 
-onomel::SearchQuery TSearchForm::Query() const {
+onomel::SearchQuery TSearchForm::Query(const onomel::PatronymicReading& patronymic) const {
   onomel::SearchQuery query;
   query.meaning = ToCp1251(ui->EditMeaning->text());
   for (int row = 0; row < ui->ListOrigins->count(); ++row) {
@@ -166,22 +190,88 @@ onomel::SearchQuery TSearchForm::Query() const {
   query.lists = ui->RadioFemale->isChecked() ? onomel::NameLists::Female
                 : ui->RadioMale->isChecked() ? onomel::NameLists::Male
                                              : onomel::NameLists::Both;
+  query.patronymic = HeardPatronymic(patronymic);
+  query.clean_junctions = ui->CheckCleanJunctions->isChecked();
+  query.order = ui->CheckWholeNameOrder->isChecked() ? onomel::SoundOrder::WholeName
+                                                     : onomel::SoundOrder::Name;
   return query;
 }
 
-void TSearchForm::SearchNewMeaning() {
-  if (ui->EditMeaning->text() != searched_meaning_) Search();
+void TSearchForm::SearchNewText() {
+  if (ui->EditMeaning->text() != searched_meaning_ ||
+      ui->EditPatronymic->text() != searched_patronymic_) {
+    Search();
+  }
+}
+
+onomel::PatronymicReading TSearchForm::ReadPatronymic() const {
+  const std::string typed = ToCp1251(ui->EditPatronymic->text());
+  const onomel::PatronymicReading reading = patronymics_.Read(typed, 0);
+  const auto taken = taken_patronymics_.find(reading.word);
+  if (taken == taken_patronymics_.end() || taken->second == 0) return reading;
+  return patronymics_.Read(typed, taken->second);
+}
+
+std::optional<onomel::PatronymicPair> TSearchForm::HeardPatronymic(
+    const onomel::PatronymicReading& reading) const {
+  using Source = onomel::PatronymicSource;
+  if (reading.problem != onomel::PatronymicProblem::kNone) return std::nullopt;
+  const bool known =
+      reading.source == Source::DictionaryPatronymic || reading.source == Source::DictionaryName;
+  if (!known && !taken_patronymics_.contains(reading.word)) return std::nullopt;
+  return reading.pair;
+}
+
+QString TSearchForm::PatronymicStatus(const onomel::PatronymicReading& reading) const {
+  if (reading.problem == onomel::PatronymicProblem::kEmpty) return QString();
+  if (const std::optional<onomel::PatronymicPair> pair = HeardPatronymic(reading)) {
+    return QStringLiteral("%1 (ж.), %2 (м.)")
+        .arg(FromCp1251(pair->female.word), FromCp1251(pair->male.word));
+  }
+  if (reading.source != onomel::PatronymicSource::None) {
+    return QStringLiteral("Нет в словаре: нажмите Enter, чтобы принять");
+  }
+  return FromCp1251(onomel::PatronymicProblemText(reading.problem));
+}
+
+void TSearchForm::TakePatronymic() {
+  const onomel::PatronymicReading reading = ReadPatronymic();
+  if (reading.source != onomel::PatronymicSource::None && !HeardPatronymic(reading)) {
+    std::uint8_t stress = 0;
+    if (reading.problem == onomel::PatronymicProblem::kStressNeeded) {
+      stress = TAccentDlg::AskStress(desktop_, onomel::LowCaseRus(reading.word).view(), this);
+      if (stress == 0) return;  // cancelled: the word waits
+    } else if (reading.problem != onomel::PatronymicProblem::kNone) {
+      return;
+    }
+    taken_patronymics_[reading.word] = stress;
+    Search();
+  }
+  NewPatronymicStatus();
+  AnnounceCount(Before(ui->LabelPatronymicForms->text()));
+}
+
+QString TSearchForm::NewPatronymicStatus() {
+  const QString status = ui->LabelPatronymicForms->text();
+  if (status == announced_status_) return QString();
+  announced_status_ = status;
+  return Before(status);
 }
 
 void TSearchForm::Search() {
   searched_meaning_ = ui->EditMeaning->text();
-  const onomel::SearchQuery query = Query();
+  searched_patronymic_ = ui->EditPatronymic->text();
+  const onomel::PatronymicReading patronymic = ReadPatronymic();
+  const onomel::SearchQuery query = Query(patronymic);
   const std::vector<onomel::SearchHit> hits = index_.Search(query);
   const bool both = query.lists == onomel::NameLists::Both;
 
   QListWidget* const results = ui->ListResults;
   results->setUpdatesEnabled(false);
   results->clear();
+  // Every row is one line in one font, and the list measures one, not all 884 on each key; the
+  // rows heard with a patronymic are as high as their detail.
+  results->setUniformItemSizes(!query.patronymic);
   for (const onomel::SearchHit& hit : hits) {
     const ResultTexts& texts = (hit.female ? female_texts_ : male_texts_)[hit.record - 1];
     // Filled before it joins the list, so that the list hears of it once.
@@ -220,6 +310,22 @@ void TSearchForm::Search() {
                    texts.meaning
              : texts.meaning);
     item->setToolTip(texts.meaning);
+    if (hit.whole) {
+      // The whole name under the name; a screen reader hears the result by the whole name, then
+      // its sound and junction, then the list and the meaning.
+      const onomel::WholeNameTexts whole =
+          onomel::TextsOfWholeName(ToCp1251(texts.name), *hit.whole);
+      const QString spoken = FromCp1251(whole.spoken);
+      item->setData(MatchDelegate::kDetailRole, FromCp1251(whole.shown));
+      item->setData(Qt::AccessibleTextRole, FromCp1251(whole.whole_name));
+      item->setData(Qt::AccessibleDescriptionRole,
+                    spoken + QStringLiteral(" ") +
+                        (both ? (hit.female ? QStringLiteral("Женское имя: ")
+                                            : QStringLiteral("Мужское имя: "))
+                              : QStringLiteral("Значение: ")) +
+                        texts.meaning);
+      item->setToolTip(texts.meaning + QStringLiteral("\n") + spoken);
+    }
     results->addItem(item);
   }
   if (results->count() > 0) {
@@ -238,6 +344,12 @@ void TSearchForm::Search() {
   ui->LabelCount->setText(count);
   results->setAccessibleDescription(count);
   ui->EditMeaning->setAccessibleDescription(count);
+  const QString status = PatronymicStatus(patronymic);
+  ui->LabelPatronymicForms->setText(status);
+  ui->EditPatronymic->setAccessibleDescription(
+      status.isEmpty() ? QStringLiteral("отчество или имя отца") : status);
+  ui->CheckCleanJunctions->setEnabled(query.patronymic.has_value());
+  ui->CheckWholeNameOrder->setEnabled(query.patronymic && !query.sounds.empty());
   ShowTickedOrigins();
   UpdateButtons();
 }
@@ -282,6 +394,11 @@ void TSearchForm::ResetCriteria() {
     }
     const QSignalBlocker both(ui->RadioBoth);
     ui->RadioBoth->setChecked(true);
+    // The patronymic stays: it is no condition, but what the names are heard with.
+    for (QCheckBox* option : {ui->CheckCleanJunctions, ui->CheckWholeNameOrder}) {
+      const QSignalBlocker quiet(option);
+      option->setChecked(false);
+    }
   }
   Search();
   AnnounceCount(QStringLiteral("Условия сброшены. "));
@@ -363,12 +480,15 @@ void TSearchForm::ShowForTyping() {
 }
 
 bool TSearchForm::eventFilter(QObject* watched, QEvent* event) {
-  // Enter in the results or in the meaning edit opens the current result.
-  if ((watched == ui->ListResults || watched == ui->EditMeaning) &&
-      event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (kit::IsEnter(key)) {
+  // Enter in the results or in the meaning edit opens the current result; in the patronymic
+  // edit it takes the word typed.
+  if (event->type() == QEvent::KeyPress && kit::IsEnter(static_cast<QKeyEvent*>(event)->key())) {
+    if (watched == ui->ListResults || watched == ui->EditMeaning) {
       ForCurrentResult(&TSearchForm::recordChosen);
+      return true;
+    }
+    if (watched == ui->EditPatronymic) {
+      TakePatronymic();
       return true;
     }
   }

@@ -355,7 +355,7 @@ void TMainForm::ShowSearchForm() {
     // searches instead of slowing every start. The window is one of its own, not one kept above
     // the main window: a record opened from it comes forward here, and Ctrl+F brings the search
     // back.
-    search_form_ = std::make_unique<TSearchForm>(*tables_);
+    search_form_ = std::make_unique<TSearchForm>(desktop_, *tables_);
     search_form_->setWindowIcon(windowIcon());
     search_form_->PlaceBeside(this);
     connect(search_form_.get(), &TSearchForm::recordChosen, this, &TMainForm::OpenRecord);

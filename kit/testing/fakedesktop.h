@@ -50,6 +50,12 @@ class FakeDesktop : public virtual Desktop {
     if (chosen_filter) *chosen_filter = save_filter;
     return save_path;
   }
+  // Answers the scripted path, recording the kinds offered.
+  QString chooseOpenFile(QWidget*, const QString& filters) override {
+    offered_open_filters = filters;
+    ++open_questions;
+    return open_path;
+  }
   // Prints the page on A4 into a PDF file at print_path, as the preview's printer would, or
   // cancels when that is empty; records the document's name.
   Printed printPage(QWidget*, const QString& document_name, const PagePainter& paint) override {
@@ -82,8 +88,11 @@ class FakeDesktop : public virtual Desktop {
   std::vector<QString> clipboard;
   std::vector<QString> suggested_names;
   QString offered_filters;
-  QString save_path;                       // what every save question answers; empty: cancelled
-  QString save_filter;                     // the kind of file it picks
+  QString save_path;    // what every save question answers; empty: cancelled
+  QString save_filter;  // the kind of file it picks
+  QString open_path;    // what every open question answers; empty: cancelled
+  QString offered_open_filters;
+  int open_questions = 0;
   QString print_path;                      // where every print goes; empty: cancelled
   std::vector<QString> printed_documents;  // the name of each page offered for printing
 };

@@ -412,8 +412,8 @@ TEST_F(TfmainTest, EachLinkOpensItsAddressByClickAndKey) {
   EXPECT_TRUE(desktop.boxes.empty());
 }
 
-// Tab visits the date controls, the pane, the two buttons, the nine cells and the two links in this
-// order and comes round again; Shift+Tab goes the same way back.
+// Tab visits the date controls, the pane, the four buttons, the nine cells and the two links in
+// this order and comes round again; Shift+Tab goes the same way back.
 TEST_F(TfmainTest, TabVisitsEveryControlInOrderBothWays) {
   const QStringList order = {"DAY",
                              "MONTH",
@@ -421,6 +421,8 @@ TEST_F(TfmainTest, TabVisitsEveryControlInOrderBothWays) {
                              "RichEdit1",
                              "SpeedButton1",
                              "ButtonLines",
+                             "ButtonRemember",
+                             "ButtonPeople",
                              "Kvadrel_panel_1",
                              "Kvadrel_panel_2",
                              "Kvadrel_panel_3",
@@ -440,8 +442,8 @@ TEST_F(TfmainTest, TabVisitsEveryControlInOrderBothWays) {
 TEST_F(TfmainTest, EverythingWorksFromTheKeyboard) {
   QWidget* day = Control<QWidget>("DAY");
   day->setFocus();
-  const char* order[] = {"MONTH",        "YEAR",        "RichEdit1",
-                         "SpeedButton1", "ButtonLines", "Kvadrel_panel_1"};
+  const char* order[] = {"MONTH",       "YEAR",           "RichEdit1",    "SpeedButton1",
+                         "ButtonLines", "ButtonRemember", "ButtonPeople", "Kvadrel_panel_1"};
   for (const char* name : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), name);

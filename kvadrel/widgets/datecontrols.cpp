@@ -21,6 +21,16 @@ DateControls::DateControls(QComboBox* day, QComboBox* month, SpinEdit* year)
     : day_(day), month_(month), year_(year) {}
 
 kvadrel::SquareResult DateControls::Square() const {
-  return kvadrel::ComputeSquare(day_->currentIndex() + 1, month_->currentIndex() + 1,
-                                year_->value());
+  const Date date = Chosen();
+  return kvadrel::ComputeSquare(date.day, date.month, date.year);
+}
+
+DateControls::Date DateControls::Chosen() const {
+  return {day_->currentIndex() + 1, month_->currentIndex() + 1, year_->value()};
+}
+
+void DateControls::Show(int day, int month, int year) {
+  day_->setCurrentIndex(day - 1);
+  month_->setCurrentIndex(month - 1);
+  year_->setValue(year);
 }

@@ -30,6 +30,13 @@ class DateControls {
 
   // The square of the date the controls show; Valid is false for an impossible date.
   kvadrel::SquareResult Square() const;
+  // The date the controls show, possible or not.
+  struct Date {
+    int day, month, year;
+  };
+  Date Chosen() const;
+  // Has the controls show a date (a kept person's), day 1 to 31 and month 1 to 12.
+  void Show(int day, int month, int year);
 
  private:
   QComboBox* day_;

@@ -15,6 +15,7 @@
 #include "core/perception/score.h"
 #include "core/search/namesearch.h"
 #include "core/wholename/junction.h"
+#include "core/wholename/typedpatronymic.h"
 #include "core/wholename/wholename.h"
 
 namespace onomel {
@@ -134,7 +135,9 @@ void BM_BuildNameIndex(benchmark::State& state) {
 BENCHMARK(BM_BuildNameIndex)->Unit(benchmark::kMillisecond);
 
 // Searches over both lists: the empty search (every name), a meaning, origins, three sound
-// scales, all criteria at once, a word with a large family (любовь) and two typed words.
+// scales, all criteria at once, a word with a large family (любовь), two typed words, and every
+// name heard with a patronymic, alone and with three scales, the clean junctions and the order
+// by the whole name.
 void BM_NameSearch(benchmark::State& state) {
   static const NameIndex index(Tables());
   SearchQuery query;
@@ -164,16 +167,28 @@ void BM_NameSearch(benchmark::State& state) {
       state.SetLabel("family");
       query.meaning = "любовь"_cp1251;
       break;
-    default:
+    case 6:
       state.SetLabel("two words");
       query.meaning = "сильная защитница"_cp1251;
+      break;
+    case 7:
+      // Every name heard with the patronymic: its junction notes.
+      state.SetLabel("patronymic");
+      query.patronymic = PatronymicReader(Tables().MaleNames).Read("Сергеевич"_cp1251, 0).pair;
+      break;
+    default:
+      state.SetLabel("patronymic, three scales, clean, by the whole name");
+      query.sounds = {{0, Side::Left}, {2, Side::Left}, {4, Side::Left}};
+      query.patronymic = PatronymicReader(Tables().MaleNames).Read("Сергеевич"_cp1251, 0).pair;
+      query.clean_junctions = true;
+      query.order = SoundOrder::WholeName;
       break;
   }
   for (auto _ : state) {
     benchmark::DoNotOptimize(index.Search(query));
   }
 }
-BENCHMARK(BM_NameSearch)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NameSearch)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace onomel

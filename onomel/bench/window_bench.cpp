@@ -31,6 +31,7 @@ class SilentDesktop final : public OnomelDesktop {
   void openAddress(QWidget*, const QString&) override {}
   void setClipboardText(const QString&) override {}
   QString chooseSaveFile(QWidget*, const QString&, const QString&, QString*) override { return {}; }
+  QString chooseOpenFile(QWidget*, const QString&) override { return {}; }
   Printed printPage(QWidget*, const QString&, const kit::PagePainter&) override {
     return Printed::Cancelled;
   }
@@ -141,8 +142,9 @@ BENCHMARK(BM_OpenProfile)->Unit(benchmark::kMillisecond);
 // The search window's first opening: both tables read into its index, its controls made, shown.
 void BM_OpenSearchForm(benchmark::State& state) {
   static const onomel::NameTables tables = onomel::FillNameTables();
+  SilentDesktop desktop;
   for (auto _ : state) {
-    TSearchForm form(tables);
+    TSearchForm form(desktop, tables);
     form.show();
     QApplication::processEvents();
   }
@@ -151,11 +153,19 @@ BENCHMARK(BM_OpenSearchForm)->Unit(benchmark::kMillisecond);
 
 // A key in the search window's meaning edit, from the key to the refilled results: with letter:1
 // the letter я typed into the empty edit, which leaves the few names whose meaning has a word that
-// begins with я (ягненок, ясная ...); with letter:0 the Backspace that brings all 884 back.
+// begins with я (ягненок, ясная ...); with letter:0 the Backspace that brings all 884 back. With
+// patronymic:1 every name is heard with Сергеевна or Сергеевич on one scale, its row as high as
+// its detail.
 void BM_SearchKey(benchmark::State& state) {
   static const onomel::NameTables tables = onomel::FillNameTables();
-  TSearchForm form(tables);
+  SilentDesktop desktop;
+  TSearchForm form(desktop, tables);
   form.show();
+  if (state.range(2) != 0) {
+    form.findChild<QLineEdit*>(QStringLiteral("EditPatronymic"))
+        ->setText(QStringLiteral("Сергеевна"));
+    form.findChild<QComboBox*>(QStringLiteral("ComboScale1"))->setCurrentIndex(1);
+  }
   auto* edit = form.findChild<QLineEdit*>(QStringLiteral("EditMeaning"));
   edit->setFocus();
   const auto type_letter = [edit] {
@@ -175,11 +185,13 @@ void BM_SearchKey(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SearchKey)
-    ->ArgNames({"repaint", "letter"})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({0, 0})
-    ->Args({1, 0})
+    ->ArgNames({"repaint", "letter", "patronymic"})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 1})
     ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {

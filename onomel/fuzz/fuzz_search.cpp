@@ -1,6 +1,8 @@
 // Arbitrary bytes as the meaning typed into the name search, both as cp1251 and as UTF-8 the
 // way the window converts it: the stemmer and the search take any word, and every hit names words
-// that stand in the record's meaning phrases, as closely matched as it says.
+// that stand in the record's meaning phrases, as closely matched as it says. The same bytes as a
+// patronymic every name is heard with: each hit has its whole name, with the form of its list,
+// its score and its junction, kept and ordered as the query asks.
 
 #include <algorithm>
 #include <cstddef>
@@ -65,6 +67,39 @@ void CheckSearch(const onomel::NameIndex& index, const std::string& meaning) {
   }
 }
 
+void CheckWholeNames(const onomel::NameIndex& index, std::string_view bytes) {
+  using namespace onomel;
+  if (bytes.size() < 2) return;
+  const auto byte = [&bytes](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
+  const std::string_view words = bytes.substr(2);
+  PatronymicPair pair;
+  pair.male = {std::string(words.substr(0, words.size() / 2)), byte(0), 0};
+  pair.female = {std::string(words.substr(words.size() / 2)), byte(1), 0};
+  SearchQuery query;
+  query.patronymic = pair;
+  query.sounds = {{byte(0) % kScaleCount, byte(1) % 2 == 0 ? Side::Left : Side::Right}};
+  query.clean_junctions = (byte(1) & 2) != 0;
+  query.order = (byte(1) & 4) != 0 ? SoundOrder::WholeName : SoundOrder::Name;
+  const std::vector<SearchHit> hits = index.Search(query);
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const SearchHit& hit = hits[i];
+    FUZZ_CHECK(hit.whole.has_value());
+    const WholeNameHit& whole = *hit.whole;
+    FUZZ_CHECK(whole.patronymic == (hit.female ? pair.female : pair.male));
+    FUZZ_CHECK(whole.scores.size() == 1);
+    FUZZ_CHECK(whole.scores[0].score >= 1000 && whole.scores[0].score <= 5000);
+    FUZZ_CHECK(!whole.notes.empty());
+    FUZZ_CHECK(whole.clean ==
+               (whole.notes.size() == 1 && whole.notes[0].kind == JunctionNoteKind::Clean));
+    if (query.clean_junctions) FUZZ_CHECK(whole.clean);
+    if (query.order == SoundOrder::WholeName && i > 0) {
+      FUZZ_CHECK(hits[i - 1].whole->strength >= whole.strength);
+    }
+    const WholeNameTexts texts = TextsOfWholeName(index.Record(hit).Name.view(), whole);
+    FUZZ_CHECK(!texts.shown.empty() && !texts.spoken.empty());
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -74,5 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   CheckSearch(index, std::string(bytes));
   CheckSearch(index, Utf8ToCp1251(bytes));
+  CheckWholeNames(index, bytes);
   return 0;
 }

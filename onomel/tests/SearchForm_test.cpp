@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +14,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextLayout>
+#include <QTimer>
 #include <functional>
 #include <set>
 
@@ -19,6 +23,7 @@
 #include "Unit1.h"
 #include "core/perception/profile.h"
 #include "core/perception/score.h"
+#include "core/wholename/wholename.h"
 #include "fakedesktop.h"
 #include "kit/accessibility.h"
 #include "kit/testing/activations.h"
@@ -29,6 +34,7 @@
 #include "mainwindowtest.h"
 #include "tables.h"
 #include "widgets/cp1251text.h"
+#include "widgets/matchdelegate.h"
 #include "widgets/memo.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/panel.h"
@@ -54,6 +60,7 @@ class SearchFormTest : public MainWindowTest {
   }
   QListWidget* Results() { return Search<QListWidget>("ListResults"); }
   QLineEdit* Meaning() { return Search<QLineEdit>("EditMeaning"); }
+  QLineEdit* Patronymic() { return Search<QLineEdit>("EditPatronymic"); }
 
   // The main window comes forward, as when the user clicks it.
   void ActivateMain() {
@@ -118,6 +125,60 @@ class SearchFormTest : public MainWindowTest {
   static QString AccessibleName(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
   }
+
+  QLabel* PatronymicForms() { return Search<QLabel>("LabelPatronymicForms"); }
+  QCheckBox* CleanJunctions() { return Search<QCheckBox>("CheckCleanJunctions"); }
+  QCheckBox* WholeNameOrder() { return Search<QCheckBox>("CheckWholeNameOrder"); }
+
+  // The result of the record name (of the list given, when both are searched), or null.
+  QListWidgetItem* ResultOf(const QString& name) {
+    for (int row = 0; row < Results()->count(); ++row) {
+      QListWidgetItem* item = Results()->item(row);
+      if (RecordName(item) == name) return item;
+    }
+    return nullptr;
+  }
+  // The name of a result's record, whatever the result is heard by.
+  static QString RecordName(const QListWidgetItem* item) {
+    const onomel::NameTables& tables = onomel::Tables();
+    const onomel::NameTable& table =
+        item->data(Qt::UserRole).toBool() ? tables.FemaleNames : tables.MaleNames;
+    return FromCp1251(table.Record(item->data(Qt::UserRole + 1).toInt())->Name.view()).trimmed();
+  }
+  QStringList RecordNames() {
+    QStringList names;
+    for (int row = 0; row < Results()->count(); ++row) names << RecordName(Results()->item(row));
+    return names;
+  }
+  static QString Detail(const QListWidgetItem* item) {
+    return item->data(MatchDelegate::kDetailRole).toString();
+  }
+
+  // Runs action; if the stress dialog opens meanwhile, clicks the letter at stress and confirms,
+  // or presses Escape for stress 0. asked tells whether it opened.
+  void AnsweringTheStressDialog(int stress, const std::function<void()>& action) {
+    asked = false;
+    QTimer::singleShot(0, window.get(), [this, stress] {
+      auto* dialog = qobject_cast<TAccentDlg*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      asked = true;
+      if (stress == 0) {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        return;
+      }
+      desktop.answers.push_back(true);
+      QTest::mouseClick(
+          dialog->findChild<QPushButton*>(QStringLiteral("LetterButton%1").arg(stress)),
+          Qt::LeftButton);
+      if (dialog->isVisible()) {
+        ADD_FAILURE() << "the stress dialog refused letter " << stress;
+        QTest::keyClick(dialog, Qt::Key_Escape);
+      }
+    });
+    action();
+    QApplication::processEvents();
+  }
+  bool asked = false;
 };
 
 TEST_F(SearchFormTest, CtrlFOpensItFromEitherNamePageOnly) {
@@ -420,11 +481,14 @@ TEST_F(SearchFormTest, TheResetButtonClearsEveryCriterion) {
   EXPECT_EQ(Search<QLabel>("LabelOrigins")->text(), "Происхождение: любое");
   EXPECT_EQ(Announced(), "Условия сброшены. Найдено: 884");
 
-  // From the keyboard: Tab after the list choice reaches it.
+  // From the keyboard: Tab after the list choice and the patronymic (whose options wait for a
+  // patronymic) reaches it.
   TypeInto(Meaning(), "свет");
   auto* both = Search<QRadioButton>("RadioBoth");
   both->setFocus(Qt::TabFocusReason);
   QTest::keyClick(both, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Patronymic());
+  QTest::keyClick(Patronymic(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), reset);
   QTest::keyClick(reset, Qt::Key_Space);
   EXPECT_EQ(Meaning()->text(), "");
@@ -585,6 +649,7 @@ TEST_F(SearchFormTest, TheListGroupIsReachedAtItsCheckedButton) {
 TEST_F(SearchFormTest, TabReachesEveryCriterionWithARussianName) {
   OpenSearch();
   Search<QComboBox>("ComboScale1")->setCurrentIndex(1);  // its pole list becomes usable
+  TypeInto(Patronymic(), "Сергеевич");                   // and the patronymic's options
   std::vector<QWidget*> reached;
   Meaning()->setFocus();
   for (int i = 0; i < 30; ++i) {
@@ -605,7 +670,8 @@ TEST_F(SearchFormTest, TabReachesEveryCriterionWithARussianName) {
   }
   for (const char* control :
        {"EditMeaning", "ListOrigins", "ComboScale1", "ComboPole1", "ComboScale2", "ComboScale3",
-        "RadioBoth", "ButtonReset", "ListResults", "ButtonOpen", "ButtonClose"}) {
+        "RadioBoth", "EditPatronymic", "CheckCleanJunctions", "CheckWholeNameOrder", "ButtonReset",
+        "ListResults", "ButtonOpen", "ButtonClose"}) {
     EXPECT_TRUE(names.contains(control)) << control << " in " << [&names] {
       std::string all;
       for (const QString& name : names) all += name.toStdString() + " ";
@@ -754,18 +820,25 @@ TEST_F(SearchFormTest, TheWindowFitsASmallScreenAndKeepsEveryControlInSightWhenR
   EXPECT_LE(smallest.width(), kit::testing::kSmallScreenWindow.width());
   EXPECT_LE(smallest.height(), 480);
   const QSize large(1260, 900);
+  // A patronymic not in the dictionary: the longest text beside its edit.
+  TypeInto(Patronymic(), "Анемподистовиче");
+  ASSERT_EQ(PatronymicForms()->text(), "Нет в словаре: нажмите Enter, чтобы принять");
   kit::testing::ExpectEveryControlInSight(
-      form,
-      {"LabelMeaning", "EditMeaning", "ListOrigins", "ComboScale1", "ComboPole1", "ComboScale2",
-       "ComboPole2", "ComboScale3", "ComboPole3", "RadioFemale", "RadioMale", "RadioBoth",
-       "LabelCount", "LabelOrigins", "ButtonReset", "ListResults", "ButtonOpen", "ButtonProfile",
-       "ButtonClose"},
+      form, {"LabelMeaning",   "EditMeaning",          "ListOrigins",         "ComboScale1",
+             "ComboPole1",     "ComboScale2",          "ComboPole2",          "ComboScale3",
+             "ComboPole3",     "RadioFemale",          "RadioMale",           "RadioBoth",
+             "EditPatronymic", "LabelPatronymicForms", "CheckCleanJunctions", "CheckWholeNameOrder",
+             "LabelCount",     "LabelOrigins",         "ButtonReset",         "ListResults",
+             "ButtonOpen",     "ButtonProfile",        "ButtonClose"},
       {smallest, kit::testing::kSmallScreenWindow, large});
   const QSize results_large = Results()->size();
   form->resize(smallest);
   QApplication::processEvents();
   EXPECT_GT(results_large.width(), Results()->width() + 300) << "the results take the room";
   EXPECT_GT(results_large.height(), Results()->height() + 300);
+  // The text beside the patronymic whole, at the smallest size too.
+  const QLabel* forms = PatronymicForms();
+  EXPECT_LE(forms->heightForWidth(forms->width()), forms->height());
 }
 
 TEST_F(SearchFormTest, ClosingTheProgramClosesIt) {
@@ -774,15 +847,390 @@ TEST_F(SearchFormTest, ClosingTheProgramClosesIt) {
   EXPECT_FALSE(window->SearchForm()->isVisible());
 }
 
+// A patronymic typed key by key: every name is heard with the form of its list, the whole name
+// under the name, with its junction; the forms are shown beside the edit and said once, when they
+// appear, before the count.
+TEST_F(SearchFormTest, APatronymicTypedHearsEveryNameWithTheFormOfItsList) {
+  OpenSearch();
+  TypeInto(Meaning(), "побед ");
+  const QString typed = "андреевна";
+  for (int length = 1; length <= typed.size(); ++length) {
+    TypeInto(Patronymic(), typed.mid(length - 1, 1));
+    ASSERT_EQ(Results()->count(), 16) << "a patronymic finds no fewer names";
+    if (length < typed.size()) {
+      ASSERT_EQ(Detail(Results()->item(0)), "") << typed.left(length).toStdString();
+    }
+  }
+  EXPECT_EQ(Patronymic()->text(), "андреевна");
+  EXPECT_EQ(PatronymicForms()->text(), "Андреевна (ж.), Андреевич (м.)");
+  EXPECT_EQ(Patronymic()->accessibleDescription(), "Андреевна (ж.), Андреевич (м.)");
+  EXPECT_EQ(Announced(), "Андреевна (ж.), Андреевич (м.). Найдено: 16");
+
+  const struct {
+    const char* name;
+    const char* detail;
+    const char* heard_as;
+    const char* description;
+  } cases[] = {
+      {"Ника", "Ника Андреевна — на стыке: две гласные «а А», та же гласная", "Ника Андреевна",
+       "На стыке имени и отчества встречаются две гласные: «а А». Имя кончается той же гласной, "
+       "с которой начинается отчество: «а А». Женское имя: победа; богиня победы"},
+      {"Вероника",
+       "Вероника Андреевна — на стыке: две гласные «а А», та же гласная, оба слова длинные",
+       "Вероника Андреевна",
+       "На стыке имени и отчества встречаются две гласные: «а А». Имя кончается той же гласной, "
+       "с которой начинается отчество: «а А». В имени четыре слога, в отчестве четыре слога: оба "
+       "слова длинные. Женское имя: приносящая победу; или (?) - (лат.) истинное изображение"},
+      {"Виктория",
+       "Виктория Андреевна — на стыке: две гласные «я А», ударение на том же слоге от конца, "
+       "оба слова длинные",
+       "Виктория Андреевна",
+       "На стыке имени и отчества встречаются две гласные: «я А». И в имени, и в отчестве "
+       "ударение падает на третий слог от конца. В имени четыре слога, в отчестве четыре слога: "
+       "оба слова длинные. Женское имя: победа"},
+      {"Виктор", "Виктор Андреевич — на стыке ничего не сталкивается", "Виктор Андреевич",
+       "На стыке имени и отчества ничего не сталкивается. Мужское имя: победитель"},
+  };
+  for (const auto& c : cases) {
+    const QListWidgetItem* item = ResultOf(c.name);
+    ASSERT_NE(item, nullptr) << c.name;
+    EXPECT_EQ(Detail(item), c.detail);
+    EXPECT_EQ(item->data(Qt::AccessibleTextRole).toString(), c.heard_as);
+    EXPECT_EQ(item->data(Qt::AccessibleDescriptionRole).toString(), c.description);
+  }
+  EXPECT_TRUE(ResultOf("Ника")->text().startsWith("Ника (ж.) — ")) << "the name's own line stays";
+
+  // Erased: the names alone again, said once.
+  while (!Patronymic()->text().isEmpty()) QTest::keyClick(Patronymic(), Qt::Key_Backspace);
+  EXPECT_EQ(Detail(ResultOf("Ника")), "");
+  EXPECT_EQ(ResultOf("Ника")->data(Qt::AccessibleTextRole).toString(), "Ника");
+  EXPECT_EQ(PatronymicForms()->text(), "");
+  EXPECT_EQ(Announced(), "Найдено: 16");
+}
+
+// The father's name gives the patronymics too; a single list shows its own results with its
+// form; on a scale the whole name's score is shown, «не» before the pole it falls short of.
+TEST_F(SearchFormTest, TheFathersNameGivesThePatronymicAndTheScoresAreTheWholeNames) {
+  OpenSearch();
+  ClickRadio("RadioMale");
+  TypeInto(Meaning(), "победитель ");
+  TypeInto(Patronymic(), "Илья");
+  EXPECT_EQ(PatronymicForms()->text(), "Ильинична (ж.), Ильич (м.)");
+  auto* scale = Search<QComboBox>("ComboScale1");
+  scale->setFocus();
+  QTest::keyClick(scale, Qt::Key_Down);  // Хороший - Плохой, the pole Хороший
+  ASSERT_EQ(RecordNames(), CoreNames([] {
+              onomel::SearchQuery query;
+              query.meaning = onomel::Utf8ToCp1251("победитель ");
+              query.sounds = {{0, onomel::Side::Left}};
+              query.lists = onomel::NameLists::Male;
+              return query;
+            }()));
+  ASSERT_GT(Results()->count(), 1);
+  for (int row = 0; row < Results()->count(); ++row) {
+    const QListWidgetItem* item = Results()->item(row);
+    const onomel::NameRecord& record =
+        *onomel::Tables().MaleNames.Record(item->data(Qt::UserRole + 1).toInt());
+    const std::vector<onomel::NameWord> words{
+        onomel::MakeNameWord(onomel::WordRole::FirstName, record.Name.view(), record.Stress),
+        onomel::MakeNameWord(onomel::WordRole::Patronymic, onomel::Utf8ToCp1251("Ильич"), 4)};
+    const int score = *onomel::ScoreWholeName(words, 0);
+    const QString verdict = score < 2650 ? "хорошее" : score <= 3350 ? "нейтральное" : "плохое";
+    const QString pole = "Хороший: " + FromCp1251(onomel::ScoreText(score)) + ", " + verdict;
+    EXPECT_TRUE(Detail(item).startsWith(RecordName(item) + " Ильич — " + pole + "; на стыке"))
+        << Detail(item).toStdString();
+    EXPECT_TRUE(item->data(Qt::AccessibleDescriptionRole).toString().startsWith(pole + ". "))
+        << item->data(Qt::AccessibleDescriptionRole).toString().toStdString();
+  }
+}
+
+// «без столкновений на стыке», ticked with a click or Space, keeps the names that meet the
+// patronymic cleanly and says the count; it waits for a patronymic.
+TEST_F(SearchFormTest, WithoutClashesAtTheJunctionKeepsTheCleanJunctions) {
+  OpenSearch();
+  EXPECT_FALSE(CleanJunctions()->isEnabled()) << "no patronymic yet";
+  EXPECT_FALSE(WholeNameOrder()->isEnabled());
+  TypeInto(Patronymic(), "Андреевна");
+  ASSERT_TRUE(CleanJunctions()->isEnabled());
+  EXPECT_EQ(CleanJunctions()->text(), "без столкновений на стыке");
+  QTest::mouseClick(CleanJunctions(), Qt::LeftButton, {},
+                    QPoint(8, CleanJunctions()->height() / 2));
+  ASSERT_TRUE(CleanJunctions()->isChecked());
+  const int clean = Results()->count();
+  EXPECT_LT(clean, 884);
+  EXPECT_GT(clean, 100);
+  EXPECT_EQ(Announced(), QString("Найдено: %1").arg(clean));
+  EXPECT_EQ(ResultOf("Ника"), nullptr);
+  EXPECT_NE(ResultOf("Виктор"), nullptr);
+  EXPECT_NE(ResultOf("Любовь"), nullptr) << "в and А: nothing meets";
+  for (int row = 0; row < Results()->count(); ++row) {
+    ASSERT_TRUE(Detail(Results()->item(row)).endsWith(" — на стыке ничего не сталкивается"))
+        << Detail(Results()->item(row)).toStdString();
+  }
+  onomel::SearchQuery query;
+  query.patronymic = onomel::PatronymicReader(onomel::Tables().MaleNames)
+                         .Read(onomel::Utf8ToCp1251("Андреевна"), 0)
+                         .pair;
+  query.clean_junctions = true;
+  EXPECT_EQ(RecordNames(), CoreNames(query));
+
+  CleanJunctions()->setFocus();
+  QTest::keyClick(CleanJunctions(), Qt::Key_Space);
+  EXPECT_FALSE(CleanJunctions()->isChecked());
+  EXPECT_EQ(Results()->count(), 884);
+  EXPECT_EQ(Announced(), "Найдено: 884");
+
+  // Ticked, then the patronymic erased: every name, the box waiting for the next patronymic.
+  QTest::keyClick(CleanJunctions(), Qt::Key_Space);
+  ASSERT_EQ(Results()->count(), clean);
+  Patronymic()->clear();
+  EXPECT_EQ(Results()->count(), 884);
+  EXPECT_FALSE(CleanJunctions()->isEnabled());
+}
+
+// «по звучанию с отчеством» orders the names by how the whole name sounds on the chosen scales;
+// it waits for a patronymic and a scale.
+TEST_F(SearchFormTest, TheResultsCanBeOrderedByTheWholeNamesSound) {
+  OpenSearch();
+  TypeInto(Patronymic(), "Сергеевич");
+  EXPECT_FALSE(WholeNameOrder()->isEnabled()) << "no scale yet";
+  auto* scale = Search<QComboBox>("ComboScale1");
+  scale->setFocus();
+  QTest::keyClick(scale, Qt::Key_Down);
+  ASSERT_TRUE(WholeNameOrder()->isEnabled());
+  onomel::SearchQuery query;
+  query.sounds = {{0, onomel::Side::Left}};
+  query.patronymic = onomel::PatronymicReader(onomel::Tables().MaleNames)
+                         .Read(onomel::Utf8ToCp1251("Сергеевич"), 0)
+                         .pair;
+  const QStringList by_name = RecordNames();
+  EXPECT_EQ(by_name, CoreNames(query)) << "the name's own sound first";
+
+  WholeNameOrder()->setFocus();
+  QTest::keyClick(WholeNameOrder(), Qt::Key_Space);
+  ASSERT_TRUE(WholeNameOrder()->isChecked());
+  query.order = onomel::SoundOrder::WholeName;
+  EXPECT_EQ(RecordNames(), CoreNames(query));
+  EXPECT_NE(RecordNames(), by_name);
+  EXPECT_EQ(Announced(), CountText());
+  // The first result is the one whose whole name lies farthest on the Хороший side.
+  EXPECT_TRUE(Detail(Results()->item(0)).contains(", хорошее;"))
+      << Detail(Results()->item(0)).toStdString();
+  EXPECT_FALSE(Detail(Results()->item(Results()->count() - 1)).contains(", хорошее;"))
+      << Detail(Results()->item(Results()->count() - 1)).toStdString();
+
+  QTest::mouseClick(WholeNameOrder(), Qt::LeftButton, {},
+                    QPoint(8, WholeNameOrder()->height() / 2));
+  EXPECT_EQ(RecordNames(), by_name);
+}
+
+// A word the dictionary does not know counts once the user takes it with Enter; its stress is
+// asked then, once: typed again, it is heard at once. A dialog cancelled takes nothing.
+TEST_F(SearchFormTest, AWordNotInTheDictionaryIsTakenWithEnterItsStressAskedOnce) {
+  OpenSearch();
+  TypeInto(Meaning(), "победитель ");
+  // Typed key by key: what the text is said each time it changes, and the count after each key.
+  const QString typed = "ахмедович";
+  QStringList said;
+  for (const QChar letter : typed) {
+    TypeInto(Patronymic(), letter);
+    said << Announced();
+  }
+  EXPECT_EQ(said, QStringList({"От такого имени отчество не образуется. Найдено: 16", "Найдено: 16",
+                               "Нет в словаре: нажмите Enter, чтобы принять. Найдено: 16",
+                               "Найдено: 16", "Найдено: 16", "Найдено: 16", "Найдено: 16",
+                               "Найдено: 16", "Найдено: 16"}));
+  EXPECT_EQ(PatronymicForms()->text(), "Нет в словаре: нажмите Enter, чтобы принять");
+  EXPECT_EQ(Detail(ResultOf("Виктор")), "") << "not yet taken";
+
+  AnsweringTheStressDialog(0, [&] { QTest::keyClick(Patronymic(), Qt::Key_Return); });
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(Detail(ResultOf("Виктор")), "") << "cancelled";
+  EXPECT_EQ(PatronymicForms()->text(), "Нет в словаре: нажмите Enter, чтобы принять");
+
+  AnsweringTheStressDialog(4, [&] { QTest::keyClick(Patronymic(), Qt::Key_Enter); });
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(PatronymicForms()->text(), "Ахмедовна (ж.), Ахмедович (м.)");
+  EXPECT_EQ(Announced(), "Ахмедовна (ж.), Ахмедович (м.). Найдено: 16");
+  EXPECT_EQ(Detail(ResultOf("Виктор")), "Виктор Ахмедович — на стыке ничего не сталкивается");
+  EXPECT_TRUE(window->SearchForm()->isVisible()) << "Enter there opens no result";
+
+  // Erased and typed again: taken already, with its stress.
+  Patronymic()->clear();
+  AnsweringTheStressDialog(1, [&] { TypeInto(Patronymic(), "Ахмедович"); });
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(PatronymicForms()->text(), "Ахмедовна (ж.), Ахмедович (м.)");
+  AnsweringTheStressDialog(1, [&] { QTest::keyClick(Patronymic(), Qt::Key_Return); });
+  EXPECT_FALSE(asked) << "nothing more to take";
+
+  // A father's name gets its stress asked the same way; one whose letters settle it does not.
+  Patronymic()->clear();
+  TypeInto(Patronymic(), "Хома");
+  AnsweringTheStressDialog(4, [&] { QTest::keyClick(Patronymic(), Qt::Key_Return); });
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(PatronymicForms()->text(), "Хоминична (ж.), Хомич (м.)");
+  Patronymic()->clear();
+  TypeInto(Patronymic(), "Курт");
+  AnsweringTheStressDialog(1, [&] { QTest::keyClick(Patronymic(), Qt::Key_Return); });
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(PatronymicForms()->text(), "Куртовна (ж.), Куртович (м.)");
+  EXPECT_EQ(Detail(ResultOf("Виктор")), "Виктор Куртович — на стыке ничего не сталкивается");
+}
+
+// Text that is no patronymic and no name says why beside the edit, and no name is heard with it;
+// the edit takes no more than fifteen letters.
+TEST_F(SearchFormTest, TextThatIsNoPatronymicSaysWhy) {
+  OpenSearch();
+  const struct {
+    const char* typed;
+    const char* status;
+    const char* said;
+  } cases[] = {
+      {"Sergeevich", "Использование в имени латинских букв не допускается",
+       "Использование в имени латинских букв не допускается. Найдено: 884"},
+      {"Сергеевич2", "Использование в имени цифр не допускается",
+       "Использование в имени цифр не допускается. Найдено: 884"},
+      {"Ибн-Сина", "В имени могут быть только русские буквы.",
+       "В имени могут быть только русские буквы. Найдено: 884"},
+      {"Ъь", "От такого имени отчество не образуется.",
+       "От такого имени отчество не образуется. Найдено: 884"},
+  };
+  for (const auto& c : cases) {
+    Patronymic()->clear();
+    AnsweringTheStressDialog(1, [&] {
+      TypeInto(Patronymic(), c.typed);
+      QTest::keyClick(Patronymic(), Qt::Key_Return);
+    });
+    EXPECT_FALSE(asked) << c.typed;
+    EXPECT_EQ(PatronymicForms()->text(), c.status);
+    EXPECT_EQ(Announced(), c.said) << "Enter says it again";
+    EXPECT_EQ(Detail(Results()->item(0)), "") << c.typed;
+    EXPECT_FALSE(CleanJunctions()->isEnabled()) << c.typed;
+  }
+  Patronymic()->clear();
+  TypeInto(Patronymic(), "Анемподистовичей");
+  EXPECT_EQ(Patronymic()->text(), "Анемподистовиче");
+}
+
+// Alt+О, the mnemonic of «Отчество», takes the keyboard to the patronymic from wherever it is.
+TEST_F(SearchFormTest, AltOTakesTheKeyboardToThePatronymic) {
+  OpenSearch();
+  for (QWidget* from :
+       std::initializer_list<QWidget*>{Meaning(), Results(), Search<QWidget>("ComboScale2")}) {
+    from->setFocus();
+    QTest::sendKeyEvent(QTest::Click, from, static_cast<Qt::Key>(0x041E), QStringLiteral("о"),
+                        Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Patronymic()) << from->objectName().toStdString();
+  }
+  EXPECT_EQ(AccessibleName(Patronymic()), "Отчество");
+  EXPECT_EQ(Search<QGroupBox>("GroupPatronymic")->title(), "&Отчество");
+}
+
+// «Сбросить» clears the two options with the criteria; the patronymic, which the names are heard
+// with, stays.
+TEST_F(SearchFormTest, TheResetButtonKeepsThePatronymic) {
+  OpenSearch();
+  TypeInto(Patronymic(), "Сергеевич");
+  auto* scale = Search<QComboBox>("ComboScale1");
+  scale->setFocus();
+  QTest::keyClick(scale, Qt::Key_Down);
+  CleanJunctions()->setFocus();
+  QTest::keyClick(CleanJunctions(), Qt::Key_Space);
+  WholeNameOrder()->setFocus();
+  QTest::keyClick(WholeNameOrder(), Qt::Key_Space);
+  ASSERT_LT(Results()->count(), 884);
+  // Tab from the patronymic reaches both options, then «Сбросить».
+  Patronymic()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Patronymic(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), CleanJunctions());
+  QTest::keyClick(CleanJunctions(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), WholeNameOrder());
+  QTest::keyClick(WholeNameOrder(), Qt::Key_Tab);
+  auto* reset = Search<QPushButton>("ButtonReset");
+  ASSERT_EQ(QApplication::focusWidget(), reset);
+  QTest::keyClick(reset, Qt::Key_Space);
+  EXPECT_FALSE(CleanJunctions()->isChecked());
+  EXPECT_FALSE(WholeNameOrder()->isChecked());
+  EXPECT_EQ(Patronymic()->text(), "Сергеевич");
+  EXPECT_EQ(Results()->count(), 884);
+  EXPECT_TRUE(Detail(ResultOf("Денис")).startsWith("Денис Сергеевич — на стыке: "));
+  EXPECT_EQ(Announced(), "Условия сброшены. Найдено: 884");
+}
+
+// Every result heard with a patronymic keeps its text whole: the name's line on one line, and
+// the whole name with its scores and junction wrapped under it, the row as high as both, at the
+// smallest and a large size of the window, with the longest patronymic: on three scales of long
+// pole words (Величественный, Мужественный, Красивый), and on one scale that keeps half the
+// names.
+TEST_F(SearchFormTest, EveryResultHeardWithAPatronymicFitsItsRow) {
+  OpenSearch();
+  TSearchForm* form = window->SearchForm();
+  TypeInto(Patronymic(), "Анемподистовна");
+  QListWidget* results = Results();
+  QFont bold_font = results->font();
+  bold_font.setBold(true);
+  const QFontMetrics plain(results->font()), bold(bold_font);
+  const auto check_rows = [&](const char* scales) {
+    ASSERT_GT(results->count(), 5) << scales;
+    int wrapped = 0;
+    for (const QSize size : {form->minimumSize(), QSize(1260, 900)}) {
+      form->resize(size);
+      QApplication::processEvents();
+      const int room = results->viewport()->width();
+      for (int row = 0; row < results->count(); ++row) {
+        const QListWidgetItem* item = results->item(row);
+        int width = plain.horizontalAdvance(item->text());
+        for (const QString& part : BoldParts(item)) {
+          width += bold.horizontalAdvance(part) - plain.horizontalAdvance(part);
+        }
+        const QRect cell = results->visualItemRect(item);
+        ASSERT_LE(width + 4, room) << item->text().toStdString();
+        ASSERT_LE(width + 4, cell.width()) << item->text().toStdString();
+        // The detail in lines no wider than the row leaves after its indent: at least so many.
+        const QString detail = Detail(item);
+        ASSERT_FALSE(detail.isEmpty()) << item->text().toStdString();
+        QTextLayout layout(detail, results->font());
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+          line.setLineWidth(room - MatchDelegate::kDetailIndent);
+          ++lines;
+        }
+        layout.endLayout();
+        if (size == form->minimumSize() && lines > 1) ++wrapped;
+        ASSERT_GE(cell.height(), (1 + lines) * plain.lineSpacing())
+            << detail.toStdString() << " in " << ::testing::PrintToString(size);
+      }
+    }
+    EXPECT_GT(wrapped, 0) << scales << ": some details wrap in the smallest window";
+  };
+  Search<QComboBox>("ComboScale1")->setCurrentIndex(16);
+  Search<QComboBox>("ComboScale2")->setCurrentIndex(4);
+  Search<QComboBox>("ComboPole2")->setCurrentIndex(1);
+  Search<QComboBox>("ComboScale3")->setCurrentIndex(11);
+  check_rows("three scales");
+  for (const char* name : {"ComboScale1", "ComboScale2", "ComboScale3"}) {
+    Search<QComboBox>(name)->setCurrentIndex(0);
+  }
+  Search<QComboBox>("ComboScale1")->setCurrentIndex(1);
+  check_rows("one scale");
+}
+
 // Under a dark desktop theme the window looks as under the default one.
 TEST_F(SearchFormTest, KeepsItsLookUnderADarkTheme) {
   kit::testing::ExpectTheSameUnderADarkTheme([](const std::function<void()>& darken) {
     darken();
-    TSearchForm form(onomel::Tables());
+    FakeOnomelDesktop desktop;
+    TSearchForm form(desktop, onomel::Tables());
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.findChild<QLineEdit*>("EditMeaning")->setText("свет");
     form.findChild<QComboBox*>("ComboScale1")->setCurrentIndex(3);
+    form.findChild<QLineEdit*>("EditPatronymic")->setText("Сергеевна");  // rows of two lines
+    form.findChild<QCheckBox*>("CheckWholeNameOrder")->setChecked(true);
     if (QWidget* focused = form.focusWidget()) focused->clearFocus();  // no blinking caret
     const QImage shot = form.grab().toImage();
     form.close();
@@ -808,6 +1256,16 @@ TEST_F(SearchFormTest, EnterAndSpacePressEveryButton) {
     EXPECT_TRUE(Search<QRadioButton>("RadioMale")->isChecked()) << what;
     key("RadioBoth");
     EXPECT_TRUE(Search<QRadioButton>("RadioBoth")->isChecked()) << what;
+    // The patronymic's options, with a patronymic and a scale to work on.
+    Patronymic()->setText("Сергеевич");
+    Search<QComboBox>("ComboScale1")->setCurrentIndex(1);
+    for (const char* option : {"CheckCleanJunctions", "CheckWholeNameOrder"}) {
+      key(option);
+      EXPECT_TRUE(Search<QCheckBox>(option)->isChecked()) << what << ": " << option;
+      Search<QCheckBox>(option)->setChecked(false);
+    }
+    Search<QComboBox>("ComboScale1")->setCurrentIndex(0);
+    Patronymic()->clear();
     Results()->setCurrentRow(1);
     ASSERT_NE(Results()->currentItem(), nullptr) << what;
     const QString chosen = Results()->currentItem()->data(Qt::AccessibleTextRole).toString();

@@ -315,6 +315,7 @@ def search(program):
     at.focus(edit)
     at.type_text("победа ")
     at.wait_until(lambda: at.text(edit) == "победа ", "победа typed again")
+    patronymic(window, results)
 
     # Tab to the results, down to Виктор and Enter: the male page shows him.
     at.focus(results)
@@ -323,6 +324,64 @@ def search(program):
         program.find("label", "Виктор")  # the page's caption
         pane = program.find("text", "Значение имени: Виктор")
         check(at.text(pane).split("\n")[:2], ["(лат.)", "победитель"], "the meaning of Виктор")
+    except at.WaitTimeout as error:
+        failures.append(str(error))
+
+
+def patronymic(window, results):
+    """A patronymic typed in «Отчество»: each result is named by the whole name, female and male
+    forms as their lists have them, and described by its junction; «без столкновений на стыке»
+    keeps the clean ones; erased, the names are alone again."""
+    edit = at.find(window, "text", "Отчество")
+    check(at.description(edit), "отчество или имя отца", "the patronymic edit's description")
+    at.focus(edit)
+    at.type_text("андреевна")
+    try:
+        at.wait_until(lambda: at.text(edit) == "андреевна", "андреевна typed")
+        at.find(window, "label", "Андреевна (ж.), Андреевич (м.)")
+        at.find(window, "notification", "Андреевна (ж.), Андреевич (м.). Найдено: 16")
+        at.wait_until(lambda: at.name(results.get_child_at_index(0)) == "Виктория Андреевна",
+                      "the results heard with the patronymic")
+    except at.WaitTimeout as error:
+        failures.append(str(error))
+        return
+    check(at.description(edit), "Андреевна (ж.), Андреевич (м.)", "the forms, as the edit's description")
+    items = [results.get_child_at_index(i) for i in range(3)]
+    check([(at.name(item), at.description(item)) for item in items],
+          [("Виктория Андреевна",
+            "На стыке имени и отчества встречаются две гласные: «я А». И в имени, и в отчестве "
+            "ударение падает на третий слог от конца. В имени четыре слога, в отчестве четыре "
+            "слога: оба слова длинные. Женское имя: победа"),
+           ("Ника Андреевна",
+            "На стыке имени и отчества встречаются две гласные: «а А». Имя кончается той же "
+            "гласной, с которой начинается отчество: «а А». Женское имя: победа; богиня победы"),
+           ("Зигмунд Андреевич",
+            "На стыке имени и отчества ничего не сталкивается. Мужское имя: победа и защита")],
+          "the first results heard with the patronymic")
+
+    clean = at.find(window, "check box", "без столкновений на стыке")
+    check(at.has_state(clean, at.Atspi.StateType.ENABLED), True, "the option, with a patronymic")
+    clean.get_action_iface().do_action(0)
+    try:
+        at.wait_until(lambda: at.has_state(clean, at.Atspi.StateType.CHECKED), "the option ticked")
+        count = at.find(window, "label", prefix="Найдено: ")
+        at.wait_until(lambda: at.name(count) != "Найдено: 16", "the clean junctions kept")
+        names = [at.name(results.get_child_at_index(i)) for i in range(results.get_child_count())]
+        check("Ника Андреевна" in names or "Виктория Андреевна" in names, False,
+              "the names whose vowels meet the patronymic's")
+        check("Зигмунд Андреевич" in names, True, "a clean junction kept")
+        at.find(window, "notification", at.name(count))
+        clean.get_action_iface().do_action(0)
+        at.wait_until(lambda: not at.has_state(clean, at.Atspi.StateType.CHECKED), "the option off")
+    except at.WaitTimeout as error:
+        failures.append(str(error))
+
+    at.focus(edit)
+    at.keys("ctrl+a", "BackSpace")
+    try:
+        at.wait_until(lambda: at.text(edit) == "", "the patronymic erased")
+        at.wait_until(lambda: at.name(results.get_child_at_index(0)) == "Виктория",
+                      "the names alone again")
     except at.WaitTimeout as error:
         failures.append(str(error))
 

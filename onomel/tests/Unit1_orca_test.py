@@ -3,7 +3,8 @@ name-number page, the perception page, the profile window, the whole-name window
 window and the about box
 that closing the program shows, checking that each result is spoken once when it appears, that a
 page change says the page and that the speech stays where the keyboard is. In the search window
-the count is heard after every key of a typed word, and every change says the count it leads to.
+the count is heard after every key of a typed word, and every change says the count it leads to;
+a result heard with a patronymic says its whole name and its junction.
 
     scripts/atspi-run /usr/bin/python3 onomel/tests/Unit1_orca_test.py build/test/onomel/onomel
 """
@@ -102,7 +103,8 @@ def count_heard(session, program, pressed, mark, before=""):
 
 def search_window(session, program):
     """The search window: a word typed key by key, an origin ticked, a scale picked, the boxes
-    heard on the way back, «Сбросить», and a result opened."""
+    heard on the way back, «Сбросить», a patronymic typed and the clean junctions kept, and a
+    result heard with the patronymic opened."""
     orca = session.orca
     edit = program.find("text", "Значение")
     typed = ""
@@ -139,14 +141,37 @@ def search_window(session, program):
     heard = session.step("Tab, to the list group", keys=["Tab"], expect=["Все", "выбрано"])
     if any("Женские" in utterance for utterance in heard):
         session.failures.append(f"Tab reached an unchecked list button: {heard}")
+    session.step("Tab", keys=["Tab"], expect=["Отчество"])
     session.step("Tab", keys=["Tab"], expect=["Сбросить"])
     mark = orca.mark()
     at.keys("space")
     count_heard(session, program, "Space on «Сбросить»", mark, before="Условия сброшены. ")
+
+    # A patronymic: its forms said once, when they appear, with the count; the option that keeps
+    # the clean junctions says its count; each result is heard by its whole name, then how the
+    # two words meet.
+    session.step("Shift+Tab, to the patronymic", keys=["shift+Tab"], expect=["Отчество"])
+    edit = program.find("text", "Отчество")
+    mark = orca.mark()
+    at.type_text("андреевна")
+    at.wait_until(lambda: at.text(edit) == "андреевна", "«андреевна» typed")
+    count_heard(session, program, "types «андреевна»", mark,
+                before="Андреевна (ж.), Андреевич (м.). ")
+    session.step("Tab, to the option", keys=["Tab"], expect=["без столкновений на стыке"])
+    mark = orca.mark()
+    at.keys("space")
+    count_heard(session, program, "Space on «без столкновений на стыке»", mark)
+    mark = orca.mark()
+    at.keys("space")
+    count_heard(session, program, "Space on «без столкновений на стыке» again", mark)
+    session.step("Tab", keys=["Tab"], expect=["Сбросить"])
     results = program.find("list", "Найденные имена")
     first = at.name(results.get_child_at_index(0))
-    session.step("Tab", keys=["Tab"], expect=["Найденные имена", first])
-    session.step("Enter", keys=["Return"], once=[f"Значение имени: {first}."])
+    if not first.endswith(" Андреевна"):
+        session.failures.append(f"the first result is named {first!r}, not by its whole name")
+    session.step("Tab", keys=["Tab"],
+                 expect=["Найденные имена", first, "На стыке имени и отчества"])
+    session.step("Enter", keys=["Return"], once=[f"Значение имени: {first.split()[0]}."])
 
 
 def main(binary):

@@ -190,6 +190,34 @@ TEST(JunctionTest, NotesOfWholeNames) {
   }
 }
 
+// Each note in a few words too, for a list of names that all meet the same next word.
+TEST(JunctionTest, NotesInBrief) {
+  const struct {
+    std::vector<TypedWord> words;
+    std::vector<std::string> briefs;
+  } cases[] = {
+      {{{kFirst, "Анна", 1}, {kPatronymic, "Андреевна", 5}},
+       {"две гласные «а А»", "та же гласная"}},
+      {{{kFirst, "Денис", 4}, {kPatronymic, "Сергеевич", 5}}, {"тот же согласный «с С»"}},
+      {{{kFirst, "Альберт", 5}, {kPatronymic, "Давыдович", 4}},
+       {"«т» звучит как «д»", "три согласных «рт Д»"}},
+      {{{kFirst, "Ростислав", 8}, {kPatronymic, "Мстиславович", 7}}, {"четыре согласных «в Мст»"}},
+      {{{kFirst, "Бвгджзклмнпрстф", 0}, {kPatronymic, "Вгджзка", 0}},
+       {"21 согласный «бвгджзклмнпрстф Вгджзк»"}},
+      {{{kPatronymic, "Константиновна", 9}, {kSurname, "Преображенская", 9}},
+       {"ударение на том же слоге от конца", "оба слова длинные"}},
+      {{{kFirst, "Андрей", 5}, {kPatronymic, "Андреевич", 5}}, {"ничего не сталкивается"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.words[0].text) + ' ' + c.words[1].text);
+    const std::vector<Junction> junctions = JunctionsOfWholeName(WholeName(c.words));
+    ASSERT_EQ(junctions.size(), 1u);
+    std::vector<std::string> briefs;
+    for (const JunctionNote& note : junctions[0].notes) briefs.push_back(Utf8(note.brief));
+    EXPECT_EQ(briefs, c.briefs);
+  }
+}
+
 TEST(JunctionTest, CleanOnlyWhenEveryJunctionIsClean) {
   EXPECT_TRUE(AllJunctionsClean(WholeName(
       {{kFirst, "Елена", 3}, {kPatronymic, "Викторовна", 2}, {kSurname, "Смирнова", 6}})));
@@ -226,6 +254,7 @@ TEST(JunctionTest, AnyBytesGiveNotesAndNoFault) {
       for (const JunctionNote& note : junction.notes) {
         ASSERT_FALSE(note.text.empty()) << n;
         EXPECT_EQ(note.text.back(), '.') << n;
+        EXPECT_FALSE(note.brief.empty()) << n;
         if (note.kind == Kind::Clean) {
           EXPECT_EQ(junction.notes.size(), 1u) << n;
         }

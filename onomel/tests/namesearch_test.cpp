@@ -13,6 +13,7 @@
 #include "core/dictionary/originnames.h"
 #include "core/perception/score.h"
 #include "core/search/wordfamilies.h"
+#include "core/wholename/wholename.h"
 #include "tables.h"
 #include "text.h"
 
@@ -20,6 +21,12 @@ namespace onomel {
 
 void PrintTo(const SearchHit& hit, std::ostream* out) {
   *out << (hit.female ? "female " : "male ") << hit.record << " (" << hit.strength << ")";
+  if (hit.whole) {
+    *out << " with " << Cp1251ToUtf8(hit.whole->patronymic.word) << " (" << hit.whole->strength;
+    for (const CriterionScore& score : hit.whole->scores) *out << " " << score.score;
+    for (const JunctionNote& note : hit.whole->notes) *out << ", " << Cp1251ToUtf8(note.brief);
+    *out << ")";
+  }
 }
 
 namespace {
@@ -120,7 +127,7 @@ std::vector<SearchHit> BruteSearch(const SearchQuery& query) {
     const NameTable& table = female ? Tables().FemaleNames : Tables().MaleNames;
     for (int number = 1; number <= table.Size(); ++number) {
       const NameRecord& record = *table.Record(number);
-      SearchHit hit{female, number, 0, MatchKind::Exact, {}, {}};
+      SearchHit hit{female, number, 0, MatchKind::Exact, {}, {}, std::nullopt};
       bool qualifies = true;
       for (std::size_t i = 0; i < typed.size(); ++i) {
         const std::optional<WordMatch> match =
@@ -156,14 +163,55 @@ std::vector<SearchHit> BruteSearch(const SearchQuery& query) {
         hit.strength = any_sound ? std::min(hit.strength, distance) : distance;
         any_sound = true;
       }
+      // The whole name: the record's name said before the patronymic of its list.
+      if (query.patronymic) {
+        WholeNameHit whole;
+        whole.patronymic = female ? query.patronymic->female : query.patronymic->male;
+        // The name's word: some names of the tables end in a blank.
+        const std::string_view name = record.Name.view().substr(0, record.Name.view().find(' '));
+        const std::vector<NameWord> words{
+            MakeNameWord(WordRole::FirstName, name, record.Stress),
+            MakeNameWord(WordRole::Patronymic, whole.patronymic.word, whole.patronymic.stress)};
+        for (const SoundCriterion& sound : query.sounds) {
+          if (sound.scale < 0 || sound.scale > 24 || sound.pole == Side::Neutral) continue;
+          const int score = *ScoreWholeName(words, sound.scale);
+          const int distance = sound.pole == Side::Left ? 2650 - score : score - 3350;
+          whole.strength = whole.scores.empty() ? distance : std::min(whole.strength, distance);
+          whole.scores.push_back({sound, score});
+        }
+        whole.notes = NotesOfJunction(words[0], words[1]);
+        whole.clean = AllJunctionsClean(words);
+        qualifies &= whole.clean || !query.clean_junctions;
+        hit.whole = whole;
+      }
       if (qualifies && hit.strength >= 0) hits.push_back(hit);
     }
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) {
+  const bool by_whole_name = query.patronymic && query.order == SoundOrder::WholeName;
+  std::stable_sort(hits.begin(), hits.end(), [&](const SearchHit& a, const SearchHit& b) {
     if (a.match != b.match) return a.match < b.match;
+    if (by_whole_name) return a.whole->strength > b.whole->strength;
     return a.strength > b.strength;
   });
   return hits;
+}
+
+// A patronymic written with an acute accent after its stressed vowel, UTF-8.
+Patronymic Stressed(std::string_view marked) {
+  Patronymic patronymic;
+  const std::string accent = "\u0301";
+  const std::size_t at = marked.find(accent);
+  std::string word(marked);
+  if (at != std::string::npos) {
+    word.erase(at, accent.size());
+    patronymic.stress = static_cast<std::uint8_t>(Cp(marked.substr(0, at)).size());
+  }
+  patronymic.word = Cp(word);
+  return patronymic;
+}
+
+PatronymicPair Pair(std::string_view male, std::string_view female) {
+  return {Stressed(male), Stressed(female)};
 }
 
 std::vector<std::string> NamesOf(const std::vector<SearchHit>& hits) {
@@ -180,6 +228,9 @@ struct QueryCase {
   std::vector<const char*> origins;
   std::vector<SoundCriterion> sounds;
   NameLists lists = NameLists::Both;
+  std::optional<PatronymicPair> patronymic = std::nullopt;
+  bool clean_junctions = false;
+  SoundOrder order = SoundOrder::Name;
 };
 
 void PrintTo(const QueryCase& c, std::ostream* out) { *out << c.what; }
@@ -190,6 +241,9 @@ SearchQuery ToQuery(const QueryCase& c) {
   for (const char* mark : c.origins) query.origins.push_back(Cp(mark));
   query.sounds = c.sounds;
   query.lists = c.lists;
+  query.patronymic = c.patronymic;
+  query.clean_junctions = c.clean_junctions;
+  query.order = c.order;
   return query;
 }
 
@@ -200,7 +254,10 @@ TEST_P(SearchAgainstBruteForce, FindsWhatReadingTheTablesFinds) {
   const std::vector<SearchHit> expected = BruteSearch(query);
   const std::vector<SearchHit> found = Index().Search(query);
   EXPECT_EQ(NamesOf(found), NamesOf(expected));
-  EXPECT_EQ(found, expected) << "lists, record numbers and strengths";
+  ASSERT_EQ(found.size(), expected.size());
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    ASSERT_EQ(found[i], expected[i]) << i << ": lists, record numbers, strengths, whole names";
+  }
 }
 
 constexpr Side L = Side::Left;
@@ -234,17 +291,63 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"MeaningAndOrigin", "свет", {"(лат.)"}, {}},
         QueryCase{"MeaningAndSound", "побед", {}, {{18, R}}},
         QueryCase{"OriginAndSoundInOneList", "", {"(греч.)"}, {{2, L}}, NameLists::Female},
+        QueryCase{"Everything", "добр", {"(греч.)", "(слав.)"}, {{0, L}, {22, L}}, NameLists::Male},
+        QueryCase{"Patronymic", "", {}, {}, NameLists::Both, Pair("Серге́евич", "Серге́евна")},
+        QueryCase{"PatronymicOnTheScales",
+                  "",
+                  {},
+                  {{0, L}, {4, L}, {19, R}},
+                  NameLists::Both,
+                  Pair("Ильи́ч", "Ильи́нична")},
+        QueryCase{"PatronymicWithoutStress",
+                  "свет",
+                  {},
+                  {{2, L}},
+                  NameLists::Both,
+                  Pair("Ахмедович", "Ахмедовна")},
         QueryCase{
-            "Everything", "добр", {"(греч.)", "(слав.)"}, {{0, L}, {22, L}}, NameLists::Male}),
+            "CleanJunctions", "", {}, {}, NameLists::Both, Pair("Андре́евич", "Андре́евна"), true},
+        QueryCase{"OrderedByTheWholeName",
+                  "",
+                  {},
+                  {{0, L}},
+                  NameLists::Both,
+                  Pair("Влади́мирович", "Влади́мировна"),
+                  false,
+                  SoundOrder::WholeName},
+        QueryCase{"OrderedByTheWholeNameOnTwoScales",
+                  "",
+                  {},
+                  {{16, R}, {7, R}},
+                  NameLists::Both,
+                  Pair("Ива́нович", "Ива́новна"),
+                  false,
+                  SoundOrder::WholeName},
+        QueryCase{"EverythingWithAPatronymic",
+                  "бог",
+                  {"(др.-евр.)"},
+                  {{2, L}},
+                  NameLists::Female,
+                  Pair("Ники́тич", "Ники́тична"),
+                  true,
+                  SoundOrder::WholeName},
+        QueryCase{"CleanAndOrderWithoutPatronymic",
+                  "",
+                  {},
+                  {{0, L}},
+                  NameLists::Both,
+                  std::nullopt,
+                  true,
+                  SoundOrder::WholeName}),
     [](const testing::TestParamInfo<QueryCase>& info) { return info.param.what; });
 
 TEST(NameSearch, EmptySearchFindsEveryNameInListOrder) {
   const std::vector<SearchHit> all = Index().Search({});
   ASSERT_EQ(all.size(), 884u);
-  EXPECT_EQ(all.front(), (SearchHit{true, 1, 0, MatchKind::Exact, {}, {}}));
-  EXPECT_EQ(all[362], (SearchHit{true, 363, 0, MatchKind::Exact, {}, {}}));
-  EXPECT_EQ(all[363], (SearchHit{false, 1, 0, MatchKind::Exact, {}, {}}));
-  EXPECT_EQ(all.back(), (SearchHit{false, 521, 0, MatchKind::Exact, {}, {}}));
+  EXPECT_EQ(all.front(), (SearchHit{true, 1, 0, MatchKind::Exact, {}, {}, std::nullopt}));
+  EXPECT_EQ(all[362], (SearchHit{true, 363, 0, MatchKind::Exact, {}, {}, std::nullopt}));
+  EXPECT_EQ(all[363], (SearchHit{false, 1, 0, MatchKind::Exact, {}, {}, std::nullopt}));
+  EXPECT_EQ(all.back(), (SearchHit{false, 521, 0, MatchKind::Exact, {}, {}, std::nullopt}));
 }
 
 // The names found for words the user has finished typing (a blank after the last).
@@ -955,6 +1058,119 @@ TEST(NameSearch, SoundOrdersByTheSmallestDistancePastTheBand) {
       EXPECT_GE(hits[i - 1].strength, hits[i].strength);
     }
   }
+}
+
+// With a patronymic, a female name is heard with the female form and a male name with the male
+// one, with the notes on where the two words meet; «без столкновений на стыке» keeps the clean.
+TEST(NameSearch, APatronymicIsHeardInTheFormOfEachList) {
+  SearchQuery query;
+  query.meaning = Cp("победа ");
+  query.patronymic = Pair("Андре́евич", "Андре́евна");
+  const std::vector<SearchHit> hits = Index().Search(query);
+  const auto hit_of = [&hits](const std::vector<SearchHit>& of, const char* name) {
+    const auto found = std::find_if(of.begin(), of.end(), [name](const SearchHit& hit) {
+      return Utf8(Index().Record(hit).Name.view()) == name;
+    });
+    return found == of.end() ? nullptr : &*found;
+  };
+  const SearchHit* nika = hit_of(hits, "Ника");
+  ASSERT_NE(nika, nullptr);
+  ASSERT_TRUE(nika->whole);
+  EXPECT_EQ(Utf8(nika->whole->patronymic.word), "Андреевна");
+  EXPECT_EQ(nika->whole->patronymic.stress, 5);
+  EXPECT_FALSE(nika->whole->clean);
+  EXPECT_EQ(nika->whole->notes,
+            (std::vector<JunctionNote>{
+                {JunctionNoteKind::VowelsMeet,
+                 Cp("На стыке имени и отчества встречаются две гласные: «а А»."),
+                 Cp("две гласные «а А»")},
+                {JunctionNoteKind::SameSound,
+                 Cp("Имя кончается той же гласной, с которой начинается отчество: «а А»."),
+                 Cp("та же гласная")}}));
+  EXPECT_TRUE(nika->whole->scores.empty()) << "no sound criterion";
+  EXPECT_EQ(nika->whole->strength, 0);
+
+  const SearchHit* viktor = hit_of(hits, "Виктор");
+  ASSERT_NE(viktor, nullptr);
+  ASSERT_TRUE(viktor->whole);
+  EXPECT_EQ(Utf8(viktor->whole->patronymic.word), "Андреевич");
+  EXPECT_TRUE(viktor->whole->clean);
+  EXPECT_EQ(viktor->whole->notes,
+            (std::vector<JunctionNote>{{JunctionNoteKind::Clean,
+                                        Cp("На стыке имени и отчества ничего не сталкивается."),
+                                        Cp("ничего не сталкивается")}}));
+
+  query.clean_junctions = true;
+  const std::vector<SearchHit> clean = Index().Search(query);
+  EXPECT_EQ(hit_of(clean, "Ника"), nullptr);
+  EXPECT_NE(hit_of(clean, "Виктор"), nullptr);
+  EXPECT_LT(clean.size(), hits.size());
+  for (const SearchHit& hit : clean) EXPECT_TRUE(hit.whole->clean) << Labelled(hit);
+
+  query.patronymic.reset();
+  EXPECT_EQ(Index().Search(query).size(), hits.size()) << "without a patronymic, nothing to keep";
+  EXPECT_FALSE(Index().Search(query).front().whole);
+}
+
+// Ordered by the whole name's sound: the whole name the farthest past the band on the pole
+// wanted first, down to those that fall short of it, while the name alone qualifies.
+TEST(NameSearch, TheWholeNameOrdersByItsOwnDistancePastTheBand) {
+  SearchQuery query;
+  query.sounds = {{0, Side::Left}};
+  query.patronymic = Pair("Серге́евич", "Серге́евна");
+  query.order = SoundOrder::WholeName;
+  const std::vector<SearchHit> hits = Index().Search(query);
+  ASSERT_GT(hits.size(), 2u);
+  bool short_of_it = false;
+  bool past_it = false;
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    ASSERT_TRUE(hits[i].whole);
+    ASSERT_EQ(hits[i].whole->scores.size(), 1u);
+    EXPECT_EQ(hits[i].whole->strength, 2650 - hits[i].whole->scores[0].score);
+    EXPECT_GT(hits[i].strength, 0) << "the name alone meets the criterion";
+    if (i > 0) {
+      EXPECT_GE(hits[i - 1].whole->strength, hits[i].whole->strength);
+    }
+    short_of_it |= hits[i].whole->strength <= 0;
+    past_it |= hits[i].whole->strength > 0;
+  }
+  EXPECT_TRUE(short_of_it) << "some names fall short with the patronymic";
+  EXPECT_TRUE(past_it) << "and some do not";
+
+  query.order = SoundOrder::Name;
+  const std::vector<SearchHit> by_name = Index().Search(query);
+  ASSERT_EQ(by_name.size(), hits.size()) << "the order alone changes";
+  EXPECT_NE(NamesOf(by_name), NamesOf(hits));
+}
+
+TEST(NameSearch, TextsOfAWholeName) {
+  WholeNameHit whole;
+  whole.patronymic = Stressed("Серге́евна");
+  whole.scores = {{{0, Side::Left}, 2104},
+                  {{4, Side::Left}, 3020},
+                  {{19, Side::Right}, 3400},
+                  {{12, Side::Right}, 2000}};
+  whole.strength = -1350;
+  whole.notes = {{JunctionNoteKind::VowelsMeet, Cp("Первая заметка."), Cp("первая")},
+                 {JunctionNoteKind::SameSound, Cp("Вторая заметка."), Cp("вторая")}};
+  whole.clean = false;
+  WholeNameTexts texts = TextsOfWholeName(Cp("Анна"), whole);
+  EXPECT_EQ(Utf8(texts.whole_name), "Анна Сергеевна");
+  EXPECT_EQ(Utf8(texts.shown),
+            "Анна Сергеевна — Хороший: 2.104, хорошее; Светлый: 3.020, нейтральное; Тихий: 3.400, "
+            "тихое; Тяжелый: 2.000, лёгкое; на стыке: первая, вторая");
+  EXPECT_EQ(Utf8(texts.spoken),
+            "Хороший: 2.104, хорошее; Светлый: 3.020, нейтральное; Тихий: 3.400, тихое; Тяжелый: "
+            "2.000, лёгкое. Первая заметка. Вторая заметка.");
+
+  whole.scores.clear();
+  whole.notes = {{JunctionNoteKind::Clean, Cp("На стыке имени и отчества ничего не сталкивается."),
+                  Cp("ничего не сталкивается")}};
+  whole.clean = true;
+  whole.patronymic = Stressed("Ильи́ч");
+  texts = TextsOfWholeName(Cp("Илья"), whole);
+  EXPECT_EQ(Utf8(texts.shown), "Илья Ильич — на стыке ничего не сталкивается");
+  EXPECT_EQ(Utf8(texts.spoken), "На стыке имени и отчества ничего не сталкивается.");
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "core/search/namesearch.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <map>
 #include <optional>
 
 #include "core/dictionary/originnames.h"
 #include "core/dictionary/recordtext.h"
+#include "core/letters/cp1251.h"
 #include "core/letters/letters.h"
 #include "core/perception/subject.h"
 #include "core/search/stemmer.h"
@@ -22,6 +24,30 @@ constexpr std::uint8_t kNoMatch = 4;  // after the MatchKinds
 int DistancePastBand(int score, Side pole) {
   if (SideOfScore(score) != pole) return -1;
   return pole == Side::Left ? kNeutralLow - score : score - kNeutralHigh;
+}
+
+// The same, also where the score falls short of the edge: how far short, as a negative distance.
+int SignedDistancePastBand(int score, Side pole) {
+  return pole == Side::Left ? kNeutralLow - score : score - kNeutralHigh;
+}
+
+// The name heard with the patronymic, on the sound criteria and where the two words meet.
+WholeNameHit HearWithPatronymic(const NameWord& first_name, const Patronymic& patronymic,
+                                const std::vector<SoundCriterion>& sounds) {
+  WholeNameHit whole;
+  whole.patronymic = patronymic;
+  const std::array<NameWord, 2> words{
+      first_name, MakeNameWord(WordRole::Patronymic, patronymic.word, patronymic.stress)};
+  for (const SoundCriterion& sound : sounds) {
+    // The first name has a sound, so the whole name has one.
+    const int score = ScoreWholeName(words, sound.scale).value_or(kNeutralLow);
+    const int distance = SignedDistancePastBand(score, sound.pole);
+    whole.strength = whole.scores.empty() ? distance : std::min(whole.strength, distance);
+    whole.scores.push_back({sound, score});
+  }
+  whole.notes = NotesOfJunction(words[0], words[1]);
+  whole.clean = whole.notes.size() == 1 && whole.notes.front().kind == JunctionNoteKind::Clean;
+  return whole;
 }
 
 }  // namespace
@@ -58,7 +84,7 @@ NameIndex::NameIndex(const NameTables& tables) : tables_(tables) {
     const NameTable& table = female ? tables.FemaleNames : tables.MaleNames;
     for (int number = 1; number <= table.Size(); ++number) {
       const NameRecord& record = *table.Record(number);
-      Entry entry{female, number, {}, {}, false, {}};
+      Entry entry{female, number, {}, {}, false, {}, {}};
       for (const MeaningWord& word : MeaningWords(record, names)) {
         const auto [form, added] = forms_.try_emplace(word.text, static_cast<int>(forms_.size()));
         if (added) key_of_form.push_back(KeyId(SearchStem(word.text)));
@@ -71,6 +97,7 @@ NameIndex::NameIndex(const NameTables& tables) : tables_(tables) {
         entry.scored = true;
         entry.scores = *scores;
       }
+      entry.first_name = MakeNameWord(WordRole::FirstName, subject.word, subject.stress);
       std::vector<std::string> marks = OriginMarks(record);
       for (const std::string& mark : marks) ++counts[mark];
       marks_of_entries.push_back(std::move(marks));
@@ -194,6 +221,13 @@ std::vector<SearchHit> NameIndex::Search(const SearchQuery& query) const {
       }
       if (strength < 0) continue;
     }
+    std::optional<WholeNameHit> whole;
+    if (query.patronymic) {
+      whole = HearWithPatronymic(entry.first_name,
+                                 entry.female ? query.patronymic->female : query.patronymic->male,
+                                 sounds);
+      if (query.clean_junctions && !whole->clean) continue;
+    }
     std::vector<WordMatch> found;
     for (const Word& candidate : entry.words) {
       std::uint8_t best = kNoMatch;
@@ -202,13 +236,44 @@ std::vector<SearchHit> NameIndex::Search(const SearchQuery& query) const {
       found.push_back(candidate.place);
       found.back().kind = static_cast<MatchKind>(best);
     }
-    hits.push_back({entry.female, entry.record, strength, loosest, matches, std::move(found)});
+    hits.push_back({entry.female, entry.record, strength, loosest, matches, std::move(found),
+                    std::move(whole)});
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) {
-    if (a.match != b.match) return a.match < b.match;
-    return a.strength > b.strength;
-  });
+  const bool by_whole_name = query.patronymic && query.order == SoundOrder::WholeName;
+  std::stable_sort(hits.begin(), hits.end(),
+                   [by_whole_name](const SearchHit& a, const SearchHit& b) {
+                     if (a.match != b.match) return a.match < b.match;
+                     if (by_whole_name) return a.whole->strength > b.whole->strength;
+                     return a.strength > b.strength;
+                   });
   return hits;
+}
+
+WholeNameTexts TextsOfWholeName(std::string_view name, const WholeNameHit& whole) {
+  WholeNameTexts texts;
+  texts.whole_name = std::string(name) + ' ' + whole.patronymic.word;
+  std::string scores;
+  // Each criterion by the pole asked for, then how the whole name sounds on its scale:
+  // "Хороший: 2.678, нейтральное".
+  for (const CriterionScore& score : whole.scores) {
+    const PoleWords poles = PoleWordsOfScale(score.criterion.scale);
+    if (!scores.empty()) scores += "; ";
+    scores += score.criterion.pole == Side::Left ? poles.left : poles.right;
+    scores +=
+        ": " + ScoreText(score.score) + ", " + ShortVerdict(score.criterion.scale, score.score);
+  }
+  std::string briefs;
+  std::string notes;
+  for (const JunctionNote& note : whole.notes) {
+    if (!briefs.empty()) briefs += ", ";
+    briefs += note.brief;
+    notes += (notes.empty() ? "" : " ") + note.text;
+  }
+  const std::string junction = Utf8ToCp1251(whole.clean ? "на стыке " : "на стыке: ") + briefs;
+  texts.shown = texts.whole_name + Utf8ToCp1251(" — ") +
+                (scores.empty() ? junction : scores + "; " + junction);
+  texts.spoken = scores.empty() ? notes : scores + ". " + notes;
+  return texts;
 }
 
 const NameRecord& NameIndex::Record(const SearchHit& hit) const {

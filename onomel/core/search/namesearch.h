@@ -4,10 +4,13 @@
 // words, whose origin is one of given marks and whose sound lies on given poles of the perception
 // scales. What each record needs for that (its meaning words and origin marks, as
 // core/dictionary/recordtext.h reads them, and its 25 scores) is read once into a NameIndex, so
-// that a search only compares. A hit's words stand in the record's MeaningPhrases. Texts are
-// cp1251.
+// that a search only compares. A hit's words stand in the record's MeaningPhrases. With a
+// patronymic, each found name is also heard with it, as a whole name (core/wholename/): its sound
+// on the chosen scales and the notes on where the two words meet, which can keep only the names
+// that meet it cleanly and order them by the whole name's sound. Texts are cp1251.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +19,8 @@
 #include "core/dictionary/nametables.h"
 #include "core/dictionary/recordtext.h"
 #include "core/perception/profile.h"
+#include "core/wholename/junction.h"
+#include "core/wholename/typedpatronymic.h"
 
 namespace onomel {
 
@@ -32,6 +37,13 @@ enum class NameLists : std::uint8_t { Female, Male, Both };
 struct SoundCriterion {
   int scale = 0;
   Side pole = Side::Left;
+  friend bool operator==(const SoundCriterion&, const SoundCriterion&) = default;
+};
+
+// The order of names that match the typed words equally closely.
+enum class SoundOrder : std::uint8_t {
+  Name,       // the name's own sound the strongest on the sound criteria first
+  WholeName,  // the whole name's (the name and the patronymic) the strongest first
 };
 
 struct SearchQuery {
@@ -42,6 +54,11 @@ struct SearchQuery {
   // Every criterion must hold; one with a scale outside 0-24 or the Neutral pole is left out.
   std::vector<SoundCriterion> sounds;
   NameLists lists = NameLists::Both;
+  // The patronymic each name is heard with: the male form after a male name, the female one
+  // after a female name. None: the names alone, and the two fields below do nothing.
+  std::optional<PatronymicPair> patronymic;
+  bool clean_junctions = false;  // only the names that meet the patronymic with a clean junction
+  SoundOrder order = SoundOrder::Name;
 };
 
 // How a meaning word matches a typed word, closest first: the very form typed; another form of
@@ -59,6 +76,27 @@ struct WordMatch {
   friend bool operator==(const WordMatch&, const WordMatch&) = default;
 };
 
+// A score on one of the sound criteria.
+struct CriterionScore {
+  SoundCriterion criterion;
+  int score = 0;  // thousandths
+  friend bool operator==(const CriterionScore&, const CriterionScore&) = default;
+};
+
+// A found name heard with the patronymic of the query.
+struct WholeNameHit {
+  Patronymic patronymic;  // the form said after the name
+  // The whole name's score on each sound criterion of the query that is kept, in its order.
+  std::vector<CriterionScore> scores;
+  // The smallest distance, in thousandths, by which the whole name's score lies past the edge of
+  // the neutral band on the side wanted, over the criteria; negative when it falls short of it
+  // (inside the band, or on the other side) on one of them; 0 without any.
+  int strength = 0;
+  std::vector<JunctionNote> notes;  // where the name meets the patronymic
+  bool clean = true;                // notes is the single Clean note
+  friend bool operator==(const WholeNameHit&, const WholeNameHit&) = default;
+};
+
 // One found record, and how strongly its sound qualifies: the smallest distance, in thousandths,
 // by which its score lies past the edge of the band over the sound criteria; 0 without any.
 struct SearchHit {
@@ -70,8 +108,23 @@ struct SearchHit {
   // Every word of the record that one of the typed words matches, in the order they stand: what
   // a result sets off.
   std::vector<WordMatch> found;
+  std::optional<WholeNameHit> whole;  // with the query's patronymic only
   friend bool operator==(const SearchHit&, const SearchHit&) = default;
 };
+
+// What a result says of its whole name, name being the found name as shown (cp1251):
+// - shown: the whole name, its score on each criterion with the pole wanted, «не» before it when
+//   the whole name falls short of that pole, and the junction in brief: "Анна Сергеевна —
+//   Хороший 2.104, не Светлый 3.020; на стыке: две гласные «а С»", "Илья Ильич — на стыке ничего
+//   не сталкивается";
+// - spoken: the same scores and the junction notes in full, for a screen reader that hears the
+//   result by its whole name: "Хороший 2.104, не Светлый 3.020. На стыке имени и отчества ...".
+struct WholeNameTexts {
+  std::string whole_name;
+  std::string shown;
+  std::string spoken;
+};
+WholeNameTexts TextsOfWholeName(std::string_view name, const WholeNameHit& whole);
 
 struct OriginCount {
   std::string mark;
@@ -86,8 +139,9 @@ class NameIndex {
 
   // The records that meet every criterion of the query: those that match the typed words most
   // closely first (MatchKind: the loosest match of the typed words decides); within each, the
-  // strongest sound first, and in equal strength (always, without a sound criterion) the female
-  // table before the male one, each in record order.
+  // strongest sound first (the name's, or the whole name's by the query's order), and in equal
+  // strength (always, without a sound criterion) the female table before the male one, each in
+  // record order. With a patronymic, every hit has its whole name.
   std::vector<SearchHit> Search(const SearchQuery& query) const;
 
   // Every origin mark of both tables with its name and its number of names, in the order of the
@@ -111,6 +165,7 @@ class NameIndex {
     std::vector<int> marks;  // indexes into origins_
     bool scored;             // false for a name without any sound
     ScaleScores scores;
+    NameWord first_name;  // as a whole name begins with it
   };
 
   int KeyId(const std::string& key);

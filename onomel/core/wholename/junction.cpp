@@ -180,26 +180,30 @@ std::vector<JunctionNote> NotesOfJunction(const NameWord& before, const NameWord
     const std::string sounds_met = Quoted(last_piece + ' ' + coming_piece);
 
     if (HeardVowel(last) && HeardVowel(coming)) {
-      notes.push_back(
-          {JunctionNoteKind::VowelsMeet,
-           at_junction + Utf8ToCp1251(" встречаются две гласные: ") + sounds_met + '.'});
+      notes.push_back({JunctionNoteKind::VowelsMeet,
+                       at_junction + Utf8ToCp1251(" встречаются две гласные: ") + sounds_met + '.',
+                       Utf8ToCp1251("две гласные ") + sounds_met});
       if (last == coming) {
         notes.push_back({JunctionNoteKind::SameSound,
                          first_ends + Utf8ToCp1251(" той же гласной, с которой начинается ") +
-                             next_named + ": " + sounds_met + '.'});
+                             next_named + ": " + sounds_met + '.',
+                         Utf8ToCp1251("та же гласная")});
       }
     }
     if (HeardConsonant(last) && HeardConsonant(coming)) {
       if (last == coming) {
         notes.push_back({JunctionNoteKind::SameSound,
                          first_ends + Utf8ToCp1251(" тем же согласным, с которого начинается ") +
-                             next_named + ": " + sounds_met + '.'});
+                             next_named + ": " + sounds_met + '.',
+                         Utf8ToCp1251("тот же согласный ") + sounds_met});
       } else if (HeardAs(last, coming) == coming) {
         notes.push_back({JunctionNoteKind::SameSound,
                          first_ends + Utf8ToCp1251(" на ") + Quoted(last_piece) + ", " +
                              next_named + Utf8ToCp1251(" начинается с ") + Quoted(coming_piece) +
                              Utf8ToCp1251(": на стыке ") + Quoted(std::string(1, last)) +
-                             Utf8ToCp1251(" звучит как ") + Quoted(std::string(1, coming)) + '.'});
+                             Utf8ToCp1251(" звучит как ") + Quoted(std::string(1, coming)) + '.',
+                         Quoted(std::string(1, last)) + Utf8ToCp1251(" звучит как ") +
+                             Quoted(std::string(1, coming))});
       }
     }
     const int consonants = end.consonants + start.consonants;
@@ -212,7 +216,10 @@ std::vector<JunctionNote> NotesOfJunction(const NameWord& before, const NameWord
                Utf8ToCp1251(Agreeing(consonants, "стоит ", "стоят ", "стоят ")) +
                Cardinal(consonants) + ' ' +
                Utf8ToCp1251(Agreeing(consonants, "согласный", "согласных", "согласных")) + ": " +
-               Quoted(piece) + '.'});
+               Quoted(piece) + '.',
+           Cardinal(consonants) + ' ' +
+               Utf8ToCp1251(Agreeing(consonants, "согласный", "согласных", "согласных")) + ' ' +
+               Quoted(piece)});
     }
   }
 
@@ -221,8 +228,8 @@ std::vector<JunctionNote> NotesOfJunction(const NameWord& before, const NameWord
     notes.push_back({JunctionNoteKind::SameStress,
                      Utf8ToCp1251("И в ") + Utf8ToCp1251(first_role.prepositional) +
                          Utf8ToCp1251(", и в ") + Utf8ToCp1251(next_role.prepositional) +
-                         Utf8ToCp1251(" ударение падает ") + OnSyllableFromEnd(*first_stress) +
-                         '.'});
+                         Utf8ToCp1251(" ударение падает ") + OnSyllableFromEnd(*first_stress) + '.',
+                     Utf8ToCp1251("ударение на том же слоге от конца")});
   }
 
   constexpr int kLongWord = 4;  // syllables
@@ -233,12 +240,14 @@ std::vector<JunctionNote> NotesOfJunction(const NameWord& before, const NameWord
                      Utf8ToCp1251("В ") + Utf8ToCp1251(first_role.prepositional) + ' ' +
                          SyllablesInWords(first_syllables) + Utf8ToCp1251(", в ") +
                          Utf8ToCp1251(next_role.prepositional) + ' ' +
-                         SyllablesInWords(next_syllables) + Utf8ToCp1251(": оба слова длинные.")});
+                         SyllablesInWords(next_syllables) + Utf8ToCp1251(": оба слова длинные."),
+                     Utf8ToCp1251("оба слова длинные")});
   }
 
   if (notes.empty()) {
-    notes.push_back(
-        {JunctionNoteKind::Clean, at_junction + Utf8ToCp1251(" ничего не сталкивается.")});
+    notes.push_back({JunctionNoteKind::Clean,
+                     at_junction + Utf8ToCp1251(" ничего не сталкивается."),
+                     Utf8ToCp1251("ничего не сталкивается")});
   }
   return notes;
 }

@@ -43,6 +43,10 @@ enum class JunctionNoteKind : std::uint8_t {
 struct JunctionNote {
   JunctionNoteKind kind = JunctionNoteKind::Clean;
   std::string text;  // one sentence, cp1251
+  // The same in a few words, for a list of names that says where each meets the same next word:
+  // «две гласные «а А»», «три согласных «б Вл»», «ничего не сталкивается».
+  std::string brief;
+  friend bool operator==(const JunctionNote&, const JunctionNote&) = default;
 };
 
 // The notes on where before ends and after begins, in the order of the kinds above; a single

@@ -169,28 +169,46 @@ Patronymics ByRules(std::string_view name, Stresses father) {
 
 }  // namespace
 
+CheckedWord CheckTypedWord(std::string_view text) {
+  CheckedWord checked;
+  const std::size_t last = text.find_last_not_of(' ');
+  if (last == std::string_view::npos) {
+    checked.problem = PatronymicProblem::kEmpty;
+    return checked;
+  }
+  const std::string_view typed = text.substr(0, last + 1);
+  for (const char c : typed) {
+    checked.problem = IsDigit(c)            ? PatronymicProblem::kDigit
+                      : IsLatinLetter(c)    ? PatronymicProblem::kLatinLetter
+                      : !IsRussianLetter(c) ? PatronymicProblem::kNotALetter
+                                            : PatronymicProblem::kNone;
+    if (checked.problem != PatronymicProblem::kNone) return checked;
+  }
+  if (typed.size() > kNameLength) {
+    checked.problem = PatronymicProblem::kTooLong;
+    return checked;
+  }
+  const RusText capitalized = CapitalizeRus(typed);
+  const std::string_view word = capitalized.view();
+  const NameCheck check = NameVerification(word, word.size());
+  if (!check.accepted || OneOf(word.front(), "ъьы"_cp1251) || OneOf(word.back(), "ъ"_cp1251)) {
+    checked.problem = PatronymicProblem::kNotAName;
+    return checked;
+  }
+  checked.word = std::string(word);
+  checked.stress = StressIn(word, check.stress);
+  return checked;
+}
+
 Patronymics PatronymicsOf(std::string_view father_name, std::uint8_t stress,
                           std::uint8_t second_stress) {
-  const std::size_t last = father_name.find_last_not_of(' ');
-  if (last == std::string_view::npos) return Problem(PatronymicProblem::kEmpty);
-  const std::string_view typed = father_name.substr(0, last + 1);
-  for (const char c : typed) {
-    if (IsDigit(c)) return Problem(PatronymicProblem::kDigit);
-    if (IsLatinLetter(c)) return Problem(PatronymicProblem::kLatinLetter);
-    if (!IsRussianLetter(c)) return Problem(PatronymicProblem::kNotALetter);
-  }
-  if (typed.size() > kNameLength) return Problem(PatronymicProblem::kTooLong);
-
-  const RusText capitalized = CapitalizeRus(typed);
-  const std::string_view name = capitalized.view();
-  const NameCheck check = NameVerification(name, name.size());
-  if (!check.accepted || OneOf(name.front(), "ъьы"_cp1251) || OneOf(name.back(), "ъ"_cp1251)) {
-    return Problem(PatronymicProblem::kNotAName);
-  }
+  const CheckedWord checked = CheckTypedWord(father_name);
+  if (checked.problem != PatronymicProblem::kNone) return Problem(checked.problem);
+  const std::string_view name = checked.word;
   if (const Patronymics* exception = Exception(name)) return *exception;
 
   // The letters' stress first, as everywhere a name is stressed; then the caller's.
-  Stresses father{StressIn(name, check.stress), 0};
+  Stresses father{checked.stress, 0};
   if (father.stress == 0) {
     father.stress = StressIn(name, stress);
     father.second = StressIn(name, second_stress);

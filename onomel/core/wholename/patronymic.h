@@ -57,6 +57,16 @@ Patronymics PatronymicsOf(std::string_view father_name, std::uint8_t stress,
 // The patronymics of a record of the male names, with the stresses the dictionary stores.
 Patronymics PatronymicsOf(const NameRecord& father);
 
+// A word typed for a father's name or a patronymic, checked as PatronymicsOf checks a father's
+// name: capitalised, trailing blanks dropped, with the stress its letters settle (one vowel, or
+// ё; 0: none). word is empty when problem is not kNone; kStressNeeded is never the problem here.
+struct CheckedWord {
+  std::string word;
+  std::uint8_t stress = 0;
+  PatronymicProblem problem = PatronymicProblem::kNone;
+};
+CheckedWord CheckTypedWord(std::string_view text);
+
 // What to tell the user about a problem (cp1251); empty for kNone.
 std::string_view PatronymicProblemText(PatronymicProblem problem);
 

@@ -1,0 +1,11 @@
+// The main of the storage tests: a Qt application without windows, which the helper processes
+// the tests run need.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
