@@ -15,7 +15,6 @@
 #include <utility>
 
 #include "Unit3.h"
-#include "core/dictionary/lookup.h"
 #include "core/letters/letters.h"
 #include "core/perception/profile.h"
 #include "core/wholename/givenwords.h"

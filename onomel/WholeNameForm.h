@@ -18,8 +18,10 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -58,7 +60,7 @@ class TWholeNameForm : public QDialog {
   void ShowFirstName(const onomel::ScoreSubject& subject);
 
   // Reads the words, asks the stresses left open and shows the whole name; a word that cannot be
-  // read is said in the status line, and its edit takes the keyboard.
+  // read is said beside the title, and its edit takes the keyboard.
   void ShowButtonClick();
   // Another form of the patronymic chosen.
   void PatronymicClick();
