@@ -29,6 +29,10 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #endif
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -144,6 +148,9 @@ bool Remount(const QString& folder, bool read_only) {
 
 int main(int argc, char** argv) {
   if (argc < 3) return 2;
+#ifdef _WIN32
+  _setmode(_fileno(stdout), _O_BINARY);  // lines end in \n, as the tests read them
+#endif
   const QString mode = QString::fromLocal8Bit(argv[1]);
   const QString where = QString::fromLocal8Bit(argv[2]);
 #ifdef __linux__

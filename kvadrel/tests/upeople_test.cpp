@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QUuid>
 #include <functional>
 
 #include "kit/accessibility.h"
@@ -47,15 +48,26 @@ void TypeText(QWidget* widget, const QString& text) {
   }
 }
 
-// The main window with the user's data folder in a folder of the test's own.
+// The main window with a data folder of the test's own. The folder is named after the
+// application, which is named anew for each test: on Windows the roaming application data folder
+// stands where it stands, and the tests, run side by side, would share one list there. On Linux
+// the data folder is the test's own as well.
 class TfpeopleTest : public kit::testing::ShownWindowTest<Tfmain, kit::testing::FakeDesktop> {
  protected:
   void SetUp() override {
     qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
+    application_name_ = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("kvadrel-people-test-") +
+                                         QUuid::createUuid().toString(QUuid::WithoutBraces));
     ShownWindowTest::SetUp();
   }
   void TearDown() override {
     ShownWindowTest::TearDown();
+    const QFileInfo folder(QFileInfo(ListPath()).absolutePath());
+    if (folder.fileName() == QCoreApplication::applicationName()) {
+      QDir(folder.filePath()).removeRecursively();
+    }
+    QCoreApplication::setApplicationName(application_name_);
     qunsetenv("XDG_DATA_HOME");
   }
 
@@ -129,6 +141,7 @@ class TfpeopleTest : public kit::testing::ShownWindowTest<Tfmain, kit::testing::
   }
 
   QTemporaryDir data_;
+  QString application_name_;
 };
 
 TEST_F(TfpeopleTest, KeepsNothingUntilSomeoneIsRemembered) {
