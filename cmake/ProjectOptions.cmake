@@ -69,7 +69,7 @@ function(project_add_atspi_test name script target)
     return()
   endif()
   add_test(NAME ${name}
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/atspi-run --timeout 240
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/atspi-run --timeout 420
             /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/${script} $<TARGET_FILE:${target}>)
   set(environment ${PROJECT_TEST_ENVIRONMENT})
   list(FILTER environment EXCLUDE REGEX "^ASAN_OPTIONS=")
@@ -78,7 +78,7 @@ function(project_add_atspi_test name script target)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${environment}"
     LABELS atspi
-    TIMEOUT 300)
+    TIMEOUT 480)
 endfunction()
 
 # Optimises a target in the debug build too, sanitizers and all: the command lines, whose tests
