@@ -420,7 +420,12 @@ TEST(KeptListFaults, AProgramKilledWhileSavingLeavesTheOldListOrTheNew) {
   const unsigned seed = device();
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> delay_us(0, 20'000);
+#ifdef _WIN32
+  // Under wine a process takes the better part of a second to start, and each kill starts one.
+  constexpr int kSaves = 100;
+#else
   constexpr int kSaves = 1000;
+#endif
   int file_generation = 0, kills = 0, cut_after_writing = 0;
   while (file_generation < kSaves) {
     QProcess helper;
